@@ -1,0 +1,6 @@
+#pragma once
+
+class QApplication;
+
+// Sets up the application (right to left, Persian font) and opens the login window.
+int runVelmar(QApplication &app);

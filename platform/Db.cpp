@@ -1,0 +1,584 @@
+#include "Db.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QFile>
+#include <atomic>
+#include <cmath>
+#include <sqlite3.h>
+
+namespace platform {
+
+namespace {
+
+std::atomic<quint64> g_connectionCounter{0};
+
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    QVariant v = db.driver()->handle();
+    if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0)
+        return *static_cast<sqlite3 *const *>(v.constData());
+    return nullptr;
+}
+
+QString quoteIdent(const QString &name)
+{
+    QString n = name;
+    if (n.startsWith('[') && n.endsWith(']'))
+        n = n.mid(1, n.size() - 2);
+    return '"' + QString(n).replace('"', "\"\"") + '"';
+}
+
+QString bareIdent(const QString &name)
+{
+    QString n = name.trimmed();
+    if ((n.startsWith('[') && n.endsWith(']')) || (n.startsWith('"') && n.endsWith('"')))
+        n = n.mid(1, n.size() - 2);
+    return n;
+}
+
+int widthOfType(const QString &type)
+{
+    static const QRegularExpression re(R"(\(\s*(\d+)\s*\))");
+    auto m = re.match(type);
+    return m.hasMatch() ? m.captured(1).toInt() : 0;
+}
+
+// --- SQL functions -------------------------------------------------------
+
+QString argText(sqlite3_value *v)
+{
+    const void *p = sqlite3_value_text16(v);
+    if (!p)
+        return {};
+    return QString::fromUtf16(static_cast<const char16_t *>(p),
+                              sqlite3_value_bytes16(v) / int(sizeof(char16_t)));
+}
+
+void resultVariant(sqlite3_context *ctx, const QVariant &v)
+{
+    if (v.typeId() == QMetaType::LongLong)
+        sqlite3_result_int64(ctx, v.toLongLong());
+    else
+        sqlite3_result_double(ctx, v.toDouble());
+}
+
+void sqlVal(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_NULL:
+        sqlite3_result_null(ctx);
+        return;
+    case SQLITE_INTEGER:
+        sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
+        return;
+    case SQLITE_FLOAT: {
+        double d = sqlite3_value_double(argv[0]);
+        if (std::floor(d) == d && std::fabs(d) < 9.2e18)
+            sqlite3_result_int64(ctx, qint64(d));
+        else
+            sqlite3_result_double(ctx, d);
+        return;
+    }
+    default:
+        resultVariant(ctx, vbVal(argText(argv[0])));
+    }
+}
+
+void sqlCstr(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    QString s;
+    if (sqlite3_value_type(argv[0]) == SQLITE_FLOAT) {
+        double d = sqlite3_value_double(argv[0]);
+        s = (std::floor(d) == d && std::fabs(d) < 9.2e18) ? QString::number(qint64(d))
+                                                         : QString::number(d, 'g', 15);
+    } else {
+        s = argText(argv[0]);
+    }
+    sqlite3_result_text16(ctx, s.utf16(), int(s.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+}
+
+void sqlIif(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    bool cond = false;
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_NULL:
+        cond = false;
+        break;
+    case SQLITE_INTEGER:
+        cond = sqlite3_value_int64(argv[0]) != 0;
+        break;
+    case SQLITE_FLOAT:
+        cond = sqlite3_value_double(argv[0]) != 0.0;
+        break;
+    default: {
+        QVariant v = vbVal(argText(argv[0]));
+        cond = v.toDouble() != 0.0;
+    }
+    }
+    sqlite3_result_value(ctx, argv[cond ? 1 : 2]);
+}
+
+int persianCompare(void *arg, int la, const void *a, int lb, const void *b)
+{
+    auto *collator = static_cast<QCollator *>(arg);
+    QString sa = QString::fromUtf16(static_cast<const char16_t *>(a), la / 2);
+    QString sb = QString::fromUtf16(static_cast<const char16_t *>(b), lb / 2);
+    return collator->compare(sa, sb);
+}
+
+void destroyCollator(void *arg) { delete static_cast<QCollator *>(arg); }
+
+// --- error mapping -------------------------------------------------------
+
+Error mapError(const QString &text, const QString &path)
+{
+    Error e;
+    e.number = kErrGeneral;
+    e.description = text;
+    static const QRegularExpression checkRe(R"(CHECK constraint failed:\s*w_(\w+))");
+    static const QRegularExpression colRe(R"(no such column:\s*"?([^\s"]+))");
+    static const QRegularExpression keyRe(R"(constraint failed:\s*(\S+))");
+    if (text.contains("no such column")) {
+        e.number = kErrNoSuchColumn;
+        e.column = colRe.match(text).captured(1);
+        e.description = QStringLiteral("No value given for one or more required parameters. (%1)")
+                            .arg(text);
+    } else if (text.contains("duplicate column name")) {
+        e.number = kErrColumnExists;
+        e.description = QStringLiteral("Field '%1' already exists in table.")
+                            .arg(text.section(':', 1).trimmed());
+    } else if (text.contains("UNIQUE constraint failed") ||
+               text.contains("PRIMARY KEY must be unique")) {
+        e.number = kErrDuplicateKey;
+        e.column = keyRe.match(text).captured(1);
+        e.description = QStringLiteral(
+            "The changes you requested to the table were not successful because they would "
+            "create duplicate values in the index, primary key, or relationship.");
+    } else if (text.contains("CHECK constraint failed")) {
+        e.number = kErrValueTooLong;
+        e.column = checkRe.match(text).captured(1);
+        e.description =
+            QStringLiteral("The field '%1' is too small to accept the amount of data you "
+                           "attempted to add.")
+                .arg(e.column);
+    } else if (text.contains("NOT NULL constraint failed")) {
+        e.number = kErrGeneral;
+        e.column = keyRe.match(text).captured(1).section('.', 1);
+        e.description =
+            QStringLiteral("Index or primary key cannot contain a Null value. (%1)").arg(e.column);
+    } else if (text.contains("no such table")) {
+        e.number = kErrNoSuchTable;
+    } else if (text.contains("syntax error") || text.contains("incomplete input")) {
+        e.number = kErrSyntax;
+    } else if (text.contains("readonly") || text.contains("read-only")) {
+        e.description = QStringLiteral("پايگاه اطلاعاتي فقط خواندني است و تغييري ذخيره نشد: %1")
+                            .arg(QDir::toNativeSeparators(path));
+    } else if (text.contains("not a database") || text.contains("malformed")) {
+        e.description = QStringLiteral("فايل %1 يک پايگاه اطلاعاتي قابل استفاده نيست")
+                            .arg(QDir::toNativeSeparators(path));
+    } else if (text.contains("unable to open")) {
+        e.description = QStringLiteral("پايگاه اطلاعاتي %1 باز نشد").arg(QDir::toNativeSeparators(path));
+    }
+    return e;
+}
+
+void bindAll(QSqlQuery &q, const QVariantList &params)
+{
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, params.at(i));
+}
+
+} // namespace
+
+QString columnDefinition(const QString &column, int width, bool notNull)
+{
+    QString def = quoteIdent(column) + (width > 0 ? QStringLiteral(" TEXT(%1)").arg(width)
+                                                  : QStringLiteral(" TEXT"));
+    if (notNull)
+        def += " NOT NULL";
+    def += " COLLATE NOCASE";
+    if (width > 0)
+        def += QStringLiteral(" CONSTRAINT %1 CHECK(length(%2) <= %3)")
+                   .arg(quoteIdent("w_" + bareIdent(column)), quoteIdent(column))
+                   .arg(width);
+    return def;
+}
+
+QVariant vbVal(const QString &text)
+{
+    // Visual Basic Val: blanks, tabs and line feeds are skipped anywhere in the number.
+    QString s;
+    s.reserve(text.size());
+    for (QChar c : text) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r')
+            continue;
+        s += c;
+    }
+    int i = 0;
+    const int n = int(s.size());
+    if (n >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
+        const int base = (s[1] == 'H' || s[1] == 'h') ? 16 : 8;
+        qint64 v = 0;
+        for (i = 2; i < n; ++i) {
+            int d = s[i].isDigit() ? s[i].digitValue()
+                                   : (base == 16 && QString("abcdefABCDEF").contains(s[i])
+                                          ? s[i].toLower().unicode() - 'a' + 10
+                                          : -1);
+            if (d < 0 || d >= base || s[i].unicode() > 127)
+                break;
+            v = v * base + d;
+        }
+        return QVariant::fromValue<qint64>(v);
+    }
+    QString num;
+    if (i < n && (s[i] == '+' || s[i] == '-'))
+        num += s[i++];
+    bool digits = false, fraction = false;
+    while (i < n && s[i].unicode() < 128 && s[i].isDigit()) {
+        num += s[i++];
+        digits = true;
+    }
+    if (i < n && s[i] == '.') {
+        num += s[i++];
+        while (i < n && s[i].unicode() < 128 && s[i].isDigit()) {
+            num += s[i++];
+            digits = true;
+            fraction = true;
+        }
+    }
+    if (!digits)
+        return QVariant::fromValue<qint64>(0);
+    bool exponent = false;
+    if (i < n && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
+        QString e = "e";
+        int j = i + 1;
+        if (j < n && (s[j] == '+' || s[j] == '-'))
+            e += s[j++];
+        bool expDigits = false;
+        while (j < n && s[j].unicode() < 128 && s[j].isDigit()) {
+            e += s[j++];
+            expDigits = true;
+        }
+        if (expDigits) {
+            num += e;
+            exponent = true;
+        }
+    }
+    if (!fraction && !exponent) {
+        bool ok = false;
+        qint64 v = num.toLongLong(&ok);
+        if (ok)
+            return QVariant::fromValue<qint64>(v);
+    }
+    double d = num.toDouble();
+    if (std::floor(d) == d && std::fabs(d) < 9.2e18)
+        return QVariant::fromValue<qint64>(qint64(d));
+    return d;
+}
+
+void registerFunctions(QSqlDatabase &db)
+{
+    sqlite3 *h = handleOf(db);
+    if (!h)
+        return;
+    sqlite3_create_function_v2(h, "val", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlVal,
+                               nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(h, "cstr", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               sqlCstr, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(h, "iif", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlIif,
+                               nullptr, nullptr, nullptr);
+    auto *collator = new QCollator(QLocale(QLocale::Persian, QLocale::Iran));
+    collator->setNumericMode(false);
+    collator->setCaseSensitivity(Qt::CaseInsensitive);
+    sqlite3_create_collation_v2(h, "PERSIAN", SQLITE_UTF16_ALIGNED, collator, persianCompare,
+                                destroyCollator);
+}
+
+Connection::Connection(const QString &databasePath) : m_path(databasePath)
+{
+    const QFileInfo fi(databasePath);
+    if (databasePath.isEmpty() || !fi.exists() || !fi.isFile())
+        throw Exception(Error{kErrGeneral,
+                              QStringLiteral("پايگاه اطلاعاتي يافت نشد: %1")
+                                  .arg(QDir::toNativeSeparators(databasePath)),
+                              {}});
+    if (!fi.isReadable())
+        throw Exception(Error{kErrGeneral,
+                              QStringLiteral("پايگاه اطلاعاتي قابل خواندن نيست: %1")
+                                  .arg(QDir::toNativeSeparators(databasePath)),
+                              {}});
+
+    m_name = QStringLiteral("velmar_%1").arg(++g_connectionCounter);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    db.setDatabaseName(databasePath);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+    if (!db.open()) {
+        const QString text = db.lastError().databaseText();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+        throw Exception(mapError(text.isEmpty() ? "unable to open" : text, m_path));
+    }
+    registerFunctions(db);
+    // Reading the schema proves the file is an SQLite database.
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        const QString text = q.lastError().databaseText();
+        q = QSqlQuery();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+        Error e = mapError(text, m_path);
+        if (e.description == text)
+            e.description = QStringLiteral("فايل %1 يک پايگاه اطلاعاتي قابل استفاده نيست")
+                                .arg(QDir::toNativeSeparators(m_path));
+        throw Exception(e);
+    }
+}
+
+Connection::~Connection()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QSqlDatabase Connection::database() const { return QSqlDatabase::database(m_name, false); }
+
+void Connection::raise(const QString &databaseText, const QString &sql) const
+{
+    Q_UNUSED(sql);
+    throw Exception(mapError(databaseText, m_path));
+}
+
+int Connection::exec(const QString &sql, const QVariantList &params)
+{
+    // The original engine's column statements, which SQLite lacks or words otherwise.
+    static const QRegularExpression alterRe(
+        R"(^\s*ALTER\s+TABLE\s+(\[[^\]]+\]|"[^"]+"|\w+)\s+(ALTER|ADD|DROP)\s+(?:COLUMN\s+)?(\[[^\]]+\]|"[^"]+"|\w+)\s*([A-Za-z]+\s*(?:\(\s*\d+\s*\))?)?\s*;?\s*$)",
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = alterRe.match(sql);
+    if (m.hasMatch() && params.isEmpty()) {
+        const QString table = bareIdent(m.captured(1));
+        const QString verb = m.captured(2).toUpper();
+        const QString column = bareIdent(m.captured(3));
+        const QString type = m.captured(4).trimmed();
+        if (verb == "ALTER")
+            return alterColumn(table, column, type.isEmpty() ? 255 : widthOfType(type));
+        if (verb == "ADD")
+            return addColumn(table, column, type);
+        return dropColumn(table, column);
+    }
+
+    QSqlQuery q(database());
+    if (!q.prepare(sql))
+        raise(q.lastError().databaseText(), sql);
+    bindAll(q, params);
+    if (!q.exec())
+        raise(q.lastError().databaseText(), sql);
+    const int n = q.numRowsAffected();
+    q.finish();
+    return n < 0 ? 0 : n;
+}
+
+Rows Connection::select(const QString &sql, const QVariantList &params)
+{
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        raise(q.lastError().databaseText(), sql);
+    bindAll(q, params);
+    if (!q.exec())
+        raise(q.lastError().databaseText(), sql);
+    Rows rows;
+    while (q.next())
+        rows.append(q.record());
+    if (q.lastError().isValid())
+        raise(q.lastError().databaseText(), sql);
+    q.finish();
+    return rows;
+}
+
+QVariant Connection::scalar(const QString &sql, const QVariantList &params)
+{
+    const Rows rows = select(sql, params);
+    if (rows.isEmpty() || rows.first().isEmpty())
+        return {};
+    return rows.first().value(0);
+}
+
+void Connection::begin() { exec(QStringLiteral("BEGIN IMMEDIATE")); }
+void Connection::commit() { exec(QStringLiteral("COMMIT")); }
+void Connection::rollback() { exec(QStringLiteral("ROLLBACK")); }
+
+QStringList Connection::columns(const QString &table)
+{
+    QStringList out;
+    const Rows rows =
+        select(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {bareIdent(table)});
+    for (const Row &r : rows)
+        out << r.value(0).toString();
+    return out;
+}
+
+int Connection::columnWidth(const QString &table, const QString &column)
+{
+    const QVariant t = scalar(
+        QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
+        {bareIdent(table), bareIdent(column)});
+    return widthOfType(t.toString());
+}
+
+int Connection::addColumn(const QString &table, const QString &column, const QString &type)
+{
+    const QStringList cols = columns(table);
+    if (cols.isEmpty())
+        throw Exception(mapError(QStringLiteral("no such table: %1").arg(table), m_path));
+    if (cols.contains(column, Qt::CaseInsensitive))
+        throw Exception(Error{kErrColumnExists,
+                              QStringLiteral("Field '%1' already exists in table '%2'.")
+                                  .arg(column, table),
+                              column});
+    int width = widthOfType(type);
+    if (width == 0 && (type.isEmpty() || type.startsWith("TEXT", Qt::CaseInsensitive)))
+        width = 255;
+    QSqlQuery q(database());
+    const QString sql = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
+                            .arg(quoteIdent(table), columnDefinition(column, width, false));
+    if (!q.exec(sql))
+        raise(q.lastError().databaseText(), sql);
+    return 0;
+}
+
+int Connection::dropColumn(const QString &table, const QString &column)
+{
+    const QStringList cols = columns(table);
+    if (cols.isEmpty())
+        throw Exception(mapError(QStringLiteral("no such table: %1").arg(table), m_path));
+    if (!cols.contains(column, Qt::CaseInsensitive))
+        throw Exception(Error{kErrColumnExists,
+                              QStringLiteral("Field '%1' does not exist in table '%2'.")
+                                  .arg(column, table),
+                              column});
+    rebuildTable(table, column, -1);
+    return 0;
+}
+
+int Connection::alterColumn(const QString &table, const QString &column, int width)
+{
+    const QStringList cols = columns(table);
+    if (cols.isEmpty())
+        throw Exception(mapError(QStringLiteral("no such table: %1").arg(table), m_path));
+    if (!cols.contains(column, Qt::CaseInsensitive))
+        throw Exception(Error{kErrNoSuchColumn,
+                              QStringLiteral("Field '%1' does not exist in table '%2'.")
+                                  .arg(column, table),
+                              column});
+    rebuildTable(table, column, width);
+    return 0;
+}
+
+// Rebuilds a table with one column's width changed (newWidth > 0) or the column
+// dropped (newWidth < 0), in one transaction, keeping every row and index.
+void Connection::rebuildTable(const QString &table, const QString &changedColumn, int newWidth)
+{
+    const Rows info = select(QStringLiteral("SELECT name, type, \"notnull\", pk FROM "
+                                            "pragma_table_info(?) ORDER BY cid"),
+                             {table});
+    const Rows indexes = select(
+        QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND "
+                       "tbl_name = ? COLLATE NOCASE AND sql IS NOT NULL"),
+        {table});
+    QStringList defs, kept, pk;
+    QList<QPair<int, QString>> pkOrder;
+    for (const Row &r : info) {
+        const QString name = r.value(0).toString();
+        const bool changed =
+            !changedColumn.isEmpty() && name.compare(changedColumn, Qt::CaseInsensitive) == 0;
+        if (changed && newWidth < 0)
+            continue;
+        const int width = changed ? newWidth : widthOfType(r.value(1).toString());
+        defs << columnDefinition(name, width, r.value(2).toInt() != 0);
+        kept << quoteIdent(name);
+        if (r.value(3).toInt() > 0)
+            pkOrder.append({r.value(3).toInt(), quoteIdent(name)});
+    }
+    std::sort(pkOrder.begin(), pkOrder.end());
+    for (const auto &p : pkOrder)
+        pk << p.second;
+    if (!pk.isEmpty())
+        defs << QStringLiteral("PRIMARY KEY (%1)").arg(pk.join(", "));
+
+    const QString tmp = quoteIdent(table + "__rebuild");
+    const QString keptList = kept.join(", ");
+    Transaction tx(*this);
+    exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(tmp, defs.join(", ")));
+    exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
+             .arg(tmp, keptList, quoteIdent(table)));
+    exec(QStringLiteral("DROP TABLE %1").arg(quoteIdent(table)));
+    exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(tmp, quoteIdent(table)));
+    for (const Row &r : indexes) {
+        const QString sql = r.value(0).toString();
+        if (newWidth < 0 && !changedColumn.isEmpty() && sql.contains(changedColumn, Qt::CaseInsensitive))
+            continue;
+        exec(sql);
+    }
+    tx.commit();
+}
+
+void backupDatabase(const QString &sourcePath, const QString &targetPath)
+{
+    Connection src(sourcePath);
+    QFile::remove(targetPath);
+    sqlite3 *from = handleOf(src.database());
+    sqlite3 *to = nullptr;
+    int rc = sqlite3_open_v2(targetPath.toUtf8().constData(), &to,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    QString failure;
+    if (rc == SQLITE_OK) {
+        sqlite3_backup *b = sqlite3_backup_init(to, "main", from, "main");
+        if (b) {
+            rc = sqlite3_backup_step(b, -1);
+            sqlite3_backup_finish(b);
+            if (rc != SQLITE_DONE)
+                failure = QString::fromUtf8(sqlite3_errmsg(to));
+        } else {
+            failure = QString::fromUtf8(sqlite3_errmsg(to));
+        }
+        if (failure.isEmpty()) {
+            sqlite3_stmt *st = nullptr;
+            if (sqlite3_prepare_v2(to, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK &&
+                sqlite3_step(st) == SQLITE_ROW) {
+                const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+                if (!t || qstrcmp(t, "ok") != 0)
+                    failure = QStringLiteral("copy check failed");
+            } else {
+                failure = QString::fromUtf8(sqlite3_errmsg(to));
+            }
+            sqlite3_finalize(st);
+        }
+    } else {
+        failure = to ? QString::fromUtf8(sqlite3_errmsg(to)) : QStringLiteral("cannot open");
+    }
+    sqlite3_close(to);
+    if (!failure.isEmpty()) {
+        QFile::remove(targetPath);
+        throw Exception(kErrFile, QStringLiteral("نسخه پشتيبان %1 ساخته نشد: %2")
+                                      .arg(QDir::toNativeSeparators(targetPath), failure));
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "Error.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+
+namespace platform {
+
+using Row = QSqlRecord;   // field lookup by name ignores letter case
+using Rows = QList<QSqlRecord>;
+
+// One connection to the database file, opened per routine and released at the end
+// of its scope. It never creates a file: a missing, unreadable or foreign file
+// throws with a message naming the path.
+//
+// Statements take outside values only as bound parameters ('?' placeholders).
+// Results are read whole and the statement released, so no lock outlives a call.
+// Every failure throws platform::Exception carrying the original engine's number.
+class Connection
+{
+public:
+    explicit Connection(const QString &databasePath);
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // Runs one statement; returns the number of rows it changed.
+    int exec(const QString &sql, const QVariantList &params = {});
+    Rows select(const QString &sql, const QVariantList &params = {});
+    // First column of the first row; a null QVariant when there is no row.
+    QVariant scalar(const QString &sql, const QVariantList &params = {});
+
+    void begin();
+    void commit();
+    void rollback();
+
+    const QString &path() const { return m_path; }
+    QSqlDatabase database() const;
+
+    // Column names of a table in their order; empty when the table does not exist.
+    QStringList columns(const QString &table);
+    // Declared width of a TEXT(n) column, 0 when none.
+    int columnWidth(const QString &table, const QString &column);
+    // Rewrites a table so every column is case-blind text with its width enforced
+    // (used when the supplied database is built).
+    void normalizeTable(const QString &table) { rebuildTable(table, QString(), 0); }
+
+private:
+    int alterColumn(const QString &table, const QString &column, int width);
+    int addColumn(const QString &table, const QString &column, const QString &type);
+    int dropColumn(const QString &table, const QString &column);
+    void rebuildTable(const QString &table, const QString &changedColumn, int newWidth);
+    [[noreturn]] void raise(const QString &databaseText, const QString &sql) const;
+
+    QString m_name;
+    QString m_path;
+};
+
+// Rolls back unless commit() was called.
+class Transaction
+{
+public:
+    explicit Transaction(Connection &c) : m_c(c) { m_c.begin(); }
+    ~Transaction()
+    {
+        if (!m_done) {
+            try {
+                m_c.rollback();
+            } catch (...) {
+            }
+        }
+    }
+    void commit()
+    {
+        m_c.commit();
+        m_done = true;
+    }
+
+private:
+    Connection &m_c;
+    bool m_done = false;
+};
+
+// Column definition used for every column the program creates: text, compared
+// without regard to letter case, its width enforced.
+QString columnDefinition(const QString &column, int width, bool notNull);
+
+// Visual Basic Val() over text: leading blanks skipped, the leading number read,
+// "" and text give 0. Whole numbers come back as qint64, others as double.
+QVariant vbVal(const QString &text);
+
+// Registers val, cstr, iif and the PERSIAN collation on an open SQLite handle.
+void registerFunctions(QSqlDatabase &db);
+
+// Copies a closed or open database file to target with SQLite's backup API and
+// checks the copy. Throws on failure; target is removed if the copy failed.
+void backupDatabase(const QString &sourcePath, const QString &targetPath);
+
+} // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <string>
+
+namespace platform {
+
+// Error numbers the callers test for, as the original engine reported them
+// (shown as signed decimals).
+inline constexpr qint64 kErrNoSuchColumn = -2147217904;     // &H80040E10
+inline constexpr qint64 kErrColumnExists = -2147217887;     // &H80040E21 (ADD existing, DROP missing)
+inline constexpr qint64 kErrDuplicateKey = -2147467259;     // &H80004005
+inline constexpr qint64 kErrValueTooLong = -2147217833;     // &H80040E57
+inline constexpr qint64 kErrNoSuchTable = -2147217865;      // &H80040E37
+inline constexpr qint64 kErrSyntax = -2147217900;           // &H80040E14
+inline constexpr qint64 kErrGeneral = -2147467259;          // &H80004005
+inline constexpr qint64 kErrFile = 75;                      // path/file access error
+
+struct Error
+{
+    qint64 number = 0;
+    QString description;
+    QString column; // the column a width or key error concerns, when known
+};
+
+// Thrown by the platform layers; a routine's single error handler catches it and
+// shows one of the message boxes.
+class Exception : public std::exception
+{
+public:
+    explicit Exception(Error e) : m_error(std::move(e)), m_what(m_error.description.toStdString()) {}
+    Exception(qint64 number, const QString &description)
+        : Exception(Error{number, description, {}})
+    {
+    }
+    const Error &error() const { return m_error; }
+    qint64 number() const { return m_error.number; }
+    const QString &description() const { return m_error.description; }
+    const char *what() const noexcept override { return m_what.c_str(); }
+
+private:
+    Error m_error;
+    std::string m_what;
+};
+
+} // namespace platform

@@ -1,0 +1,60 @@
+#include "TestSupport.h"
+
+#include "AppFolder.h"
+#include "Settings.h"
+#include "State.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+TestEnv::TestEnv()
+{
+    if (!m_dir.isValid())
+        qFatal("cannot make a temporary folder");
+    const QString db = dbPath();
+    if (!QFile::copy(suppliedDatabase(), db))
+        qFatal("cannot copy the supplied database");
+    QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+    platform::setApplicationFolder(m_dir.path());
+    QDir(m_dir.path()).mkpath("Desktop");
+    platform::setDesktopFolder(m_dir.path() + "/Desktop");
+    platform::setSettingsFile(m_dir.path() + "/settings.ini");
+    gConnStr = db;
+}
+
+TestEnv::~TestEnv()
+{
+    platform::setApplicationFolder(QString());
+    platform::setDesktopFolder(QString());
+    platform::setSettingsFile(QString());
+}
+
+QString TestEnv::dbPath() const { return m_dir.path() + "/DBVelmar.mdb"; }
+
+QString TestEnv::suppliedDatabase() { return QStringLiteral(VELMAR_SUPPLIED_DB); }
+
+Seams::Seams()
+{
+    platform::setMsgBoxHook([this](const platform::MsgBoxCall &call) {
+        boxes.append(call);
+        if (!m_answers.isEmpty())
+            return m_answers.dequeue();
+        return (call.style & 0x7) == platform::vbYesNo ? int(platform::vbNo) : int(platform::vbOK);
+    });
+    platform::setModalHook([this](QDialog *d) {
+        modals.append(d->objectName());
+        if (!m_drivers.isEmpty())
+            return m_drivers.dequeue()(d);
+        return int(QDialog::Rejected);
+    });
+    platform::setExitHook([this](int code) { exits.append(code); });
+}
+
+Seams::~Seams()
+{
+    platform::setMsgBoxHook({});
+    platform::setModalHook({});
+    platform::setExitHook({});
+}

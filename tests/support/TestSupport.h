@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Ui.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+
+class QDialog;
+
+// A program folder of the test's own: a copy of the supplied database,
+// gConnStr pointing at it, settings and desktop kept inside the folder.
+class TestEnv
+{
+public:
+    TestEnv();
+    ~TestEnv();
+    QString folder() const { return m_dir.path(); }
+    QString dbPath() const;
+    static QString suppliedDatabase();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Answers message boxes in order and records every box, modal window and exit.
+class Seams
+{
+public:
+    Seams();
+    ~Seams();
+
+    // Answers for the next boxes, in order. Without one a box is answered
+    // vbOK (OK-only) or vbNo (Yes/No).
+    void answer(int vbAnswer) { m_answers.enqueue(vbAnswer); }
+    // Drives the next modal windows in order; without one a window is rejected unseen.
+    void onModal(std::function<int(QDialog *)> driver) { m_drivers.enqueue(std::move(driver)); }
+
+    QList<platform::MsgBoxCall> boxes;
+    QStringList modals; // object names of the windows shown modally
+    QList<int> exits;
+
+    QString lastText() const { return boxes.isEmpty() ? QString() : boxes.last().text; }
+    void clear()
+    {
+        boxes.clear();
+        modals.clear();
+        exits.clear();
+    }
+
+private:
+    QQueue<int> m_answers;
+    QQueue<std::function<int(QDialog *)>> m_drivers;
+};
