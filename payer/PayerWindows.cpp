@@ -1,0 +1,1 @@
+// The payer and base-information subsystem.

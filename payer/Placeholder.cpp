@@ -1,1 +1,0 @@
-// The payer and base-information windows.
