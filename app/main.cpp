@@ -1,3 +1,4 @@
+#include "PayerWindows.h"
 #include "Startup.h"
 
 #include <QApplication>
@@ -5,5 +6,6 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    registerPayerWindows();
     return runVelmar(app);
 }

@@ -1,1 +1,8 @@
-// The payer and base-information subsystem.
+#include "PayerWindows.h"
+
+#include "Windows.h"
+
+void registerPayerWindows()
+{
+    // One registerWindow(...) line per window of this folder.
+}
