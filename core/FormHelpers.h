@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QWidget;
+
+// Shared helpers of the data windows. A window's controls are found by object
+// name; a control's container is its nearest named ancestor (names beginning
+// "qt_" and the pages of a tab widget don't count), so the controls of a frame
+// are its named descendants that sit in no other named container.
+// Name prefixes ("txt", "cmd", "Lbl", ...) are compared with exact case.
+
+// Colours as the program writes them (Visual Basic BGR values).
+QColor bgrColor(unsigned bgr);
+inline const QColor kKeyFrameColor = QColor(0xFF, 0xFF, 0xC0);      // &HC0FFFF
+inline const QColor kDataFrameColor = QColor(0xFD, 0xFC, 0xD2);     // &HD2FCFD
+inline const QColor kNestedComboColor = QColor(0xEA, 0xF9, 0xD7);   // &HD7F9EA
+inline const QColor kRequiredEmptyColor = QColor(0xFF, 0xC0, 0x80); // &H80C0FF
+// The system's disabled face colour (&H8000000B).
+QColor disabledBackColor();
+
+// Background colour of a control (the colour the helpers gave it, else its palette's).
+void setBackColor(QWidget *control, const QColor &color);
+QColor backColor(const QWidget *control);
+
+// Tag flags (dynamic property "Tag") and tab index (dynamic property "TabIndex").
+QString controlTag(const QWidget *control);
+void setControlTag(QWidget *control, const QString &tag);
+// -1 when the control has none.
+int controlTabIndex(const QWidget *control);
+// Also puts the window's focus chain in TabIndex order (see applyTabOrder).
+void setControlTabIndex(QWidget *control, int tabIndex);
+// Orders the focus chain of the window by the controls' TabIndex values.
+void applyTabOrder(QWidget *window);
+
+// The control's container name, as the walkers compare it with a frame name.
+QString containerName(const QWidget *control);
+// A named control of the window (exact object name), or nullptr.
+QWidget *findControl(QWidget *window, const QString &name);
+
+// Frame walkers: act on the controls inside the named container of the window.
+void EnableFrameControls(const QString &frameName, QWidget *window);
+void DisableFrameControls(const QString &frameName, QWidget *window);
+void ClearFrameControls(const QString &frameName, QWidget *window);
+// "FramKey": cmdKeyOk disabled; "StartProgram": cmdExit enabled, cmdDelete disabled.
+void AdjustFrameButtons(const QString &frameName, QWidget *window);
+
+// True when no required ("+N") input of the frame is empty; colours the required
+// inputs and keeps gFirstEmptyControl / gMinRequiredTabIndex. reset = true only
+// clears that bookkeeping and returns false.
+bool CheckRequiredFields(const QString &frameName, QWidget *window, bool reset);
+
+// The usual caller sequence: reset, check, and when something is missing the
+// required-fields message, focus on the first empty control, reset. True when all
+// are filled.
+bool RequireFields(const QString &frameName, QWidget *window);
+
+// Places and shows or hides lblSearch, txtSearch, cmdSearch, cmdCancel_Search;
+// hiding enables OptSort and OptNormal again.
+void ShowSearchBar(bool show, QWidget *window);
+
+// The Tag filter on one Unicode character: the character to insert (possibly
+// mapped: Persian yeh to Arabic yeh, Persian/Arabic-Indic digits to ASCII
+// where digits are allowed), or 0 to drop it. Backspace, Enter and Esc pass.
+int FilterKeyByTag(const QString &tag, int unicode);
+// The same filter over a text (pasted, dropped or input-method text).
+QString FilterTextByTag(const QString &tag, const QString &text);
+
+// Keyboard layout switches (platform/Keyboard.h does the work).
+void SetPersianKeyboard();
+void SetEnglishKeyboard();
