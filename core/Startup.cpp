@@ -1,16 +1,24 @@
 #include "Startup.h"
 
+#include "CoreWindows.h"
 #include "Ui.h"
+#include "frmEnterance_Door.h"
 
 #include <QApplication>
 #include <QFont>
 
 int runVelmar(QApplication &app)
 {
+    Q_UNUSED(app);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     QFont font(QStringLiteral("Noto Sans Arabic UI"));
     font.setPointSize(10);
     QApplication::setFont(font);
     platform::setApplicationTitle(QStringLiteral("ماليات بر حقوق"));
-    return app.exec();
+    registerCoreWindows();
+    // The process starts with the login window; every way out of the program
+    // ends the process from there or from the windows above it.
+    frmEnterance_Door login;
+    platform::ShowModal(&login);
+    return 0;
 }

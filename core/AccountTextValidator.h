@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QValidator>
+
+// Keeps a user name or password box to A-Z and 0-9: letters are upper-cased,
+// Persian and Arabic-Indic digits become ASCII digits, everything else is dropped.
+// Works on typed, pasted, dropped and input-method text alike.
+class AccountTextValidator : public QValidator
+{
+    Q_OBJECT
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override;
+    void fixup(QString &input) const override;
+};

@@ -1,0 +1,12 @@
+#include "CoreWindows.h"
+
+#include "Windows.h"
+#include "frmMain.h"
+#include "frmUser_Defination.h"
+
+void registerCoreWindows()
+{
+    registerWindow(QStringLiteral("frmMain"), [] { return new frmMain; });
+    registerWindow(QStringLiteral("frmAbout"), [] { return new frmAbout; });
+    registerWindow(QStringLiteral("frmUser_Defination"), [] { return new frmUser_Defination; });
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Registers the core's windows (frmMain, frmAbout, frmUser_Defination) with the
+// window registry.
+void registerCoreWindows();
