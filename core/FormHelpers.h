@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -35,7 +36,13 @@ void setControlTabIndex(QWidget *control, int tabIndex);
 void applyTabOrder(QWidget *window);
 
 // The control's container name, as the walkers compare it with a frame name.
+// The dynamic property "Container" (QString), when set, takes the place of the
+// nearest named ancestor: a box drawn inside a visual frame can still belong
+// to framData.
 QString containerName(const QWidget *control);
+void setContainerName(QWidget *control, const QString &container);
+// The named controls of the window, in the window's order.
+QList<QWidget *> windowControls(QWidget *window);
 // A named control of the window (exact object name), or nullptr.
 QWidget *findControl(QWidget *window, const QString &name);
 

@@ -1,55 +1,337 @@
 #include "FormKeys.h"
 
+#include "FormHelpers.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
-#include <QDialog>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <QValidator>
 
-FormKeys::FormKeys(QDialog *window) : QObject(window), m_window(window) {}
-FormKeys::~FormKeys() = default;
-void FormKeys::setEscLadder(std::function<void()> a, std::function<void()> b,
-                            std::function<void()> c)
+namespace {
+
+bool isControlName(const QString &name)
+{
+    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
+}
+
+// Filters the text that enters a line edit (typed, pasted, dropped, input
+// method) by the Tag of its control. Only the inserted part is filtered.
+class TagValidator : public QValidator
+{
+public:
+    explicit TagValidator(QLineEdit *edit) : QValidator(edit), m_edit(edit), m_last(edit->text())
+    {
+        QObject::connect(edit, &QLineEdit::textChanged, this,
+                         [this](const QString &text) { m_last = text; });
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        const QString tag = controlTag(tagControl(m_edit));
+        const QString &old = m_last;
+        qsizetype p = 0;
+        const qsizetype limit = std::min(old.size(), input.size());
+        while (p < limit && old.at(p) == input.at(p))
+            ++p;
+        qsizetype s = 0;
+        while (s < limit - p && old.at(old.size() - 1 - s) == input.at(input.size() - 1 - s))
+            ++s;
+        const QString inserted = input.mid(p, input.size() - p - s);
+        if (inserted.isEmpty())
+            return Acceptable;
+        const QString filtered = FilterTextByTag(tag, inserted);
+        if (filtered == inserted)
+            return Acceptable;
+        input = input.left(p) + filtered + input.right(s);
+        const int removed = int(inserted.size() - filtered.size());
+        if (pos >= p + inserted.size())
+            pos -= removed;
+        else if (pos > p)
+            pos = int(p + std::min<qsizetype>(pos - p, filtered.size()));
+        pos = std::clamp(pos, 0, int(input.size()));
+        return Acceptable;
+    }
+
+private:
+    QLineEdit *m_edit;
+    QString m_last;
+};
+
+bool isEnter(const QKeyEvent *e)
+{
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
+bool isDescendantOrSelf(const QWidget *w, const QWidget *ancestor)
+{
+    for (; w; w = w->parentWidget())
+        if (w == ancestor)
+            return true;
+    return false;
+}
+
+struct FocusAccess : QWidget
+{
+    using QWidget::focusNextPrevChild;
+};
+
+} // namespace
+
+QWidget *tagControl(QWidget *focus)
+{
+    for (QWidget *w = focus; w; w = w->parentWidget()) {
+        if (isControlName(w->objectName()) || w->property("Tag").isValid())
+            return w;
+        if (w->isWindow())
+            break;
+    }
+    return focus;
+}
+
+void installTagTextFilter(QLineEdit *edit)
+{
+    if (edit && !edit->validator())
+        edit->setValidator(new TagValidator(edit));
+}
+
+FormKeys::FormKeys(QDialog *window) : QObject(window), m_window(window)
+{
+    qApp->installEventFilter(this);
+    prepareWindow();
+}
+
+FormKeys::~FormKeys()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+void FormKeys::setEscLadder(std::function<void()> cancelSearch, std::function<void()> dataReturn,
+                            std::function<void()> keyReturn)
 {
     m_ladder = true;
-    m_cancelSearch = std::move(a);
-    m_dataReturn = std::move(b);
-    m_keyReturn = std::move(c);
+    m_cancelSearch = std::move(cancelSearch);
+    m_dataReturn = std::move(dataReturn);
+    m_keyReturn = std::move(keyReturn);
 }
+
 void FormKeys::setEscAction(std::function<void()> action)
 {
     m_escAction = std::move(action);
 }
+
 void FormKeys::actOnFocus(QAbstractButton *button)
 {
-    m_focusButtons.append(button);
+    if (button && !m_focusButtons.contains(button))
+        m_focusButtons.append(button);
 }
-void FormKeys::focusNext(bool) {}
-void FormKeys::escape() {}
-void FormKeys::bindDefaultButton(const QList<QLineEdit *> &, QPushButton *) {}
+
+void FormKeys::prepareWindow()
+{
+    if (!m_window)
+        return;
+    for (QPushButton *b : m_window->findChildren<QPushButton *>())
+        if (b->window() == m_window && !b->isDefault())
+            b->setAutoDefault(false);
+    if (m_tagFilter)
+        for (QLineEdit *e : m_window->findChildren<QLineEdit *>())
+            if (e->window() == m_window)
+                installTagTextFilter(e);
+}
+
+void FormKeys::focusNext(bool forward)
+{
+    if (!m_window)
+        return;
+    m_inFocusNext = true;
+    m_focusHit = nullptr;
+    (m_window->*(&FocusAccess::focusNextPrevChild))(forward);
+    m_inFocusNext = false;
+    if (QAbstractButton *hit = m_focusHit) {
+        m_focusHit = nullptr;
+        if (!m_acting && hit->isEnabled()) {
+            m_acting = true;
+            hit->click();
+            m_acting = false;
+        }
+    }
+}
+
+void FormKeys::escape()
+{
+    if (m_ladder) {
+        QWidget *search = findControl(m_window, QStringLiteral("cmdSearch"));
+        QWidget *dataOk = findControl(m_window, QStringLiteral("cmdDataOk"));
+        QWidget *keyOk = findControl(m_window, QStringLiteral("cmdKeyOk"));
+        if (search && search->isVisibleTo(m_window) && m_cancelSearch) {
+            m_cancelSearch();
+            return;
+        }
+        if (dataOk && dataOk->isEnabled() && m_dataReturn) {
+            m_dataReturn();
+            return;
+        }
+        if (keyOk && keyOk->isEnabled() && m_keyReturn) {
+            m_keyReturn();
+            return;
+        }
+        return;
+    }
+    if (m_escAction)
+        m_escAction();
+}
+
+void FormKeys::bindDefaultButton(const QList<QLineEdit *> &boxes, QPushButton *button)
+{
+    if (!button)
+        return;
+    QList<QPointer<QLineEdit>> watched(boxes.begin(), boxes.end());
+    QPointer<QPushButton> target(button);
+    auto update = [watched, target] {
+        if (!target)
+            return;
+        bool filled = true;
+        for (const auto &box : watched)
+            if (!box || box->text().trimmed().isEmpty())
+                filled = false;
+        target->setEnabled(filled);
+        target->setDefault(filled);
+    };
+    for (QLineEdit *box : boxes)
+        if (box)
+            QObject::connect(box, &QLineEdit::textChanged, button, update);
+}
+
 void FormKeys::clearDefault(QPushButton *button)
 {
-    button->setDefault(false);
+    if (button)
+        button->setDefault(false);
 }
-QPushButton *FormKeys::defaultButton(QWidget *)
+
+QPushButton *FormKeys::defaultButton(QWidget *window)
 {
+    if (!window)
+        return nullptr;
+    for (QPushButton *b : window->findChildren<QPushButton *>())
+        if (b->window() == window && b->isDefault() && b->isEnabled() && b->isVisibleTo(window))
+            return b;
     return nullptr;
 }
+
 void FormKeys::clearBoundValue(QComboBox *combo)
 {
+    if (!combo)
+        return;
     combo->setCurrentIndex(-1);
+    if (combo->isEditable())
+        combo->clearEditText();
 }
+
 bool FormKeys::eventFilter(QObject *watched, QEvent *event)
 {
-    return QObject::eventFilter(watched, event);
-}
-bool FormKeys::handleKeyPress(QWidget *, QKeyEvent *)
-{
+    if (!m_window || !watched->isWidgetType())
+        return false;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress) {
+        auto *w = static_cast<QWidget *>(watched);
+        if (w->window() != m_window || m_resending)
+            return false;
+        // A key the control ignored travels up to its parents: handle it once.
+        if (event == m_lastEvent && m_lastReceiver && isDescendantOrSelf(m_lastReceiver, w))
+            return false;
+        QWidget *focus = QApplication::focusWidget();
+        if (w != focus && w != m_window)
+            return false;
+        m_lastEvent = event;
+        m_lastReceiver = w;
+        return handleKeyPress(w, static_cast<QKeyEvent *>(event));
+    }
+    if (type == QEvent::FocusIn) {
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (!button || !m_focusButtons.contains(button))
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+            reason == Qt::OtherFocusReason)
+            runFocusAction(button);
+        return false;
+    }
+    if ((type == QEvent::Show || type == QEvent::Polish) && watched == m_window)
+        prepareWindow();
     return false;
 }
-void FormKeys::prepareWindow() {}
-void FormKeys::runFocusAction(QAbstractButton *) {}
-QWidget *tagControl(QWidget *focus)
+
+void FormKeys::runFocusAction(QAbstractButton *button)
 {
-    return focus;
+    if (m_acting || m_pending.contains(button) || !button->isEnabled())
+        return;
+    if (m_inFocusNext) {
+        m_focusHit = button;
+        return;
+    }
+    m_pending.insert(button);
+    QPointer<QAbstractButton> guard(button);
+    QTimer::singleShot(0, this, [this, guard] {
+        m_pending.remove(guard.data());
+        if (!guard || m_acting || !guard->isEnabled())
+            return;
+        m_acting = true;
+        guard->click();
+        m_acting = false;
+    });
 }
-void installTagTextFilter(QLineEdit *) {}
+
+bool FormKeys::handleKeyPress(QWidget *receiver, QKeyEvent *event)
+{
+    if (m_keyDownHook && m_keyDownHook(tagControl(receiver), event))
+        return true;
+
+    if (event->key() == Qt::Key_Escape) {
+        escape();
+        return true;
+    }
+
+    if (isEnter(event)) {
+        if (auto *button = qobject_cast<QPushButton *>(receiver)) {
+            if (button->isEnabled())
+                button->click();
+            return true;
+        }
+        if (QPushButton *def = defaultButton(m_window)) {
+            def->click();
+            return true;
+        }
+        if (!m_enterAsTab)
+            return false;
+        if (m_enterExceptions.contains(tagControl(receiver)->objectName()) ||
+            qobject_cast<QAbstractItemView *>(receiver))
+            return false;
+        focusNext(true);
+        return true;
+    }
+
+    if (!m_tagFilter)
+        return false;
+    const QString text = event->text();
+    if (text.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    for (QChar ch : text)
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
+            return false;
+    const QString filtered = FilterTextByTag(controlTag(tagControl(receiver)), text);
+    if (filtered == text)
+        return false;
+    if (filtered.isEmpty())
+        return true;
+    QKeyEvent mapped(event->type(), event->key(), event->modifiers(), filtered,
+                     event->isAutoRepeat(), ushort(event->count()));
+    m_resending = true;
+    QCoreApplication::sendEvent(receiver, &mapped);
+    m_resending = false;
+    return true;
+}

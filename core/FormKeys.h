@@ -31,7 +31,8 @@ class QWidget;
 //  3. Esc runs the Esc action or ladder (never closes the dialog by itself);
 //  4. Enter: a focused push button is pressed; else the default button (if any,
 //     enabled and visible) is pressed; else, unless the focused control is an
-//     Enter exception, the focus moves on as Tab does and the Enter is dropped.
+//     Enter exception or a grid (item view: its own Enter opens the row), the
+//     focus moves on as Tab does and the Enter is dropped.
 // Push buttons of the window lose Qt's auto-default: no button is the default
 // until bindDefaultButton or setDefault makes it one.
 class FormKeys : public QObject
@@ -60,7 +61,8 @@ public:
     void setEscAction(std::function<void()> action);
 
     // Window-level key-down hook, run before the steps above for every key press in
-    // the window (focus = the focused control). Return true to take the key.
+    // the window (control = the focused control, or the named control that holds
+    // it, e.g. an editable combo). Return true to take the key.
     using KeyDownHook = std::function<bool(QWidget *focus, QKeyEvent *event)>;
     void setKeyDownHook(KeyDownHook hook) { m_keyDownHook = std::move(hook); }
 
@@ -104,6 +106,10 @@ private:
     QList<QPointer<QAbstractButton>> m_focusButtons;
     QSet<QAbstractButton *> m_pending;
     bool m_acting = false;
+    bool m_inFocusNext = false;
+    QPointer<QAbstractButton> m_focusHit;
+    const QEvent *m_lastEvent = nullptr;
+    QPointer<QWidget> m_lastReceiver;
 };
 
 // The control whose Tag counts for a focused widget (itself or its nearest

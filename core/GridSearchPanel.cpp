@@ -1,8 +1,88 @@
 #include "GridSearchPanel.h"
 
-#include <QTableView>
+#include "FormHelpers.h"
+#include "Messages.h"
+#include "State.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCollator>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QValidator>
+
+namespace {
+
+const QString kNormalCaption = QStringLiteral("عادي");
+const QString kSortAscCaption = QStringLiteral("مرتب(صعودي)");
+const QString kSortDescCaption = QStringLiteral("مرتب(نزولــي)");
+const QString kSearchSimilarCaption = QStringLiteral("جستجو (تشابهي)");
+const QString kSearchExactCaption = QStringLiteral("جستجو (تطـابقي)");
+const QString kSearchLabelCaption = QStringLiteral("متن جستجو :");
+const QString kSearchButtonCaption = QStringLiteral(" &شروع جستجو");
+const QString kCancelSearchCaption = QStringLiteral("انصراف جستجو");
+const QString kAutoSearchCaption = QStringLiteral("جستجوي اتوماتيک");
+
+QString formatCount(int n)
+{
+    QString digits = QString::number(std::abs(n));
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, QLatin1Char(','));
+    return n < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+QString trimBlanks(const QString &s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && s.at(b) == QLatin1Char(' '))
+        ++b;
+    while (e > b && s.at(e - 1) == QLatin1Char(' '))
+        --e;
+    return s.mid(b, e - b);
+}
+
+// The search box's key filter over the text that enters it.
+class SearchValidator : public QValidator
+{
+public:
+    explicit SearchValidator(QLineEdit *edit) : QValidator(edit) {}
+    State validate(QString &input, int &pos) const override
+    {
+        QString out;
+        out.reserve(input.size());
+        int newPos = pos;
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const int c = FilterSearchKey(input.at(i).unicode());
+            if (c)
+                out.append(QChar(c));
+            else if (i < pos)
+                --newPos;
+        }
+        if (out != input) {
+            input = out;
+            pos = std::clamp(newPos, 0, int(input.size()));
+        }
+        return Acceptable;
+    }
+};
+
+bool lostToPopupOrWindow(const QFocusEvent *e)
+{
+    const Qt::FocusReason r = e->reason();
+    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason ||
+           r == Qt::MenuBarFocusReason;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- model
 
 RecordTableModel::RecordTableModel(QObject *parent) : QAbstractTableModel(parent) {}
+
 void RecordTableModel::setRows(const QList<GridColumn> &columns, const QList<QSqlRecord> &rows)
 {
     beginResetModel();
@@ -10,131 +90,622 @@ void RecordTableModel::setRows(const QList<GridColumn> &columns, const QList<QSq
     m_rows = rows;
     endResetModel();
 }
+
 void RecordTableModel::clear()
 {
     setRows({}, {});
 }
-QVariant RecordTableModel::value(int, int) const
+
+QVariant RecordTableModel::value(int row, int column) const
 {
-    return {};
+    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_columns.size())
+        return {};
+    return m_rows.at(row).value(m_columns.at(column).field);
 }
-int RecordTableModel::rowCount(const QModelIndex &p) const
+
+int RecordTableModel::rowCount(const QModelIndex &parent) const
 {
-    return p.isValid() ? 0 : m_rows.size();
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
-int RecordTableModel::columnCount(const QModelIndex &p) const
+
+int RecordTableModel::columnCount(const QModelIndex &parent) const
 {
-    return p.isValid() ? 0 : m_columns.size();
+    return parent.isValid() ? 0 : int(m_columns.size());
 }
-QVariant RecordTableModel::data(const QModelIndex &, int) const
+
+QVariant RecordTableModel::data(const QModelIndex &index, int role) const
 {
-    return {};
-}
-QVariant RecordTableModel::headerData(int, Qt::Orientation, int) const
-{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const QVariant v = value(index.row(), index.column());
+    if (role == Qt::EditRole)
+        return v;
+    if (role == Qt::DisplayRole) {
+        const GridColumn &c = m_columns.at(index.column());
+        if (c.format)
+            return c.format(v);
+        return v.isNull() ? QString() : v.toString();
+    }
     return {};
 }
 
-GridFilterProxy::GridFilterProxy(QObject *parent) : QSortFilterProxyModel(parent) {}
+QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return section >= 0 && section < m_columns.size() ? QVariant(m_columns.at(section).caption)
+                                                          : QVariant();
+    return section + 1;
+}
+
+// ---------------------------------------------------------------- proxy
+
+GridFilterProxy::GridFilterProxy(QObject *parent) : QSortFilterProxyModel(parent)
+{
+    setSortRole(Qt::EditRole);
+}
+
 void GridFilterProxy::setWordFilter(int column, const QStringList &words, bool similar)
 {
     m_column = column;
-    m_words = words;
+    m_words.clear();
+    for (const QString &w : words)
+        m_words.append(trimBlanks(w));
     m_similar = similar;
     invalidateFilter();
 }
+
 void GridFilterProxy::clearWordFilter()
 {
     m_column = -1;
+    m_words.clear();
     invalidateFilter();
 }
-bool GridFilterProxy::filterAcceptsRow(int, const QModelIndex &) const
+
+bool GridFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
-    return true;
+    if (m_column < 0)
+        return true;
+    const QVariant v = sourceModel()->index(sourceRow, m_column, sourceParent).data(Qt::EditRole);
+    if (v.isNull())
+        return false;
+    const QString text = v.toString();
+    if (text.isEmpty())
+        return false;
+    for (const QString &w : m_words) {
+        if (m_similar ? text.contains(w, Qt::CaseInsensitive)
+                      : text.compare(w, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
-bool GridFilterProxy::lessThan(const QModelIndex &l, const QModelIndex &r) const
+
+bool GridFilterProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
-    return QSortFilterProxyModel::lessThan(l, r);
+    const QVariant a = left.data(Qt::EditRole);
+    const QVariant b = right.data(Qt::EditRole);
+    if (a.isNull() || b.isNull())
+        return a.isNull() && !b.isNull();
+    static const QCollator collator = [] {
+        QCollator c(QLocale(QLocale::Persian, QLocale::Iran));
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator.compare(a.toString(), b.toString()) < 0;
+}
+
+// ---------------------------------------------------------------- words
+
+QString CollapseSpaces(const QString &text)
+{
+    QString s = text;
+    const QString pair = QStringLiteral("  ");
+    qsizetype at;
+    while ((at = s.indexOf(pair)) >= 0)
+        s.remove(at, 1);
+    return trimBlanks(s);
 }
 
 QStringList SplitSearchWords(const QString &text)
 {
-    return text.split(' ');
+    const QString working =
+        trimBlanks(text).contains(QLatin1String("  ")) ? CollapseSpaces(text) : text;
+    QStringList words;
+    QString current;
+    for (QChar ch : trimBlanks(working)) {
+        if (ch == QLatin1Char(' ')) {
+            words.append(current);
+            current.clear();
+        } else {
+            current.append(ch);
+        }
+    }
+    words.append(current);
+    return words;
 }
-QString CollapseSpaces(const QString &text)
+
+int FilterSearchKey(int c)
 {
-    return text.simplified();
+    if (c == 8)
+        return c;
+    if (c == 0x06CC) // Persian yeh is kept as Arabic yeh
+        c = 0x064A;
+    if (c >= 0x06F0 && c <= 0x06F9)
+        c = '0' + (c - 0x06F0);
+    else if (c >= 0x0660 && c <= 0x0669)
+        c = '0' + (c - 0x0660);
+    const bool ok = (c >= '0' && c <= '9') || c == '-' || c == ' ' ||
+                    (c >= 0x0621 && c <= 0x063A) || (c >= 0x0641 && c <= 0x064A) || c == 0x067E ||
+                    c == 0x0686 || c == 0x0698 || c == 0x06AF || c == 0x06A9;
+    return ok ? c : 0;
 }
-int FilterSearchKey(int unicode)
-{
-    return unicode;
-}
+
+// ---------------------------------------------------------------- panel
 
 GridSearchPanel::GridSearchPanel(QWidget *window, const QString &gridName, const Options &options)
     : QObject(window), m_window(window), m_options(options), m_model(new RecordTableModel(this)),
       m_proxy(new GridFilterProxy(this))
 {
-    m_grid = window->findChild<QTableView *>(gridName);
     m_proxy->setSourceModel(m_model);
-    if (m_grid)
-        m_grid->setModel(m_proxy);
+    m_grid = qobject_cast<QTableView *>(findControl(window, gridName));
+    init();
 }
+
 GridSearchPanel::GridSearchPanel(QWidget *window, const QString &gridName)
     : GridSearchPanel(window, gridName, Options())
 {
 }
+
 GridSearchPanel::~GridSearchPanel() = default;
-void GridSearchPanel::createControls(QWidget *, const QString &, bool) {}
+
+void GridSearchPanel::createControls(QWidget *framBrows, const QString &gridName,
+                                     bool withAutoSearch)
+{
+    auto *pic = new QWidget(framBrows);
+    pic->setObjectName(QStringLiteral("PicOperation"));
+    auto *optNormal = new QRadioButton(kNormalCaption, pic);
+    optNormal->setObjectName(QStringLiteral("OptNormal"));
+    auto *optSort = new QRadioButton(kSortAscCaption, pic);
+    optSort->setObjectName(QStringLiteral("OptSort"));
+    auto *optSearch = new QRadioButton(kSearchSimilarCaption, pic);
+    optSearch->setObjectName(QStringLiteral("OptSearch"));
+    auto *picLayout = new QHBoxLayout(pic);
+    picLayout->setContentsMargins(2, 2, 2, 2);
+    picLayout->addWidget(optNormal);
+    picLayout->addWidget(optSort);
+    picLayout->addWidget(optSearch);
+
+    auto *lbl = new QLabel(kSearchLabelCaption, framBrows);
+    lbl->setObjectName(QStringLiteral("lblSearch"));
+    auto *txt = new QLineEdit(framBrows);
+    txt->setObjectName(QStringLiteral("txtSearch"));
+    auto *cmd = new QPushButton(kSearchButtonCaption, framBrows);
+    cmd->setObjectName(QStringLiteral("cmdSearch"));
+    auto *cancel = new QPushButton(kCancelSearchCaption, framBrows);
+    cancel->setObjectName(QStringLiteral("cmdCancel_Search"));
+    auto *count = new QLabel(framBrows);
+    count->setObjectName(QStringLiteral("LabelGridCount"));
+    auto *words = new QListWidget(framBrows);
+    words->setObjectName(QStringLiteral("lstWord_Seperator"));
+    words->hide();
+    QCheckBox *autoSearch = nullptr;
+    if (withAutoSearch) {
+        autoSearch = new QCheckBox(kAutoSearchCaption, framBrows);
+        autoSearch->setObjectName(QStringLiteral("chkAutoSearch"));
+    }
+    auto *grid = new QTableView(framBrows);
+    grid->setObjectName(gridName);
+
+    QBoxLayout *layout = qobject_cast<QBoxLayout *>(framBrows->layout());
+    if (!layout && !framBrows->layout())
+        layout = new QVBoxLayout(framBrows);
+    if (layout) {
+        auto *bar = new QHBoxLayout;
+        bar->addWidget(pic);
+        if (autoSearch)
+            bar->addWidget(autoSearch);
+        bar->addWidget(lbl);
+        bar->addWidget(txt);
+        bar->addWidget(cmd);
+        bar->addWidget(cancel);
+        bar->addStretch();
+        bar->addWidget(count);
+        layout->addLayout(bar);
+        layout->addWidget(grid, 1);
+    }
+}
+
+void GridSearchPanel::init()
+{
+    QWidget *w = m_window;
+    m_optNormal = qobject_cast<QRadioButton *>(findControl(w, QStringLiteral("OptNormal")));
+    m_optSort = qobject_cast<QRadioButton *>(findControl(w, QStringLiteral("OptSort")));
+    m_optSearch = qobject_cast<QRadioButton *>(findControl(w, QStringLiteral("OptSearch")));
+    m_lblSearch = qobject_cast<QLabel *>(findControl(w, QStringLiteral("lblSearch")));
+    m_txtSearch = qobject_cast<QLineEdit *>(findControl(w, QStringLiteral("txtSearch")));
+    m_cmdSearch = qobject_cast<QPushButton *>(findControl(w, QStringLiteral("cmdSearch")));
+    m_cmdCancel = qobject_cast<QPushButton *>(findControl(w, QStringLiteral("cmdCancel_Search")));
+    m_count = qobject_cast<QLabel *>(findControl(w, QStringLiteral("LabelGridCount")));
+    m_chkAuto = qobject_cast<QCheckBox *>(findControl(w, QStringLiteral("chkAutoSearch")));
+    m_words = qobject_cast<QListWidget *>(findControl(w, QStringLiteral("lstWord_Seperator")));
+
+    if (m_grid) {
+        m_grid->setModel(m_proxy);
+        m_grid->setSortingEnabled(false);
+        m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        QHeaderView *header = m_grid->horizontalHeader();
+        header->setSectionsClickable(true);
+        // A header press neither selects nor moves to the column.
+        QObject::disconnect(header, SIGNAL(sectionPressed(int)), m_grid, SLOT(selectColumn(int)));
+        QObject::disconnect(header, SIGNAL(sectionEntered(int)), m_grid,
+                            SLOT(_q_selectColumn(int)));
+        connect(header, &QHeaderView::sectionClicked, this, &GridSearchPanel::headClick);
+        if (m_options.gridKeys) {
+            connect(m_grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &i) {
+                if (i.isValid() && m_openRow)
+                    m_openRow();
+            });
+            m_grid->installEventFilter(this);
+        }
+    }
+    if (m_optNormal)
+        connect(m_optNormal, &QAbstractButton::clicked, this, &GridSearchPanel::OptNormal_Click);
+    for (QRadioButton *opt : {m_optSort.data(), m_optSearch.data()})
+        if (opt)
+            opt->installEventFilter(this);
+    if (m_txtSearch) {
+        if (m_options.searchKeyFilter)
+            m_txtSearch->setValidator(new SearchValidator(m_txtSearch));
+        m_txtSearch->installEventFilter(this);
+        connect(m_txtSearch, &QLineEdit::textChanged, this, [this](const QString &text) {
+            if (!m_cmdSearch)
+                return;
+            const bool filled = !text.trimmed().isEmpty();
+            m_cmdSearch->setEnabled(filled);
+            m_cmdSearch->setDefault(filled);
+        });
+    }
+    if (m_cmdSearch) {
+        m_cmdSearch->setAutoDefault(false);
+        connect(m_cmdSearch, &QAbstractButton::clicked, this, &GridSearchPanel::cmdSearch_Click);
+    }
+    if (m_cmdCancel) {
+        m_cmdCancel->setAutoDefault(false);
+        connect(m_cmdCancel, &QAbstractButton::clicked, this,
+                &GridSearchPanel::cmdCancel_Search_Click);
+    }
+    if (m_chkAuto)
+        connect(m_chkAuto, &QAbstractButton::clicked, this, [this](bool checked) {
+            if (!checked)
+                OptNormal_Click();
+        });
+}
+
+QString GridSearchPanel::sortCaption(bool ascending)
+{
+    return ascending ? kSortAscCaption : kSortDescCaption;
+}
+
+QString GridSearchPanel::searchCaption(bool similar)
+{
+    return similar ? kSearchSimilarCaption : kSearchExactCaption;
+}
+
 void GridSearchPanel::setRows(const QList<GridColumn> &columns, const QList<QSqlRecord> &rows)
 {
+    m_proxy->clearWordFilter();
+    m_proxy->sort(-1);
     m_model->setRows(columns, rows);
+    if (m_grid) {
+        for (int i = 0; i < columns.size(); ++i)
+            if (columns.at(i).width > 0)
+                m_grid->setColumnWidth(i, columns.at(i).width);
+        if (m_proxy->rowCount() > 0)
+            m_grid->setCurrentIndex(m_proxy->index(0, 0));
+    }
+    updateCount();
 }
-void GridSearchPanel::start(Mode) {}
+
+void GridSearchPanel::start(Mode mode)
+{
+    ShowSearchBar(false, m_window);
+    if (m_options.resetFlagsOnStart) {
+        gSortAscending = true;
+        gSearchSimilar = true;
+        if (m_optSort)
+            m_optSort->setText(sortCaption(true));
+        if (m_optSearch)
+            m_optSearch->setText(searchCaption(true));
+    }
+    setMode(mode);
+}
+
 GridSearchPanel::Mode GridSearchPanel::mode() const
 {
+    if (m_optSort && m_optSort->isChecked())
+        return Sort;
+    if (m_optSearch && m_optSearch->isChecked())
+        return Search;
     return Normal;
 }
-void GridSearchPanel::setMode(Mode) {}
-void GridSearchPanel::OptNormal_Click() {}
-void GridSearchPanel::headClick(int) {}
-void GridSearchPanel::cmdSearch_Click() {}
-void GridSearchPanel::cmdCancel_Search_Click() {}
+
+void GridSearchPanel::setMode(Mode mode)
+{
+    QRadioButton *opt = mode == Sort     ? m_optSort.data()
+                        : mode == Search ? m_optSearch.data()
+                                         : m_optNormal.data();
+    if (opt)
+        opt->setChecked(true);
+}
+
+void GridSearchPanel::OptNormal_Click()
+{
+    const int column = currentColumn();
+    if (m_options.normalReloads) {
+        if (m_load)
+            m_load();
+    } else {
+        m_proxy->clearWordFilter();
+        m_proxy->sort(-1);
+        updateCount();
+    }
+    setCurrentColumn(column);
+}
+
+void GridSearchPanel::headClick(int column)
+{
+    const Mode m = mode();
+    if (m == Normal) {
+        if (m_grid)
+            m_grid->viewport()->update();
+        return;
+    }
+    const int remembered = currentColumn();
+    if (m == Sort) {
+        if (!m_options.sortAllowed) {
+            if (m_sortRefused)
+                m_sortRefused();
+            return;
+        }
+        m_proxy->sort(column, gSortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        if (m_options.flipSortAfterClick)
+            gSortAscending = !gSortAscending;
+        setCurrentColumn(remembered);
+        return;
+    }
+    if (!m_options.searchBar)
+        return;
+    m_searchColumn = column;
+    if (m_lblSearch)
+        m_lblSearch->setText(m_model->headerData(column, Qt::Horizontal).toString() +
+                             QLatin1Char(':'));
+    if (m_optSort)
+        m_optSort->setEnabled(false);
+    if (m_optNormal)
+        m_optNormal->setEnabled(false);
+    ShowSearchBar(true, m_window);
+    if (m_cmdSearch)
+        m_cmdSearch->setEnabled(false);
+    if (m_txtSearch)
+        m_txtSearch->setFocus(Qt::OtherFocusReason);
+}
+
 void GridSearchPanel::searchColumnChanged(int column)
 {
     m_searchColumn = column;
 }
-void GridSearchPanel::flipSortDirection() {}
-void GridSearchPanel::flipSearchMatching() {}
+
+void GridSearchPanel::cmdSearch_Click()
+{
+    const int remembered = currentColumn();
+    const QStringList words = SplitSearchWords(m_txtSearch ? m_txtSearch->text() : QString());
+    if (m_words) {
+        m_words->clear();
+        m_words->addItems(words);
+    }
+    int found;
+    if (m_querySearch) {
+        found = m_querySearch(words, m_searchColumn);
+    } else {
+        m_proxy->setWordFilter(m_searchColumn, words, gSearchSimilar);
+        found = m_proxy->rowCount();
+        updateCount();
+        if (m_grid && found > 0)
+            m_grid->setCurrentIndex(m_proxy->index(0, 0));
+    }
+    if (found == 0) {
+        NoRecordFoundMessage();
+        if (m_options.noRow == NoRowAction::Reload) {
+            OptNormal_Click();
+        } else {
+            m_proxy->clearWordFilter();
+            updateCount();
+            if (m_grid && m_proxy->rowCount() > 0)
+                m_grid->setCurrentIndex(m_proxy->index(0, 0));
+        }
+    }
+    setCurrentColumn(remembered);
+    if (m_optSort)
+        m_optSort->setEnabled(true);
+    if (m_optNormal)
+        m_optNormal->setEnabled(true);
+    closeSearchBar();
+}
+
+void GridSearchPanel::closeSearchBar()
+{
+    // Keep the focus out of the controls about to hide (hiding would move it on as Tab does).
+    QWidget *focus = QApplication::focusWidget();
+    if (m_grid && (focus == m_txtSearch || focus == m_cmdSearch || focus == m_cmdCancel))
+        m_grid->setFocus(Qt::OtherFocusReason);
+    ShowSearchBar(false, m_window);
+    if (m_txtSearch)
+        m_txtSearch->clear();
+    if (m_cmdSearch)
+        m_cmdSearch->setDefault(false);
+    if (m_grid)
+        m_grid->viewport()->update();
+}
+
+void GridSearchPanel::cmdCancel_Search_Click()
+{
+    if (m_grid)
+        m_grid->setFocus(Qt::OtherFocusReason);
+    ShowSearchBar(false, m_window);
+    EnableFrameControls(QStringLiteral("PicOperation"), m_window);
+    if (m_afterCancel)
+        m_afterCancel();
+    if (m_grid)
+        m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+void GridSearchPanel::flipSortDirection()
+{
+    gSortAscending = !gSortAscending;
+    if (m_optSort)
+        m_optSort->setText(sortCaption(gSortAscending));
+}
+
+void GridSearchPanel::flipSearchMatching()
+{
+    gSearchSimilar = !gSearchSimilar;
+    if (m_optSearch)
+        m_optSearch->setText(searchCaption(gSearchSimilar));
+}
+
 int GridSearchPanel::rowCount() const
 {
     return m_proxy->rowCount();
 }
+
 int GridSearchPanel::currentColumn() const
 {
-    return 0;
+    if (!m_grid)
+        return 0;
+    const QModelIndex i = m_grid->currentIndex();
+    return i.isValid() ? i.column() : 0;
 }
-void GridSearchPanel::setCurrentColumn(int) {}
+
+void GridSearchPanel::setCurrentColumn(int column)
+{
+    if (!m_grid || m_proxy->rowCount() == 0 || column < 0 || column >= m_proxy->columnCount())
+        return;
+    const QModelIndex cur = m_grid->currentIndex();
+    const int row = cur.isValid() ? cur.row() : 0;
+    m_grid->setCurrentIndex(m_proxy->index(row, column));
+}
+
 QSqlRecord GridSearchPanel::currentRecord() const
 {
-    return {};
+    const int row = currentSourceRow();
+    return row >= 0 ? m_model->record(row) : QSqlRecord();
 }
+
 int GridSearchPanel::currentSourceRow() const
 {
-    return -1;
+    if (!m_grid)
+        return -1;
+    const QModelIndex i = m_grid->currentIndex();
+    return i.isValid() ? m_proxy->mapToSource(i).row() : -1;
 }
-QString GridSearchPanel::sortCaption(bool)
+
+void GridSearchPanel::updateCount()
 {
-    return {};
+    const int n = m_proxy->rowCount();
+    if (m_count)
+        m_count->setText(formatCount(n));
+    if (m_countChanged)
+        m_countChanged(n);
 }
-QString GridSearchPanel::searchCaption(bool)
+
+void GridSearchPanel::gridKey(QKeyEvent *event, bool *consumed)
 {
-    return {};
+    *consumed = false;
+    const int columns = m_proxy->columnCount();
+    switch (event->key()) {
+    case Qt::Key_Delete:
+        if (m_options.deleteKey && m_deleteRow) {
+            m_deleteRow();
+            if (m_grid)
+                m_grid->setFocus(Qt::OtherFocusReason);
+            *consumed = true;
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_openRow)
+            m_openRow();
+        *consumed = true;
+        break;
+    case Qt::Key_Left:
+        if (columns > 0) {
+            const int c = currentColumn();
+            setCurrentColumn(c < columns - 1 ? c + 1 : 0);
+        }
+        *consumed = true;
+        break;
+    case Qt::Key_Right:
+        if (columns > 0) {
+            const int c = currentColumn();
+            setCurrentColumn(c >= 1 ? c - 1 : columns - 1);
+        }
+        *consumed = true;
+        break;
+    default:
+        break;
+    }
 }
-bool GridSearchPanel::eventFilter(QObject *w, QEvent *e)
+
+bool GridSearchPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    return QObject::eventFilter(w, e);
+    const QEvent::Type type = event->type();
+    if (watched == m_grid && type == QEvent::KeyPress) {
+        bool consumed = false;
+        gridKey(static_cast<QKeyEvent *>(event), &consumed);
+        return consumed;
+    }
+    if (watched == m_optSort || watched == m_optSearch) {
+        auto *opt = static_cast<QRadioButton *>(watched);
+        auto flip = [&] {
+            if (opt == m_optSort)
+                flipSortDirection();
+            else
+                flipSearchMatching();
+        };
+        if (type == QEvent::MouseButtonPress &&
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            m_pressWasChecked = opt->isChecked();
+            if (m_pressWasChecked)
+                flip();
+        } else if (type == QEvent::MouseButtonDblClick &&
+                   static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            // The second press of a double-click: flips once when the first press chose it.
+            if (!m_pressWasChecked && opt->isChecked())
+                flip();
+            m_pressWasChecked = true;
+        } else if (type == QEvent::FocusOut && opt == m_optSearch && m_options.lostFocusHandlers &&
+                   !lostToPopupOrWindow(static_cast<QFocusEvent *>(event))) {
+            QWidget *now = QApplication::focusWidget();
+            if (now != m_txtSearch && now != m_optSearch)
+                closeSearchBar();
+        }
+        return false;
+    }
+    if (watched == m_txtSearch) {
+        if (type == QEvent::KeyPress) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && m_cmdSearch &&
+                m_cmdSearch->isEnabled()) {
+                cmdSearch_Click();
+                return true;
+            }
+        } else if (type == QEvent::FocusOut && m_options.lostFocusHandlers &&
+                   !lostToPopupOrWindow(static_cast<QFocusEvent *>(event))) {
+            if (QApplication::focusWidget() != m_cmdSearch)
+                closeSearchBar();
+        }
+    }
+    return false;
 }
-void GridSearchPanel::init() {}
-void GridSearchPanel::updateCount() {}
-void GridSearchPanel::closeSearchBar() {}
-void GridSearchPanel::gridKey(QKeyEvent *, bool *) {}
