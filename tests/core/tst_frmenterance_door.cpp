@@ -1,0 +1,327 @@
+#include "CoreWindows.h"
+#include "Db.h"
+#include "MainState.h"
+#include "Password.h"
+#include "State.h"
+#include "TestSupport.h"
+#include "Windows.h"
+#include "frmEnterance_Door.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using platform::Connection;
+
+namespace {
+const QString kWrongPair = QStringLiteral("  نام كاربري و پسورد صحيح نميباشد ");
+const QString kWarning = QStringLiteral(" اخطار  ");
+const QString kUserNameRequired =
+    QStringLiteral("  جهت ورود به برنامه ورود كلمه كاربري الزامي ميباشد ");
+const QString kPasswordRequired =
+    QStringLiteral("  جهت ورود به برنامه ورود كلمه عبور الزامي ميباشد ");
+} // namespace
+
+class tst_frmenterance_door : public QObject
+{
+    Q_OBJECT
+
+    // Types any text, Persian letters included, key by key.
+    static void typeText(QWidget *w, const QString &text)
+    {
+        for (QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+    QLineEdit *user(QWidget *w) { return w->findChild<QLineEdit *>("txtUserNamee"); }
+    QLineEdit *pass(QWidget *w) { return w->findChild<QLineEdit *>("txtPasswordd"); }
+
+    // A login window on screen and active, so focus moves act as they do for the user.
+    void showActive(QWidget *w)
+    {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::qWait(10);
+    }
+    static void addAccount(const QString &user, const QString &password, const QString &level)
+    {
+        Connection c(gConnStr);
+        c.exec("DELETE FROM User_Defination WHERE UserNamee = ?", {user});
+        c.exec("INSERT INTO User_Defination VALUES (?, ?, ?, ?, ?)",
+               {user, platform::hashPassword(password), QStringLiteral("مريم"),
+                QStringLiteral("احمدي"), level});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        registerCoreWindows();
+        setScreenSizeProvider([] { return QSize(1024, 768); });
+    }
+    void cleanup() { resetWindows(); }
+
+    void loadSetsConnectionAndVersion()
+    {
+        TestEnv env;
+        Seams seams;
+        gConnStr.clear();
+        frmEnterance_Door w;
+        QCOMPARE(gConnStr, env.folder() + "/DBVelmar.mdb");
+        QCOMPARE(gVersion, QStringLiteral("( نسخه 1.1.38 - 89/03/03 )"));
+        QCOMPARE(w.findChild<QLabel *>("LabelFormHeader")->text(),
+                 QStringLiteral("ورود  به  سيستم  ماليات  بر حقوق ") + gVersion);
+        QVERIFY(w.findChild<QLabel *>("Label1")->text().startsWith(
+            QStringLiteral(" امروز : ").trimmed() + ' '));
+        QVERIFY(seams.boxes.isEmpty()); // 1024 x 768: no warning
+        QVERIFY(!w.findChild<QPushButton *>("cmdKeyOk")->isEnabled());
+        QVERIFY(!w.findChild<QPushButton *>("cmdDataOk")->isEnabled());
+        QCOMPARE(user(&w)->maxLength(), 10);
+        QCOMPARE(pass(&w)->echoMode(), QLineEdit::Password);
+    }
+
+    void screenWarning_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("1280 x 720")
+            << QSize(1280, 720)
+            << QStringLiteral(" کاربر گرامي،دقت صفحه نمايش فعلي شما") + "720*1280" +
+                   QStringLiteral(" ميباشد") + "\r\n" +
+                   QStringLiteral(" جهت اجراي صحيح برنامه دقت صفحه نمايش بايد بر روي  768 * 1024 "
+                                  "تنظيم گردد ") +
+                   "\r\n" +
+                   QStringLiteral(
+                       "لطفا از برنامه خارج و اقدام لازم جهت اصلاح دقت صفحه نمايش را انجام دهيد");
+        QTest::addRow("800 x 600")
+            << QSize(800, 600)
+            << QStringLiteral(" کاربر گرامي،دقت صفحه نمايش فعلي شما") + "600*800" +
+                   QStringLiteral(" ميباشد") + "\r\n" +
+                   QStringLiteral(" جهت اجراي صحيح برنامه دقت صفحه نمايش بايد بر روي  768 * 1024 "
+                                  "تنظيم گردد ") +
+                   "\r\n" +
+                   QStringLiteral(
+                       "لطفا از برنامه خارج و اقدام لازم جهت اصلاح دقت صفحه نمايش را انجام دهيد");
+        QTest::addRow("1280 x 1024") << QSize(1280, 1024) << QString();
+    }
+    void screenWarning()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, text);
+        TestEnv env;
+        Seams seams;
+        setScreenSizeProvider([size] { return size; });
+        frmEnterance_Door w;
+        setScreenSizeProvider([] { return QSize(1024, 768); });
+        if (text.isEmpty()) {
+            QVERIFY(seams.boxes.isEmpty());
+            return;
+        }
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text, text);
+        QCOMPARE(seams.boxes[0].style, 0x90010);
+        QCOMPARE(seams.boxes[0].title, kWarning);
+        QCOMPARE(gVersion, QStringLiteral("( نسخه 1.1.38 - 89/03/03 )")); // start-up carries on
+    }
+
+    void keyFilters_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("lower case") << "a"
+                                    << "A";
+        QTest::addRow("digits") << "a1b2"
+                                << "A1B2";
+        QTest::addRow("blank and dot") << "a b.c"
+                                       << "ABC";
+        QTest::addRow("quote") << "a'b"
+                               << "AB";
+        QTest::addRow("persian letters") << QStringLiteral("سلامa") << "A";
+        QTest::addRow("too long") << "abcdefghijkl"
+                                  << "ABCDEFGHIJ";
+    }
+    void keyFilters()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        TestEnv env;
+        Seams seams;
+        frmEnterance_Door w;
+        showActive(&w);
+        for (QLineEdit *box : {user(&w), pass(&w)}) {
+            box->setFocus();
+            typeText(box, typed);
+            QCOMPARE(box->text(), shown);
+        }
+        QVERIFY(seams.boxes.isEmpty());
+    }
+
+    void pastedTextFilteredAlike()
+    {
+        TestEnv env;
+        Seams seams;
+        frmEnterance_Door w;
+        showActive(&w);
+        QApplication::clipboard()->setText(QStringLiteral("x' OR 1=1 سلام"));
+        user(&w)->setFocus();
+        QTest::keySequence(user(&w), QKeySequence::Paste);
+        QCOMPARE(user(&w)->text(), QStringLiteral("XOR11"));
+    }
+
+    void okButtonFollowsBothBoxes()
+    {
+        TestEnv env;
+        Seams seams;
+        frmEnterance_Door w;
+        auto *ok = w.findChild<QPushButton *>("cmdKeyOk");
+        user(&w)->setText("A");
+        QVERIFY(!ok->isEnabled());
+        pass(&w)->setText("B");
+        QVERIFY(ok->isEnabled());
+        QVERIFY(ok->isDefault());
+        user(&w)->clear();
+        QVERIFY(!ok->isEnabled());
+        QVERIFY(!ok->isDefault());
+    }
+
+    void enterMovesAndAsks()
+    {
+        TestEnv env;
+        Seams seams;
+        frmEnterance_Door w;
+        showActive(&w);
+        user(&w)->setFocus();
+        QTest::keyClick(user(&w), Qt::Key_Return);
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text, kUserNameRequired);
+        QCOMPARE(seams.boxes[0].style, 0x90010);
+        QCOMPARE(seams.boxes[0].title, kWarning);
+        QCOMPARE(QApplication::focusWidget(), user(&w));
+
+        QTest::keyClicks(user(&w), "admin");
+        QTest::keyClick(user(&w), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), pass(&w));
+        QCOMPARE(seams.boxes.size(), 1);
+
+        QTest::keyClick(pass(&w), Qt::Key_Return);
+        QCOMPARE(seams.boxes.size(), 2);
+        QCOMPARE(seams.boxes[1].text, kPasswordRequired);
+        QCOMPARE(QApplication::focusWidget(), pass(&w));
+    }
+
+    void wrongPairKeepsTextsThenEscLadder()
+    {
+        TestEnv env;
+        Seams seams;
+        frmEnterance_Door w;
+        showActive(&w);
+        user(&w)->setFocus();
+        QTest::keyClicks(user(&w), "nobody");
+        QTest::keyClick(user(&w), Qt::Key_Return);
+        QTest::keyClicks(pass(&w), "wrong1");
+        QTest::keyClick(pass(&w), Qt::Key_Return); // the OK button is the default: lookup
+        QTest::qWait(20);
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text, kWrongPair);
+        QCOMPARE(seams.boxes[0].style, 0x90010);
+        QCOMPARE(seams.boxes[0].title, kWarning);
+        QCOMPARE(user(&w)->text(), QStringLiteral("NOBODY"));
+        QCOMPARE(pass(&w)->text(), QStringLiteral("WRONG1"));
+        QCOMPARE(user(&w)->selectedText(), QStringLiteral("NOBODY"));
+        QVERIFY(seams.modals.isEmpty());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(user(&w)->text().isEmpty());
+        QVERIFY(pass(&w)->text().isEmpty());
+        QVERIFY(seams.exits.isEmpty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(seams.exits, QList<int>{0});
+    }
+
+    void escAtStartEndsTheProcess()
+    {
+        TestEnv env;
+        Seams seams;
+        frmEnterance_Door w;
+        showActive(&w);
+        QTest::keyClick(user(&w), Qt::Key_Escape);
+        QCOMPARE(seams.exits, QList<int>{0});
+    }
+
+    void lowerCaseAccountLogsIn()
+    {
+        TestEnv env;
+        Seams seams;
+        addAccount("admin", "PW7", "0");
+        QString shownMain;
+        seams.onModal([&](QDialog *d) {
+            shownMain = d->objectName();
+            return 0;
+        });
+        frmEnterance_Door w;
+        showActive(&w);
+        user(&w)->setFocus();
+        QTest::keyClicks(user(&w), "admin");
+        QCOMPARE(user(&w)->text(), QStringLiteral("ADMIN"));
+        QTest::keyClick(user(&w), Qt::Key_Return);
+        QTest::keyClicks(pass(&w), "pw7");
+        QTest::keyClick(pass(&w), Qt::Key_Return);
+        QTRY_COMPARE(shownMain, QStringLiteral("frmMain"));
+        QVERIFY(seams.boxes.isEmpty());
+        QCOMPARE(gUserFullName, QStringLiteral("مريم احمدي"));
+        QCOMPARE(gUserAccessLevel, QStringLiteral("0"));
+        QCOMPARE(w.findChild<QLabel *>("lbDName")->text(), QStringLiteral("مريم"));
+        QCOMPARE(w.findChild<QLabel *>("lbDFamily")->text(), QStringLiteral("احمدي"));
+        QVERIFY(!user(&w)->isEnabled());
+        QVERIFY(!pass(&w)->isEnabled());
+        QCOMPARE(seams.modals, QStringList{"frmMain"});
+        // Back from the main window: Esc returns to the key stage with empty boxes.
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QVERIFY(user(&w)->isEnabled());
+        QVERIFY(user(&w)->text().isEmpty());
+        QVERIFY(seams.exits.isEmpty());
+    }
+
+    void tabIntoOkButtonLooksUp()
+    {
+        TestEnv env;
+        Seams seams;
+        frmEnterance_Door w;
+        showActive(&w);
+        user(&w)->setFocus();
+        QTest::keyClicks(user(&w), "nobody");
+        QTest::keyClick(user(&w), Qt::Key_Tab);
+        QTest::keyClicks(pass(&w), "x");
+        QTest::keyClick(pass(&w), Qt::Key_Tab);
+        QTRY_COMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text, kWrongPair);
+        QTest::qWait(20);
+        QCOMPARE(seams.boxes.size(), 1); // once per focus move
+    }
+
+    void missingDatabase()
+    {
+        TestEnv env;
+        Seams seams;
+        QFile::remove(env.dbPath());
+        frmEnterance_Door w;
+        showActive(&w);
+        user(&w)->setFocus();
+        QTest::keyClicks(user(&w), "admin");
+        QTest::keyClick(user(&w), Qt::Key_Return);
+        QTest::keyClicks(pass(&w), "admin");
+        QTest::keyClick(pass(&w), Qt::Key_Return);
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].title, QStringLiteral("اخطار"));
+        QVERIFY(seams.boxes[0].text.contains(env.dbPath()));
+        QVERIFY(seams.modals.isEmpty());
+        QVERIFY(user(&w)->isEnabled());
+        QCOMPARE(user(&w)->text(), QStringLiteral("ADMIN"));
+        QVERIFY(!QFile::exists(env.dbPath()));
+    }
+};
+
+QTEST_MAIN(tst_frmenterance_door)
+#include "tst_frmenterance_door.moc"
