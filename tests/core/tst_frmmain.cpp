@@ -1,0 +1,367 @@
+#include "CoreWindows.h"
+#include "Db.h"
+#include "MainState.h"
+#include "Settings.h"
+#include "ShamsiDate.h"
+#include "State.h"
+#include "TestSupport.h"
+#include "Windows.h"
+#include "frmMain.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+using platform::Connection;
+
+namespace {
+const QString kVersion = QStringLiteral("( نسخه 1.1.38 - 89/03/03 )");
+const QString kWarning = QStringLiteral(" اخطار  ");
+const QStringList kSevenButtons{"cmdCodin_Semat", "cmdCreatTextFiles", "cmdHogog", "cmdKholList",
+                                "cmdKarkonan",    "cmdSrcMoadi",       "cmdUsres"};
+const QStringList kNineButtons = kSevenButtons + QStringList{"cmdKarfarma", "cmdReadTextFiles"};
+
+void insertPayer(const QString &tfn, const QVariant &shobeName, const QString &name = "شركت",
+                 const QString &family = "نمونه")
+{
+    Connection c(gConnStr);
+    c.exec("INSERT INTO ZELtbKarfarma (TFN, CodeShobe, Name, Family, ShobeName) "
+           "VALUES (?, ?, ?, ?, ?)",
+           {tfn, QStringLiteral(" 01 "), name, family, shobeName});
+}
+
+// A window of a later subsystem, standing in for it.
+void registerStub(const QString &name)
+{
+    registerWindow(name, [name] {
+        auto *d = new QDialog;
+        d->setObjectName(name);
+        return d;
+    });
+}
+} // namespace
+
+class tst_frmmain : public QObject
+{
+    Q_OBJECT
+
+    QPushButton *button(QWidget *w, const QString &name)
+    {
+        return w->findChild<QPushButton *>(name);
+    }
+    QMenu *menu(QWidget *w, const QString &name) { return w->findChild<QMenu *>(name); }
+    // The first showing: the activation runs once the window is up.
+    void showMain(frmMain &w)
+    {
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(20);
+    }
+    void checkButtons(QWidget *w, const QStringList &names, bool enabled)
+    {
+        for (const QString &n : names)
+            QVERIFY2(button(w, n)->isEnabled() == enabled, qPrintable(n));
+    }
+
+private slots:
+    void initTestCase() { registerCoreWindows(); }
+    void init()
+    {
+        gVersion = kVersion;
+        gUserFullName = QStringLiteral("مدير سيستم");
+        gUserAccessLevel = QStringLiteral("1");
+        gTFN.clear();
+        gCodeShobe.clear();
+    }
+    void cleanup() { resetWindows(); }
+
+    void captionPanelsAndPayer()
+    {
+        TestEnv env;
+        Seams seams;
+        platform::SaveSetting("RegZELClient", "PrevSoftVersion", "PrevSoftVersionKey", kVersion);
+        insertPayer("111111111111", QStringLiteral("مركزي"));
+        frmMain w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("ورود  به  سيستم  ماليات  بر حقوق ") + kVersion);
+        showMain(w);
+        QVERIFY(seams.boxes.isEmpty());
+        QCOMPARE(w.panelText(1), ShamsiDateText(QDate::currentDate(), false).trimmed());
+        QCOMPARE(w.panelText(2), QStringLiteral("شركت نمونه") + QStringLiteral(" - شعبه ") +
+                                     QStringLiteral("مركزي"));
+        QCOMPARE(w.panelText(3), QString());
+        QCOMPARE(w.panelText(4), QStringLiteral("کاربر : ") + QStringLiteral("مدير سيستم"));
+        QCOMPARE(w.panelText(5), QStringLiteral("سازمان کوبارس کشور "));
+        QCOMPARE(gTFN, QStringLiteral("111111111111"));
+        QCOMPARE(gCodeShobe, QStringLiteral("01"));
+        checkButtons(&w, kNineButtons, true);
+        QVERIFY(!button(&w, "cmdReports")->isEnabled());
+        QVERIFY(menu(&w, "mnuAmaliat")->isEnabled());
+        QVERIFY(menu(&w, "mnuBaseInformation")->isEnabled());
+        auto *upgrade = w.findChild<QAction *>("mnusubUpgradeDatabaseStructure");
+        QVERIFY(!upgrade->isVisible());
+        QVERIFY(!upgrade->isEnabled());
+        QCOMPARE(upgrade->text(), QStringLiteral("بروزرساني ساختار بانک اطلاعاتي به ") + kVersion);
+        // The payer window's save writes the payer line.
+        SetMainPayerLine("x");
+        QCOMPARE(MainPayerLine(), QString()); // not the registered instance
+    }
+
+    void noPayerThenPayerDefined()
+    {
+        TestEnv env;
+        Seams seams;
+        platform::SaveSetting("RegZELClient", "PrevSoftVersion", "PrevSoftVersionKey", kVersion);
+        registerStub("frmKarfarma");
+        auto *w = static_cast<frmMain *>(windowInstance("frmMain"));
+        showMain(*w);
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text,
+                 QStringLiteral(".کاربر گرامي جهت استفاده از برنامه  و فعال شدن تمامي قسمت هاي آن، "
+                                "تعريف پرداخت کننده حقوق الزامي ميباشد.جهت تعريف پرداخت کننده حقوق "
+                                "لطفا دکمه (تعريف پرداخت کننده حقوق) را کليک نماييد") +
+                     "\r" +
+                     QStringLiteral(
+                         "توجه : درصورتيکه فقط جهت کنترل صحت ساختار و محتوي اطلاعات موجود در "
+                         "فايلهاي متني از سيستم استفاده مينماييد ، نيازي به تعريف پرداخت کننده "
+                         "حقوق نميباشد.جهت کنترل ساختار و مشاهده محتوي فايلهاي الکترونيکي که از "
+                         "بانک اطلاعاتي موجود در سيستم هاي مالي خود استخراج نموده ايد،دکمه (کنترل "
+                         "و نمايش محتواي فايلهاي الکترونيکي) را کليک نماييد"));
+        QCOMPARE(seams.boxes[0].style, 0x90040);
+        QCOMPARE(seams.boxes[0].title, kWarning);
+        checkButtons(w, kSevenButtons, false);
+        checkButtons(w, {"cmdKarfarma", "cmdReadTextFiles", "cmdExit"}, true);
+        QVERIFY(!menu(w, "mnuAmaliat")->isEnabled());
+        QVERIFY(!menu(w, "mnuBaseInformation")->isEnabled());
+        QVERIFY(menu(w, "mnuAdmin")->isEnabled());
+        QVERIFY(menu(w, "mnuHelp")->isEnabled());
+        QVERIFY(w->panelText(2).isEmpty());
+        // The message box closing is no activation: the message comes once.
+        QTest::qWait(50);
+        QCOMPARE(seams.boxes.size(), 1);
+
+        // The payer window saves a payer and closes: everything opens.
+        seams.onModal([](QDialog *) {
+            insertPayer("222222222222", QStringLiteral("شعبه يك"));
+            return 1;
+        });
+        QTest::mouseClick(button(w, "cmdKarfarma"), Qt::LeftButton);
+        QCOMPARE(seams.modals, QStringList{"frmKarfarma"});
+        QCOMPARE(seams.boxes.size(), 1);
+        checkButtons(w, kNineButtons, true);
+        QVERIFY(menu(w, "mnuAmaliat")->isEnabled());
+        QCOMPARE(gTFN, QStringLiteral("222222222222"));
+        SetMainPayerLine(QStringLiteral("خط پرداخت كننده"));
+        QCOMPARE(MainPayerLine(), QStringLiteral("خط پرداخت كننده"));
+    }
+
+    void twoPayersWarnAndUseTheFirst()
+    {
+        TestEnv env;
+        Seams seams;
+        platform::SaveSetting("RegZELClient", "PrevSoftVersion", "PrevSoftVersionKey", kVersion);
+        insertPayer("333333333333", QStringLiteral("اول"), "A");
+        insertPayer("444444444444", QStringLiteral("دوم"), "B");
+        frmMain w;
+        showMain(w);
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text,
+                 QStringLiteral(" بيش از يک پرداخت کننده حقوق در جدول مربوطه تعريف گرديده است.لطفا "
+                                "با برنامه نويس تماس بگيريد "));
+        QCOMPARE(seams.boxes[0].style, 0x90010);
+        QCOMPARE(seams.boxes[0].title, kWarning);
+        QCOMPARE(gTFN, QStringLiteral("333333333333"));
+        QVERIFY(w.panelText(2).startsWith("A "));
+    }
+
+    void missingBranchName()
+    {
+        TestEnv env;
+        Seams seams;
+        platform::SaveSetting("RegZELClient", "PrevSoftVersion", "PrevSoftVersionKey", kVersion);
+        insertPayer("555555555555", QVariant());
+        frmMain w;
+        showMain(w);
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text,
+                 QStringLiteral(
+                     "کد شعبه و نام شعبه جزو اقلام الزامي در تعريف پرداخت کننده حقوق ميباشد.لطفا "
+                     "از منوي سوپروايزري جهت اضافه نمودن رکوردهاي اطلاعات پايه اقدام نماييد"));
+        QCOMPARE(seams.boxes[0].style, 0);
+        QCOMPARE(seams.boxes[0].title, platform::applicationTitle());
+        QVERIFY(w.panelText(2).endsWith(QStringLiteral(" - شعبه ")));
+    }
+
+    void olderDatabaseStructure()
+    {
+        TestEnv env;
+        Seams seams;
+        platform::SaveSetting("RegZELClient", "PrevSoftVersion", "PrevSoftVersionKey", kVersion);
+        insertPayer("666666666666", QStringLiteral("مركزي"));
+        {
+            Connection c(gConnStr);
+            c.exec("ALTER TABLE ZELtbKarfarma DROP COLUMN TelNo");
+        }
+        registerStub("frmUpgradeDatabaseStructureAndUpdateUserRecords");
+        // The upgrade runs and its window closes without ending the process.
+        seams.onModal([](QDialog *) {
+            Connection c(gConnStr);
+            c.exec("ALTER TABLE ZELtbKarfarma ADD COLUMN TelNo TEXT(20)");
+            return 0;
+        });
+        frmMain w;
+        w.show();
+        QTRY_COMPARE(seams.modals.size(), 1);
+        QCOMPARE(seams.modals[0],
+                 QStringLiteral("frmUpgradeDatabaseStructureAndUpdateUserRecords"));
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text,
+                 QStringLiteral(
+                     "نسخه اجرا شده برنامه با ديتابيس موجود سازگاري ندارد.لطفا نسبت به بروزرساني "
+                     "پايگاه اطلاعاتي از طريق فرمي که نمايش داده خواهد شد، اقدام نماييد"));
+        QCOMPARE(seams.boxes[0].style, 0x180010);
+        QCOMPARE(seams.boxes[0].title, QStringLiteral("توجه"));
+        checkButtons(&w, kNineButtons, false);
+        QVERIFY(!menu(&w, "mnuAmaliat")->isEnabled());
+        QVERIFY(!menu(&w, "mnuBaseInformation")->isEnabled());
+        QVERIFY(button(&w, "cmdExit")->isEnabled());
+        // The activation after the upgrade window finds the payer; the payer and
+        // file reader buttons stay as the mismatch left them.
+        QTRY_COMPARE(gTFN, QStringLiteral("666666666666"));
+        QTest::qWait(50);
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.modals.size(), 1);
+        checkButtons(&w, kSevenButtons, true);
+        QVERIFY(!button(&w, "cmdKarfarma")->isEnabled());
+        QVERIFY(!button(&w, "cmdReadTextFiles")->isEnabled());
+    }
+
+    void versionOfferOncePerVersion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addRow("yes") << int(platform::vbYes);
+        QTest::addRow("no") << int(platform::vbNo);
+    }
+    void versionOfferOncePerVersion()
+    {
+        QFETCH(int, answer);
+        TestEnv env;
+        Seams seams;
+        registerStub("frmVersionsFacilities");
+        insertPayer("777777777777", QStringLiteral("مركزي"));
+        seams.answer(answer);
+        frmMain w;
+        showMain(w);
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(
+            seams.boxes[0].text,
+            QStringLiteral("کاربر محترم،با توجه به اينکه شما براي اولين بار نسخه جديد نرم افزار را "
+                           "اجرا مينماييد،به شما توصيه ميگردد جهت رويت امکانات جديد اظافه شده به "
+                           "برنامه و استفاده صحيح از انها،از منوي راهنماي موجود در فرم اصلي برنامه "
+                           "گزينه(فهرست تغييرات ايجاد شده در نسخ برنامه) را انتخاب نماييد.آيا مايل "
+                           "به نمايش اتوماتيک امکانات مذکور ميباشيد؟"));
+        QCOMPARE(seams.boxes[0].style, 4);
+        QCOMPARE(seams.boxes[0].title, QString(""));
+        QCOMPARE(platform::GetSetting("RegZELClient", "PrevSoftVersion", "PrevSoftVersionKey"),
+                 kVersion);
+        QCOMPARE(seams.modals,
+                 answer == platform::vbYes ? QStringList{"frmVersionsFacilities"} : QStringList{});
+        // The history closing and later activations offer nothing more.
+        QTest::qWait(50);
+        w.Form_Activate();
+        QCOMPARE(seams.boxes.size(), 1);
+        // A new version offers again.
+        gVersion = "( other )";
+        w.Form_Activate();
+        QCOMPARE(seams.boxes.size(), 2);
+    }
+
+    void closingAsks()
+    {
+        TestEnv env;
+        Seams seams;
+        platform::SaveSetting("RegZELClient", "PrevSoftVersion", "PrevSoftVersionKey", kVersion);
+        insertPayer("888888888888", QStringLiteral("مركزي"));
+        frmMain w;
+        showMain(w);
+        QVERIFY(seams.boxes.isEmpty());
+        w.close(); // the close box
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text, QStringLiteral("آيا ميخواهيد از سيستم خارج شويد؟    "));
+        QCOMPARE(seams.boxes[0].style, 4);
+        QCOMPARE(seams.boxes[0].title, QString(""));
+        QVERIFY(w.isVisible());
+        QTest::mouseClick(button(&w, "cmdExit"), Qt::LeftButton);
+        QCOMPARE(seams.boxes.size(), 2);
+        QVERIFY(w.isVisible());
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QCOMPARE(seams.boxes.size(), 3);
+        QVERIFY(w.isVisible());
+        QVERIFY(seams.exits.isEmpty());
+        seams.answer(platform::vbYes);
+        w.close();
+        QCOMPARE(seams.exits, QList<int>{0});
+    }
+
+    void ordinaryUser()
+    {
+        TestEnv env;
+        Seams seams;
+        platform::SaveSetting("RegZELClient", "PrevSoftVersion", "PrevSoftVersionKey", kVersion);
+        gUserAccessLevel = "0";
+        insertPayer("999999999999", QStringLiteral("مركزي"));
+        frmMain w;
+        showMain(w);
+        QVERIFY(!button(&w, "cmdUsres")->isEnabled());
+        QVERIFY(!w.findChild<QAction *>("mnusubUpgrades")->isEnabled());
+        QVERIFY(!w.findChild<QAction *>("mnusubMakeShobe")->isEnabled());
+        checkButtons(&w, {"cmdKarkonan", "cmdHogog", "cmdCodin_Semat"}, true);
+        button(&w, "cmdUsres")->click(); // even a forced click opens nothing
+        QVERIFY(seams.modals.isEmpty());
+        // A supervisor's next activation opens them.
+        gUserAccessLevel = "1";
+        w.Form_Activate();
+        QVERIFY(button(&w, "cmdUsres")->isEnabled());
+        button(&w, "cmdUsres")->click();
+        QCOMPARE(seams.modals, QStringList{"frmUser_Defination"});
+    }
+
+    void unregisteredWindowOpensNothing()
+    {
+        TestEnv env;
+        Seams seams;
+        platform::SaveSetting("RegZELClient", "PrevSoftVersion", "PrevSoftVersionKey", kVersion);
+        insertPayer("121212121212", QStringLiteral("مركزي"));
+        frmMain w;
+        showMain(w);
+        w.findChild<QAction *>("mnusubfrmTransferData")->trigger();
+        button(&w, "cmdHogog")->click();
+        QVERIFY(seams.modals.isEmpty());
+        QVERIFY(seams.boxes.isEmpty());
+        w.findChild<QAction *>("mnuAbout")->trigger();
+        QCOMPARE(seams.modals, QStringList{"frmAbout"});
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QRect>("window");
+        QTest::addColumn<QRect>("background");
+        QTest::addColumn<QRect>("buttons");
+        QTest::addRow("1024 x 768") << QRect(0, 0, 15360, 10500) << QRect(0, 0, 12510, 9920)
+                                    << QRect(12460, 130, 2800, 9310);
+        QTest::addRow("narrow: width clamped at 0")
+            << QRect(0, 0, 2500, 3000) << QRect(0, 0, 0, 2420) << QRect(-400, 130, 2800, 1810);
+    }
+    void layout()
+    {
+        QFETCH(QRect, window);
+        QFETCH(QRect, background);
+        QFETCH(QRect, buttons);
+        const MainLayout l = ComputeMainLayout(window, 400);
+        QCOMPARE(l.background, background);
+        QCOMPARE(l.buttons, buttons);
+    }
+};
+
+QTEST_MAIN(tst_frmmain)
+#include "tst_frmmain.moc"
