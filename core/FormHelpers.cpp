@@ -259,6 +259,12 @@ void applyTabOrder(QWidget *window)
     std::stable_sort(chain.begin(), chain.end(), [](QWidget *a, QWidget *b) {
         return controlTabIndex(a) < controlTabIndex(b);
     });
+    if (chain.size() < 2)
+        return;
+    // setTabOrder does not move a widget after the last one of the chain: keep a
+    // placeholder at the end while ordering.
+    QWidget tail(window);
+    tail.setFocusPolicy(Qt::TabFocus);
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
 }
