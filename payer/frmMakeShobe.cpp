@@ -1,0 +1,197 @@
+#include "frmMakeShobe.h"
+
+#include "BranchMaker.h"
+#include "BranchTexts.h"
+#include "Db.h"
+#include "FormHelpers.h"
+#include "FormKeys.h"
+#include "Messages.h"
+#include "Ui.h"
+#include "WaitingPanel.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+using platform::MsgBox;
+
+namespace {
+
+const int kStyleStopRtl = 0x100010;
+const int kStyleDone = 0x180040;
+
+// Val of a digits box (the boxes take digits only; an empty box is 0).
+qint64 boxValue(const QLineEdit *box)
+{
+    return platform::vbVal(box->text()).toLongLong();
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    QFont f = b->font();
+    f.setBold(true);
+    b->setFont(f);
+    return b;
+}
+
+} // namespace
+
+frmMakeShobe::frmMakeShobe(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmMakeShobe"));
+    setLayoutDirection(Qt::RightToLeft);
+    buildControls();
+    Form_Load();
+}
+
+frmMakeShobe::~frmMakeShobe() = default;
+
+void frmMakeShobe::buildControls()
+{
+    setWindowTitle(kShobeForm);
+    auto *outer = new QVBoxLayout(this);
+
+    auto *frameTitle = new QFrame(this);
+    frameTitle->setObjectName(QStringLiteral("frameTitle"));
+    frameTitle->setFrameShape(QFrame::StyledPanel);
+    auto *tl = new QVBoxLayout(frameTitle);
+    lblForm = makeLabel(frameTitle, QStringLiteral("lblForm"), kShobeForm);
+    lblForm->setAlignment(Qt::AlignCenter);
+    QFont tf = lblForm->font();
+    tf.setBold(true);
+    lblForm->setFont(tf);
+    tl->addWidget(lblForm);
+    outer->addWidget(frameTitle);
+
+    auto *framAll = new QFrame(this);
+    framAll->setObjectName(QStringLiteral("framAll"));
+    framAll->setFrameShape(QFrame::StyledPanel);
+    auto *gl = new QGridLayout(framAll);
+    txtMojodShobe = new QLineEdit(framAll);
+    txtMojodShobe->setObjectName(QStringLiteral("txtMojodShobe"));
+    txtMojodShobe->setMaxLength(12);
+    txtMojodShobe->setEnabled(false);
+    setControlTag(txtMojodShobe, QStringLiteral("+DigitOnly+N"));
+    txtNeededShoeb = new QLineEdit(framAll);
+    txtNeededShoeb->setObjectName(QStringLiteral("txtNeededShoeb"));
+    txtNeededShoeb->setMaxLength(5);
+    setControlTag(txtNeededShoeb, QStringLiteral("+DigitOnly+N"));
+    lblTotalCount = makeLabel(framAll, QStringLiteral("lblTotalCount"), QString());
+    gl->addWidget(makeLabel(framAll, QStringLiteral("Label1"), kShobeLblMojod), 0, 0);
+    gl->addWidget(txtMojodShobe, 0, 1);
+    gl->addWidget(makeLabel(framAll, QStringLiteral("Label2"), kShobeLblNeeded), 1, 0);
+    gl->addWidget(txtNeededShoeb, 1, 1);
+    gl->addWidget(makeLabel(framAll, QStringLiteral("Label3"), kShobeLblTotal), 2, 0);
+    gl->addWidget(lblTotalCount, 2, 1);
+    gl->setColumnStretch(1, 1);
+    outer->addWidget(framAll, 1);
+
+    cmdUpgrades = makeButton(this, QStringLiteral("cmdUpgrades"), kShobeStart);
+    cmdExit = makeButton(this, QStringLiteral("cmdExit"), kShobeExit);
+    auto *bl = new QHBoxLayout;
+    bl->addWidget(cmdUpgrades);
+    bl->addStretch(1);
+    bl->addWidget(cmdExit);
+    outer->addLayout(bl);
+
+    PPICWaitingMessage = new WaitingPanel(this, kShobeWaiting);
+
+    setControlTabIndex(txtNeededShoeb, 0);
+    setControlTabIndex(cmdUpgrades, 1);
+    setControlTabIndex(cmdExit, 2);
+    setControlTabIndex(txtMojodShobe, 3);
+
+    connect(txtNeededShoeb, &QLineEdit::textChanged, this, &frmMakeShobe::txtNeededShoeb_Change);
+    connect(cmdUpgrades, &QPushButton::clicked, this, &frmMakeShobe::cmdUpgrades_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmMakeShobe::cmdExit_Click);
+
+    // Tag filter and Enter as Tab; Esc does nothing here.
+    m_keys = new FormKeys(this);
+    m_keys->setEscAction(nullptr);
+
+    resize(620, 260);
+}
+
+void frmMakeShobe::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        Form_Load();
+        txtNeededShoeb->setFocus();
+    }
+}
+
+void frmMakeShobe::Form_Load()
+{
+    // The window keeps nothing between showings; the count lives in the setting.
+    txtMojodShobe->setText(QString::number(branches::StoredBranchCount()));
+    txtNeededShoeb->clear();
+    txtNeededShoeb_Change();
+}
+
+void frmMakeShobe::txtNeededShoeb_Change()
+{
+    lblTotalCount->setText(QString::number(boxValue(txtMojodShobe) + boxValue(txtNeededShoeb)));
+}
+
+void frmMakeShobe::cmdUpgrades_Click()
+{
+    const qint64 existing = boxValue(txtMojodShobe);
+    const qint64 needed = boxValue(txtNeededShoeb);
+    if (needed == 0) {
+        MsgBox(kShobeNeedCount, kStyleStopRtl, kShobeTitleWarning);
+        txtNeededShoeb->setFocus();
+        return;
+    }
+    const qint64 total = existing + needed;
+    if (total > branches::kMaxBranch) {
+        MsgBox(kShobeTooMany, kStyleStopRtl, kShobeTitleWarning);
+        txtNeededShoeb->setFocus();
+        return;
+    }
+
+    const branches::Paths paths = branches::CurrentPaths();
+    QList<branches::BranchResult> results;
+    QList<int> created;
+    {
+        WaitingScope waiting(PPICWaitingMessage);
+        for (int i = 2; i <= total; ++i) {
+            const branches::BranchResult r = branches::MakeBranch(paths, i);
+            results << r;
+            if (r.outcome == branches::Outcome::Created)
+                created << i;
+            else if (r.outcome == branches::Outcome::Failed && !r.reported)
+                ShowErrorMessage(platform::Error{platform::kErrFile,
+                                                 kShobeErrHead + QString::number(i) +
+                                                     kShobeErrNotMade + '\r' + r.error,
+                                                 {}});
+            waiting.step();
+        }
+        branches::StoreBranchCount(branches::CountAfterRun(int(existing), int(total), results));
+    }
+
+    // Only the branches made by this run are named.
+    const QString message = branches::CreatedMessage(created);
+    MsgBox(message.isEmpty() ? kShobeNoneMade : message, kStyleDone);
+    done(QDialog::Accepted);
+}
+
+void frmMakeShobe::cmdExit_Click()
+{
+    done(QDialog::Rejected);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class FormKeys;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class WaitingPanel;
+
+// Branch installations: asks how many new branches are wanted and makes them
+// (see BranchMaker.h).
+class frmMakeShobe : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmMakeShobe(QWidget *parent = nullptr);
+    ~frmMakeShobe() override;
+
+    void Form_Load();
+    void txtNeededShoeb_Change();
+    void cmdUpgrades_Click();
+    void cmdExit_Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControls();
+
+    FormKeys *m_keys = nullptr;
+    QLabel *lblForm, *lblTotalCount;
+    QLineEdit *txtMojodShobe, *txtNeededShoeb;
+    QPushButton *cmdUpgrades, *cmdExit;
+    WaitingPanel *PPICWaitingMessage;
+};
