@@ -211,6 +211,8 @@ void frmUser_Defination::buildControls()
     framBrows = makeFrame(this, QStringLiteral("framBrows"));
     new QVBoxLayout(framBrows);
     GridSearchPanel::createControls(framBrows, QStringLiteral("dbgBrowser"));
+    if (QWidget *count = framBrows->findChild<QWidget *>(QStringLiteral("LabelGridCount")))
+        count->hide(); // this list shows no row count
     outer->addWidget(framBrows, 1);
     GridSearchPanel::Options o;
     o.searchKeyFilter = false;

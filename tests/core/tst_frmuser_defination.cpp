@@ -1,0 +1,366 @@
+#include "CoreWindows.h"
+#include "Db.h"
+#include "GridSearchPanel.h"
+#include "MainState.h"
+#include "Password.h"
+#include "State.h"
+#include "TestSupport.h"
+#include "UserRecord.h"
+#include "Windows.h"
+#include "frmEnterance_Door.h"
+#include "frmUser_Defination.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using platform::Connection;
+
+namespace {
+const QString kRequired =
+    QStringLiteral("  مقداردهي مواردي که با رنگ زمينه متمايز گرديده اند الزامي ميباشد ");
+const QString kWarning = QStringLiteral(" اخطار  ");
+
+void onlyAccounts(const QList<QStringList> &accounts)
+{
+    {
+        Connection c(gConnStr);
+        c.exec("DELETE FROM User_Defination");
+    }
+    for (const QStringList &a : accounts)
+        QCOMPARE(InsertUser({a[0], a[2], a[3], a[4]}, a[1]), UserWrite::Done);
+}
+
+QVariant stored(const QString &column, const QString &user)
+{
+    Connection c(gConnStr);
+    return c.scalar("SELECT " + column + " FROM User_Defination WHERE UserNamee = ?", {user});
+}
+} // namespace
+
+class tst_frmuser_defination : public QObject
+{
+    Q_OBJECT
+
+    QLineEdit *box(QWidget *w, const char *name) { return w->findChild<QLineEdit *>(name); }
+    QPushButton *button(QWidget *w, const char *name) { return w->findChild<QPushButton *>(name); }
+    static void typeText(QWidget *w, const QString &text)
+    {
+        w->setFocus();
+        for (QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+    void showActive(QWidget *w)
+    {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::qWait(10);
+    }
+    // The key stage with a user name and password, confirmed.
+    void confirmKey(QWidget *w, const QString &user, const QString &password)
+    {
+        typeText(box(w, "txtUserNamee"), user);
+        typeText(box(w, "txtPasswordd"), password);
+        button(w, "cmdKeyOk")->click();
+    }
+    QStringList gridColumn(frmUser_Defination &w, int column)
+    {
+        QStringList out;
+        auto *m = w.browser()->grid()->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            out << m->index(r, column).data().toString();
+        return out;
+    }
+
+private slots:
+    void initTestCase() { registerCoreWindows(); }
+    void init() { gUserAccessLevel = "1"; }
+    void cleanup() { resetWindows(); }
+
+    void insertNewAccount()
+    {
+        TestEnv env;
+        Seams seams;
+        onlyAccounts({{"ZED", "PASS1", "a", "b", "1"}});
+        frmUser_Defination w;
+        showActive(&w);
+        QCOMPARE(gridColumn(w, 0), QStringList{"ZED"});
+        QVERIFY(w.browser()->grid()->isColumnHidden(3));
+        confirmKey(&w, "reza 1", "pw.1");
+        QCOMPARE(box(&w, "txtUserNamee")->text(), QStringLiteral("REZA1"));
+        QCOMPARE(box(&w, "txtPasswordd")->text(), QStringLiteral("PW1"));
+        QVERIFY(!w.recordExists());
+        QVERIFY(!button(&w, "cmdDelete")->isEnabled());
+        QVERIFY(!button(&w, "cmdChangePassword")->isEnabled());
+        QVERIFY(box(&w, "txtName")->isEnabled());
+        QVERIFY(!box(&w, "txtUserNamee")->isEnabled());
+        // Both names are required.
+        button(&w, "cmdDataOk")->click();
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text, kRequired);
+        QCOMPARE(seams.boxes[0].title, kWarning);
+        typeText(box(&w, "txtName"), QStringLiteral("رضا"));
+        typeText(box(&w, "txtFamily"), QStringLiteral("كريمي"));
+        button(&w, "cmdDataOk")->click();
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(stored("Name", "REZA1").toString(), QStringLiteral("رضا"));
+        QCOMPARE(stored("Access_Level", "REZA1").toString(), QStringLiteral("0"));
+        QVERIFY(platform::verifyPassword(stored("Passwordd", "REZA1").toString(), "PW1"));
+        // Back at the key stage, the list reloaded in user-name order.
+        QVERIFY(box(&w, "txtUserNamee")->isEnabled());
+        QVERIFY(box(&w, "txtUserNamee")->text().isEmpty());
+        QVERIFY(box(&w, "txtName")->text().isEmpty());
+        QCOMPARE(gridColumn(w, 0), (QStringList{"REZA1", "ZED"}));
+        QCOMPARE(gridColumn(w, 3),
+                 (QStringList{QStringLiteral("کاربر"), QStringLiteral("سوپروايزر")}));
+    }
+
+    void updateExistingAccount()
+    {
+        TestEnv env;
+        Seams seams;
+        onlyAccounts({{"SARA", "PASS1", "سارا", "نوري", "1"}, {"ZED", "PW", "a", "b", "0"}});
+        frmUser_Defination w;
+        showActive(&w);
+        confirmKey(&w, "sara", "pass1");
+        QVERIFY(w.recordExists());
+        QCOMPARE(box(&w, "txtName")->text(), QStringLiteral("سارا"));
+        QCOMPARE(box(&w, "txtFamily")->text(), QStringLiteral("نوري"));
+        QVERIFY(button(&w, "cmdDelete")->isEnabled());
+        QVERIFY(button(&w, "cmdChangePassword")->isEnabled());
+        box(&w, "txtFamily")->clear();
+        typeText(box(&w, "txtFamily"), QStringLiteral("نوري نيا"));
+        button(&w, "cmdDataOk")->click();
+        QVERIFY(seams.boxes.isEmpty());
+        QCOMPARE(stored("Family", "SARA").toString(), QStringLiteral("نوري نيا"));
+        QCOMPARE(stored("Access_Level", "SARA").toString(), QStringLiteral("1"));
+        // A new account saved after a supervisor was loaded takes its level.
+        confirmKey(&w, "NEW", "NEW");
+        typeText(box(&w, "txtName"), "n");
+        typeText(box(&w, "txtFamily"), "f");
+        button(&w, "cmdDataOk")->click();
+        QCOMPARE(stored("Access_Level", "NEW").toString(), QStringLiteral("1"));
+        // A known user name with another password is a new account: refused clearly.
+        confirmKey(&w, "SARA", "OTHER");
+        QVERIFY(!w.recordExists());
+        typeText(box(&w, "txtName"), "n");
+        typeText(box(&w, "txtFamily"), "f");
+        button(&w, "cmdDataOk")->click();
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].title, QStringLiteral("Add"));
+        QCOMPARE(seams.boxes[0].style, 0x30);
+        QCOMPARE(UserCount(), 3);
+    }
+
+    void overLongNameRefused()
+    {
+        TestEnv env;
+        Seams seams;
+        onlyAccounts({{"ZED", "PASS1", "a", "b", "1"}});
+        {
+            Connection c(gConnStr); // a narrower column than the box allows
+            c.exec("ALTER TABLE User_Defination ALTER COLUMN Name TEXT(3)");
+        }
+        frmUser_Defination w;
+        showActive(&w);
+        confirmKey(&w, "LONG", "PW");
+        typeText(box(&w, "txtName"), QStringLiteral("محمدرضا"));
+        typeText(box(&w, "txtFamily"), "f");
+        button(&w, "cmdDataOk")->click();
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].title, QStringLiteral("Add"));
+        QVERIFY(!seams.boxes[0].text.isEmpty());
+        QCOMPARE(UserCount(), 1);
+        QCOMPARE(box(&w, "txtName")->text(), QStringLiteral("محمدرضا")); // nothing lost
+        QCOMPARE(box(&w, "txtName")->maxLength(), 15);
+        QCOMPARE(box(&w, "txtFamily")->maxLength(), 20);
+    }
+
+    void deleteAccount_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("left");
+        QTest::addRow("yes") << int(platform::vbYes) << 1;
+        QTest::addRow("no") << int(platform::vbNo) << 2;
+    }
+    void deleteAccount()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, left);
+        TestEnv env;
+        Seams seams;
+        onlyAccounts({{"SARA", "PASS1", "a", "b", "1"}, {"ZED", "PW", "a", "b", "0"}});
+        frmUser_Defination w;
+        showActive(&w);
+        confirmKey(&w, "ZED", "PW");
+        seams.answer(answer);
+        button(&w, "cmdDelete")->click();
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text, QStringLiteral("  آيا  مطمئن  هستيد ؟"));
+        QCOMPARE(seams.boxes[0].style, 0x24);
+        QCOMPARE(seams.boxes[0].title, QStringLiteral("                       حذف "));
+        QCOMPARE(UserCount(), left);
+        QCOMPARE(gridColumn(w, 0).size(), left);
+        QVERIFY(box(&w, "txtUserNamee")->text().isEmpty());
+        QVERIFY(box(&w, "txtUserNamee")->isEnabled());
+        QVERIFY(!box(&w, "txtName")->isEnabled());
+        QCOMPARE(button(&w, "cmdDelete")->isEnabled(), answer == platform::vbNo);
+    }
+
+    void lastAccountStays()
+    {
+        TestEnv env;
+        Seams seams;
+        onlyAccounts({{"SARA", "PASS1", "a", "b", "1"}});
+        frmUser_Defination w;
+        showActive(&w);
+        confirmKey(&w, "SARA", "PASS1");
+        seams.answer(platform::vbYes);
+        button(&w, "cmdDelete")->click();
+        QCOMPARE(seams.boxes.size(), 2);
+        QCOMPARE(seams.boxes[1].style, 0x90010);
+        QCOMPARE(seams.boxes[1].title, kWarning);
+        QCOMPARE(UserCount(), 1);
+        QVERIFY(FindUserAccount("SARA", "PASS1"));
+    }
+
+    void passwordChange()
+    {
+        TestEnv env;
+        Seams seams;
+        onlyAccounts({{"SARA", "PASS1", "a", "b", "1"}});
+        frmUser_Defination w;
+        showActive(&w);
+        confirmKey(&w, "SARA", "PASS1");
+        button(&w, "cmdChangePassword")->click();
+        QVERIFY(w.findChild<QWidget *>("framChangPassword")->isVisible());
+        QVERIFY(!box(&w, "txtName")->isEnabled());
+        QVERIFY(!button(&w, "cmdDelete")->isEnabled());
+        for (const char *n : {"txtOldPassword", "txtNewPassword", "txtConfirmNewPassword"}) {
+            QCOMPARE(box(&w, n)->echoMode(), QLineEdit::Password);
+            QCOMPARE(box(&w, n)->maxLength(), 10);
+        }
+
+        // A wrong current password empties all three boxes.
+        typeText(box(&w, "txtOldPassword"), "PASS2");
+        typeText(box(&w, "txtNewPassword"), "NEW1");
+        typeText(box(&w, "txtConfirmNewPassword"), "NEW1");
+        button(&w, "cmdSavePassword")->click();
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(
+            seams.boxes[0].text,
+            QStringLiteral("مقدار وارد شده جهت رمز عبور فعلي صحيح نميباشند.لطفا اصلاح نماييد."));
+        QCOMPARE(seams.boxes[0].style, 0);
+        QCOMPARE(seams.boxes[0].title, platform::applicationTitle());
+        for (const char *n : {"txtOldPassword", "txtNewPassword", "txtConfirmNewPassword"})
+            QVERIFY(box(&w, n)->text().isEmpty());
+
+        // A confirmation that differs empties the two new boxes.
+        typeText(box(&w, "txtOldPassword"), "PASS1");
+        typeText(box(&w, "txtNewPassword"), "NEW1");
+        typeText(box(&w, "txtConfirmNewPassword"), "NEW2");
+        button(&w, "cmdSavePassword")->click();
+        QCOMPARE(seams.boxes.size(), 2);
+        QCOMPARE(
+            seams.boxes[1].text,
+            QStringLiteral("مقادير وارد شده جهت رمز عبور جديد يکسان نميباشند.لطفا اصلاح نماييد."));
+        QCOMPARE(seams.boxes[1].style, 0);
+        QCOMPARE(box(&w, "txtOldPassword")->text(), QStringLiteral("PASS1"));
+        QVERIFY(box(&w, "txtNewPassword")->text().isEmpty());
+        QVERIFY(box(&w, "txtConfirmNewPassword")->text().isEmpty());
+
+        // Only what the login accepts can be typed: 10 of A-Z and 0-9, upper case.
+        typeText(box(&w, "txtNewPassword"), "new pass 12345");
+        typeText(box(&w, "txtConfirmNewPassword"), "NEWPASS123");
+        QCOMPARE(box(&w, "txtNewPassword")->text(), QStringLiteral("NEWPASS123"));
+        button(&w, "cmdSavePassword")->click();
+        QCOMPARE(seams.boxes.size(), 3);
+        QCOMPARE(seams.boxes[2].text, QStringLiteral("رمز عبور تغيير يافت "));
+        QCOMPARE(seams.boxes[2].style, 0x90040);
+        QCOMPARE(seams.boxes[2].title, QStringLiteral("توجه"));
+        QVERIFY(!w.findChild<QWidget *>("framChangPassword")->isVisible());
+        QVERIFY(box(&w, "txtUserNamee")->isEnabled());
+        QVERIFY(box(&w, "txtUserNamee")->text().isEmpty());
+        QVERIFY(!box(&w, "txtName")->isEnabled());
+
+        // The login takes the new password and refuses the old one.
+        QVERIFY(FindUserAccount("SARA", "NEWPASS123"));
+        QVERIFY(!FindUserAccount("SARA", "PASS1"));
+        w.hide();
+        setScreenSizeProvider([] { return QSize(1024, 768); });
+        for (const QString &pw : {QStringLiteral("pass1"), QStringLiteral("newpass123")}) {
+            seams.clear();
+            frmEnterance_Door login;
+            showActive(&login);
+            typeText(box(&login, "txtUserNamee"), "sara");
+            typeText(box(&login, "txtPasswordd"), pw);
+            QTest::keyClick(box(&login, "txtPasswordd"), Qt::Key_Return);
+            QTest::qWait(20);
+            if (pw == "pass1") {
+                QCOMPARE(seams.boxes.size(), 1);
+                QVERIFY(seams.modals.isEmpty());
+            } else {
+                QVERIFY(seams.boxes.isEmpty());
+                QCOMPARE(seams.modals, QStringList{"frmMain"});
+            }
+        }
+    }
+
+    void passwordChangeFailsWhenNothingChanged()
+    {
+        TestEnv env;
+        Seams seams;
+        onlyAccounts({{"SARA", "PASS1", "a", "b", "1"}, {"ZED", "PW", "a", "b", "0"}});
+        frmUser_Defination w;
+        showActive(&w);
+        confirmKey(&w, "SARA", "PASS1");
+        button(&w, "cmdChangePassword")->click();
+        {
+            Connection c(gConnStr); // someone else removed the account meanwhile
+            c.exec("DELETE FROM User_Defination WHERE UserNamee = 'SARA'");
+        }
+        typeText(box(&w, "txtOldPassword"), "PASS1");
+        typeText(box(&w, "txtNewPassword"), "NEW1");
+        typeText(box(&w, "txtConfirmNewPassword"), "NEW1");
+        button(&w, "cmdSavePassword")->click();
+        QCOMPARE(seams.boxes.size(), 1);
+        QVERIFY(
+            seams.boxes[0].text.startsWith(QStringLiteral("تغيير رمز عبور با خطا مواجه گرديد")));
+        QCOMPARE(seams.boxes[0].style, 0x30);
+        QCOMPARE(seams.boxes[0].title, QStringLiteral("Update"));
+        QVERIFY(w.findChild<QWidget *>("framChangPassword")->isVisible());
+    }
+
+    void cancelPasswordReturnsToDataStage()
+    {
+        TestEnv env;
+        Seams seams;
+        onlyAccounts({{"SARA", "PASS1", "a", "b", "1"}});
+        frmUser_Defination w;
+        showActive(&w);
+        confirmKey(&w, "SARA", "PASS1");
+        button(&w, "cmdChangePassword")->click();
+        button(&w, "cmdCancelPassword")->click();
+        QVERIFY(!w.findChild<QWidget *>("framChangPassword")->isVisible());
+        QVERIFY(box(&w, "txtName")->isEnabled());
+        QVERIFY(box(&w, "txtUserNamee")->isEnabled());
+        QVERIFY(seams.boxes.isEmpty());
+    }
+
+    void escDoesNothingAndExitCloses()
+    {
+        TestEnv env;
+        Seams seams;
+        frmUser_Defination w;
+        showActive(&w);
+        QTest::keyClick(box(&w, "txtUserNamee"), Qt::Key_Escape);
+        QVERIFY(w.isVisible());
+        button(&w, "cmdExit")->click();
+        QVERIFY(!w.isVisible());
+    }
+};
+
+QTEST_MAIN(tst_frmuser_defination)
+#include "tst_frmuser_defination.moc"
