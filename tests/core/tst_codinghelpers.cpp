@@ -1,0 +1,435 @@
+#include "CodingHelpers.h"
+#include "Db.h"
+#include "State.h"
+#include "TestSupport.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+using platform::Connection;
+
+namespace {
+
+// Texts as the user sees them.
+const QString kEmptyListBefore = QStringLiteral(" اطلاعات پايه مربوط به ");
+const QString kEmptyListAfter = QStringLiteral(" خالي ميباشد ");
+const QString kInvalidCode = QStringLiteral("کد نامعتبر");
+const QString kEmptyTable = QStringLiteral(" جدول اطلاعات پايه خالي ميباشد ");
+const QString kNoPayer1 = QStringLiteral(
+    ".کاربر گرامي جهت استفاده از برنامه  و فعال شدن تمامي قسمت هاي آن، تعريف پرداخت کننده حقوق "
+    "الزامي ميباشد.جهت تعريف پرداخت کننده حقوق لطفا دکمه (تعريف پرداخت کننده حقوق را کليک نماييد)");
+const QString kNoPayer2 =
+    QStringLiteral("توجه : درصورتيکه فقط جهت کنترل صحت اطلاعات موجود در فايلهاي متني از سيستم "
+                   "استفاده مينماييد ، نيازي به تعريف پرداخت کننده حقوق نميباشد.جهت کنترل ساختار و "
+                   "مشاهده محتوي فايلهاي الکترونيکي که از بانک اطلاعاتي قبلي خود استخراج گرديده "
+                   "است،دکمه (کنترل و نمايش محتواي فايلهاي الکترونيکي) را کليک نماييد");
+const QString kNote = QStringLiteral(" تــوجه  ");
+const QString kWarning = QStringLiteral(" اخطار  ");
+
+// Replaces a list's entries with codes given as text.
+void setList(const QString &list, const QStringList &codes, const QString &title = "T")
+{
+    Connection c(gConnStr);
+    c.exec("DELETE FROM ZELtbCoding WHERE MCode = ?", {list});
+    for (const QString &code : codes)
+        c.exec("INSERT INTO ZELtbCoding (MCode, MDesc, SCode, SDesc) VALUES (?, ?, ?, ?)",
+               {list, title, code, "d" + code});
+}
+
+QStringList items(const QComboBox &combo, int role)
+{
+    QStringList out;
+    for (int i = 0; i < combo.count(); ++i)
+        out << (role == Qt::DisplayRole ? combo.itemText(i) : combo.itemData(i, role).toString());
+    return out;
+}
+
+QStringList numbered(const QStringList &numbers, const QString &prefix = QString())
+{
+    QStringList out;
+    for (const QString &n : numbers)
+        out << prefix + n;
+    return out;
+}
+
+const QStringList kTextOrder = {"0",  "1", "10", "11", "12", "13", "14", "15", "16",
+                                "17", "2", "3",  "4",  "5",  "6",  "7",  "8",  "9"};
+const QStringList kNumericOrder = {"0", "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",
+                                   "9", "10", "11", "12", "13", "14", "15", "16", "17"};
+
+} // namespace
+
+class tst_codinghelpers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nullOrBlankToZero_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("Null") << QVariant() << "0";
+        QTest::addRow("null text") << QVariant(QString()) << "0";
+        QTest::addRow("empty") << QVariant(QString("")) << "0";
+        QTest::addRow("blanks") << QVariant(QString("   ")) << "0";
+        QTest::addRow("blanks around stay") << QVariant(QString(" 12 ")) << " 12 ";
+        QTest::addRow("zero") << QVariant(QString("0")) << "0";
+        QTest::addRow("whole sum") << QVariant::fromValue<qint64>(230000) << "230000";
+        QTest::addRow("letters") << QVariant(QString("abc")) << "abc";
+    }
+    void nullOrBlankToZero()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, expected);
+        QCOMPARE(NullOrBlankToZero(value), expected);
+    }
+
+    void trimOrEmpty_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("Null") << QVariant() << "";
+        QTest::addRow("blanks around") << QVariant(QString(" 12 ")) << "12";
+        QTest::addRow("blanks only") << QVariant(QString("   ")) << "";
+        QTest::addRow("inner blanks stay") << QVariant(QString(" a  b ")) << "a  b";
+        QTest::addRow("tab is not a blank") << QVariant(QString("\t12")) << "\t12";
+        QTest::addRow("number") << QVariant(7) << "7";
+    }
+    void trimOrEmpty()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, expected);
+        QCOMPARE(TrimOrEmpty(value), expected);
+    }
+
+    void negativeToZero_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("-5") << "-5"
+                            << "0";
+        QTest::addRow("-0.5") << "-0.5"
+                              << "0";
+        QTest::addRow("blank before sign") << " -3"
+                                           << "0";
+        QTest::addRow("0") << "0"
+                           << "0";
+        QTest::addRow("12") << "12"
+                            << "12";
+        QTest::addRow("abc") << "abc"
+                             << "abc";
+        QTest::addRow("empty") << ""
+                               << "";
+        QTest::addRow("huge negative") << "-99999999999999999999999"
+                                       << "0";
+        QTest::addRow("huge positive") << "99999999999999999999999"
+                                       << "99999999999999999999999";
+        QTest::addRow("number then letters") << "-7abc"
+                                             << "0";
+    }
+    void negativeToZero()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(NegativeToZero(text), expected);
+    }
+
+    void digitCodes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("firstDigit");
+        QTest::addColumn<QString>("firstNonDigit");
+        QTest::addRow("AB3") << "AB3"
+                             << "51"
+                             << "65";
+        QTest::addRow("ABC") << "ABC"
+                             << "-1"
+                             << "65";
+        QTest::addRow("12A") << "12A"
+                             << "49"
+                             << "65";
+        QTest::addRow("123") << "123"
+                             << "49"
+                             << "-1";
+        QTest::addRow("empty") << ""
+                               << "-1"
+                               << "-1";
+        QTest::addRow("0 first") << "x0"
+                                 << "48"
+                                 << "120";
+        QTest::addRow("blank") << "12 "
+                               << "49"
+                               << "32";
+        QTest::addRow("alef, code page value") << QString("12") + QChar(0x0627) << "49"
+                                               << "199";
+        QTest::addRow("Persian digits are no digits") << QString(QChar(0x06F1)) + "5"
+                                                      << "53"
+                                                      << "63";
+    }
+    void digitCodes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, firstDigit);
+        QFETCH(QString, firstNonDigit);
+        QCOMPARE(FirstDigitCode(text), firstDigit);
+        QCOMPARE(FirstNonDigitCode(text), firstNonDigit);
+    }
+
+    // Bank codes 0 to 17: text order in the plain list, numeric in the bound one.
+    void listOrders()
+    {
+        TestEnv env;
+        Seams seams;
+        setList("8", kNumericOrder);
+
+        QComboBox plain;
+        FillCodingComboBox("8", &plain);
+        QCOMPARE(items(plain, Qt::DisplayRole), numbered(kTextOrder, "d"));
+        QCOMPARE(plain.itemData(2).typeId(), QMetaType::Int);
+        QCOMPARE(plain.itemData(2).toInt(), 10);
+
+        QListWidget list;
+        FillCodingComboBox("8", &list);
+        QCOMPARE(list.count(), 18);
+        QCOMPARE(list.item(2)->text(), QString("d10"));
+        QCOMPARE(list.item(2)->data(Qt::UserRole).toInt(), 10);
+
+        QComboBox bound;
+        QVERIFY(FillCodingCombo("8", &bound));
+        QCOMPARE(items(bound, Qt::DisplayRole), numbered(kNumericOrder, "d"));
+        QCOMPARE(items(bound, Qt::UserRole), kNumericOrder);
+        QCOMPARE(bound.currentIndex(), -1);
+
+        QStringList descending = kNumericOrder;
+        std::reverse(descending.begin(), descending.end());
+        QVERIFY(FillCodingCombo("8", &bound, true));
+        QCOMPARE(items(bound, Qt::UserRole), descending);
+        QVERIFY(seams.boxes.isEmpty());
+    }
+
+    // A refill empties the plain list first; a code that is no whole number fails.
+    void plainListErrors()
+    {
+        TestEnv env;
+        Seams seams;
+        QComboBox plain;
+        plain.addItem("old", 1);
+
+        setList("8", {});
+        FillCodingComboBox("8", &plain);
+        QCOMPARE(plain.count(), 0);
+        QCOMPARE(plain.currentText(), QString());
+
+        setList("8", {"1", "A1"});
+        try {
+            FillCodingComboBox("8", &plain);
+            QFAIL("a code of letters was accepted");
+        } catch (const platform::Exception &e) {
+            QCOMPARE(e.number(), qint64(13));
+        }
+        QCOMPARE(plain.count(), 0);
+        QVERIFY(seams.boxes.isEmpty());
+    }
+
+    void emptyBoundList()
+    {
+        TestEnv env;
+        Seams seams;
+        setList("14", {});
+        QComboBox combo;
+        combo.addItem("kept", "9");
+        combo.setCurrentIndex(0);
+        QVERIFY(!FillCodingCombo("14", &combo));
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text, kEmptyListBefore + "14" + kEmptyListAfter);
+        QCOMPARE(seams.boxes[0].style, 0x90010);
+        QCOMPARE(seams.boxes[0].title, kNote);
+        QCOMPARE(combo.count(), 1);
+        QCOMPARE(BoundValue(&combo), QString("9"));
+    }
+
+    void codingDescription_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("found") << "4"
+                               << "01"
+                               << "d01";
+        QTest::addRow("01 is not 1") << "4"
+                                     << "1" << kInvalidCode;
+        QTest::addRow("other list") << "5"
+                                    << "01" << kInvalidCode;
+        QTest::addRow("letters") << "4"
+                                 << "ab" << kInvalidCode;
+        QTest::addRow("quote in the code") << "4"
+                                           << "0' OR '1'='1" << kInvalidCode;
+    }
+    void codingDescription()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, code);
+        QFETCH(QString, expected);
+        TestEnv env;
+        setList("4", {"01", "02"});
+        setList("5", {"1"});
+        QCOMPARE(CodingDescription(list, code), expected);
+    }
+
+    // An empty or blank code reads nothing: even a missing database is not touched.
+    void codingDescriptionReadsNothingForBlank()
+    {
+        TestEnv env;
+        gConnStr = env.folder() + "/missing.mdb";
+        QCOMPARE(CodingDescription("4", ""), QString());
+        QCOMPARE(CodingDescription("4", "   "), QString());
+        QVERIFY_THROWS_EXCEPTION(platform::Exception, CodingDescription("4", "01"));
+    }
+
+    void bindDataCombo()
+    {
+        TestEnv env;
+        Seams seams;
+        setList("4", {"01", "02", "03"});
+        QComboBox combo;
+        QSignalSpy changed(&combo, &QComboBox::currentIndexChanged);
+
+        const QString sql = "SELECT SCode, SDesc FROM ZELtbCoding WHERE MCode = ? AND SCode <> ? "
+                            "ORDER BY SCode DESC";
+        QVERIFY(BindDataCombo(sql, {"4", "02"}, &combo, "SDesc", "SCode", true));
+        QCOMPARE(items(combo, Qt::DisplayRole), QStringList({"d03", "d01"}));
+        QCOMPARE(BoundValue(&combo), QString("03"));
+        QCOMPARE(combo.currentText(), QString("d03"));
+        QCOMPARE(changed.size(), 1);
+
+        // A refill keeps the choice that is still listed, without a change.
+        QVERIFY(SetBoundValue(&combo, "01"));
+        changed.clear();
+        QVERIFY(BindDataCombo(sql, {"4", "03"}, &combo, "SDesc", "SCode", false));
+        QCOMPARE(items(combo, Qt::UserRole), QStringList({"02", "01"}));
+        QCOMPARE(BoundValue(&combo), QString("01"));
+        QCOMPARE(changed.size(), 0);
+
+        // No row: nothing happens.
+        QVERIFY(!BindDataCombo(sql, {"77", ""}, &combo, "SDesc", "SCode", true));
+        QCOMPARE(combo.count(), 2);
+        QCOMPARE(BoundValue(&combo), QString("01"));
+        QVERIFY(seams.boxes.isEmpty());
+
+        QVERIFY(!SetBoundValue(&combo, "09"));
+        QCOMPARE(combo.currentIndex(), -1);
+        QCOMPARE(BoundValue(&combo), QString());
+    }
+
+    void codingTableList()
+    {
+        TestEnv env;
+        Seams seams;
+        {
+            Connection c(gConnStr);
+            c.exec("DELETE FROM ZELtbCoding");
+        }
+        setList("10", {"1"}, "ten");
+        setList("2", {"1"}, "two");
+        setList("8", {"1"}, "bank");
+        {
+            Connection c(gConnStr);
+            c.exec("INSERT INTO ZELtbCoding VALUES ('8', 'bank list', '2', 'x')");
+        }
+        QComboBox combo;
+        QVERIFY(FillCodingTableList(&combo));
+        QCOMPARE(items(combo, Qt::UserRole), QStringList({"2", "8", "8", "10"}));
+        QCOMPARE(items(combo, Qt::DisplayRole).first(), QString("two"));
+        QCOMPARE(items(combo, Qt::DisplayRole).last(), QString("ten"));
+        QVERIFY(seams.boxes.isEmpty());
+
+        {
+            Connection c(gConnStr);
+            c.exec("DELETE FROM ZELtbCoding");
+        }
+        QVERIFY(!FillCodingTableList(&combo));
+        QCOMPARE(combo.count(), 4);
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text, kEmptyTable);
+        QCOMPARE(seams.boxes[0].style, 0x90010);
+        QCOMPARE(seams.boxes[0].title, kNote);
+    }
+
+    void recordExists_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("params");
+        QTest::addColumn<bool>("expected");
+        QTest::addRow("row") << "SELECT * FROM ZELtbCoding WHERE MCode = ? AND SCode = ?"
+                             << QVariantList{"4", "02"} << true;
+        QTest::addRow("no row") << "SELECT * FROM ZELtbCoding WHERE MCode = ? AND SCode = ?"
+                                << QVariantList{"4", "2"} << false;
+        QTest::addRow("quote as a value")
+            << "SELECT * FROM ZELtbCoding WHERE MCode = ?" << QVariantList{"4' OR '1'='1"} << false;
+        QTest::addRow("many rows, semicolon")
+            << "SELECT * FROM ZELtbCoding;" << QVariantList{} << true;
+        QTest::addRow("empty table")
+            << "SELECT * FROM ZELtbKholList WHERE TFN = ?" << QVariantList{"1"} << false;
+    }
+    void recordExists()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, params);
+        QFETCH(bool, expected);
+        TestEnv env;
+        setList("4", {"01", "02"});
+        QCOMPARE(RecordExists(sql, params), expected);
+    }
+
+    void recordExistsPassesErrors()
+    {
+        TestEnv env;
+        try {
+            RecordExists("SELECT Nope FROM ZELtbCoding");
+            QFAIL("no error");
+        } catch (const platform::Exception &e) {
+            QCOMPARE(e.number(), platform::kErrNoSuchColumn);
+        }
+    }
+
+    void payerCount()
+    {
+        TestEnv env;
+        Seams seams;
+        {
+            Connection c(gConnStr);
+            c.exec("DELETE FROM ZELtbKarfarma");
+        }
+        QCOMPARE(PayerCount(), 0);
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text, kNoPayer1 + "\r" + kNoPayer2);
+        QCOMPARE(seams.boxes[0].style, 0x90040);
+        QCOMPARE(seams.boxes[0].title, kWarning);
+
+        seams.clear();
+        {
+            Connection c(gConnStr);
+            c.exec("INSERT INTO ZELtbKarfarma (TFN, CodeShobe) VALUES ('111111111111', '1')");
+            c.exec("INSERT INTO ZELtbKarfarma (TFN, CodeShobe) VALUES ('111111111111', '2')");
+        }
+        QCOMPARE(PayerCount(), 2);
+        QVERIFY(seams.boxes.isEmpty());
+    }
+
+    void missingDatabase()
+    {
+        TestEnv env;
+        Seams seams;
+        gConnStr = env.folder() + "/missing.mdb";
+        QComboBox combo;
+        QVERIFY_THROWS_EXCEPTION(platform::Exception, FillCodingCombo("4", &combo));
+        QVERIFY_THROWS_EXCEPTION(platform::Exception, PayerCount());
+        QVERIFY(!QFile::exists(gConnStr));
+        QVERIFY(seams.boxes.isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_codinghelpers)
+#include "tst_codinghelpers.moc"
