@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -209,13 +210,16 @@ void frmMain::buildControls()
         panel->setFrameShadow(QFrame::Sunken);
         panel->setContentsMargins(4, 0, 4, 0);
         if (i == 2)
-            panel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            panel->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
         StatusBar1->addWidget(panel, i == 2 ? 1 : 0);
         m_panels << panel;
     }
     outer->addWidget(StatusBar1);
 
-    resize(1000, 700);
+    // The main window fills the screen rather than opening centred.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        resize(screen->availableGeometry().size());
+    setWindowState(Qt::WindowMaximized);
 }
 
 void frmMain::Form_Load()
