@@ -5,9 +5,13 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QValidator>
@@ -19,8 +23,10 @@ bool isControlName(const QString &name)
     return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
 }
 
-// Filters the text that enters a line edit (typed, pasted, dropped, input
-// method) by the Tag of its control. Only the inserted part is filtered.
+// Filters the text that the user puts into a line edit (typed, pasted, dropped,
+// input method) by the Tag of its control; only the inserted part is filtered.
+// Text the program sets (setText, reformatting in a change handler) is left
+// alone: the filter is armed by a user event and used by the first change.
 class TagValidator : public QValidator
 {
 public:
@@ -28,10 +34,14 @@ public:
     {
         QObject::connect(edit, &QLineEdit::textChanged, this,
                          [this](const QString &text) { m_last = text; });
+        edit->installEventFilter(this);
     }
 
     State validate(QString &input, int &pos) const override
     {
+        if (!m_armed)
+            return Acceptable;
+        m_armed = false;
         const QString tag = controlTag(tagControl(m_edit));
         const QString &old = m_last;
         qsizetype p = 0;
@@ -57,9 +67,65 @@ public:
         return Acceptable;
     }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_edit)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto *key = static_cast<QKeyEvent *>(event);
+            bool printable = !key->text().isEmpty();
+            for (QChar ch : key->text())
+                if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
+                    printable = false;
+            if (printable || key->matches(QKeySequence::Paste) ||
+                key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))
+                arm();
+            return false;
+        }
+        case QEvent::InputMethod:
+            if (!static_cast<QInputMethodEvent *>(event)->commitString().isEmpty())
+                arm();
+            return false;
+        case QEvent::Drop:
+            arm();
+            return false;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
+                arm();
+            return false;
+        case QEvent::ContextMenu: {
+            // The menu runs here, not as a popup, so that its Paste is known as the user's.
+            QMenu *menu = m_edit->createStandardContextMenu();
+            if (!menu)
+                return true;
+            QPointer<QMenu> guard(menu);
+            m_inMenu = true;
+            QObject::connect(menu, &QMenu::triggered, this, [this] { arm(); });
+            menu->exec(static_cast<QContextMenuEvent *>(event)->globalPos());
+            m_inMenu = false;
+            m_armed = false;
+            delete guard.data();
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
 private:
+    void arm()
+    {
+        m_armed = true;
+        if (!m_inMenu)
+            QTimer::singleShot(0, this, [this] { m_armed = false; });
+    }
+
     QLineEdit *m_edit;
     QString m_last;
+    mutable bool m_armed = false;
+    bool m_inMenu = false;
 };
 
 bool isEnter(const QKeyEvent *e)
@@ -237,6 +303,10 @@ bool FormKeys::eventFilter(QObject *watched, QEvent *event)
     if (!m_window || !watched->isWidgetType())
         return false;
     const QEvent::Type type = event->type();
+    if (type == QEvent::KeyRelease) {
+        m_lastEvent = nullptr;
+        return false;
+    }
     if (type == QEvent::KeyPress) {
         auto *w = static_cast<QWidget *>(watched);
         if (w->window() != m_window || m_resending)
