@@ -9,6 +9,7 @@
 #include "frmMain.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -340,6 +341,51 @@ private slots:
         QVERIFY(seams.boxes.isEmpty());
         w.findChild<QAction *>("mnuAbout")->trigger();
         QCOMPARE(seams.modals, QStringList{"frmAbout"});
+    }
+
+    void hiddenUpgradeItemAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addRow("yes") << int(platform::vbYes);
+        QTest::addRow("no") << int(platform::vbNo);
+    }
+    void hiddenUpgradeItemAsks()
+    {
+        QFETCH(int, answer);
+        TestEnv env;
+        Seams seams;
+        platform::SaveSetting("RegZELClient", "PrevSoftVersion", "PrevSoftVersionKey", kVersion);
+        insertPayer("131313131313", QStringLiteral("مركزي"));
+        registerStub("frmUpgradeDatabaseStructureAndUpdateUserRecords");
+        frmMain w;
+        showMain(w);
+        seams.answer(answer);
+        w.mnusubUpgradeDatabaseStructure_Click();
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text,
+                 QStringLiteral("اخطار!!!!!! : اجراي اين گزينه فقط براي آن دسته از کاربراني که از "
+                                "نسخه هاي قبل از : ") +
+                     kVersion +
+                     QStringLiteral(
+                         "استفاده مينمايند ضروري بوده(اين دسته از کاربران نيز فقط يک بار نياز به "
+                         "اجرا دارند) و اجراي آن در اطلاعات ساير کاربران اخلال ايجاد مينمايد. ") +
+                     "\r\n" + QStringLiteral("آيا مايل به ادامه عمليات ميباشيد ؟"));
+        QCOMPARE(seams.boxes[0].style, 0x180024);
+        QCOMPARE(seams.boxes[0].title, QStringLiteral("اخطار!!!!!! "));
+        QCOMPARE(seams.modals.size(), answer == platform::vbYes ? 1 : 0);
+    }
+
+    void aboutWindow()
+    {
+        TestEnv env;
+        Seams seams;
+        frmAbout a;
+        a.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a));
+        QCOMPARE(a.findChild<QLabel *>("LabelVersion")->text(), kVersion);
+        QVERIFY(!a.findChild<QLabel *>("lblPhone")->isVisible());
+        QTest::mouseClick(a.findChild<QPushButton *>("cmdExit"), Qt::LeftButton);
+        QVERIFY(!a.isVisible());
     }
 
     void layout_data()
