@@ -1,0 +1,350 @@
+#include "AppFolder.h"
+#include "BranchMaker.h"
+#include "BranchTexts.h"
+#include "Db.h"
+#include "PayerWindows.h"
+#include "Settings.h"
+#include "State.h"
+#include "TestSupport.h"
+#include "Ui.h"
+#include "Windows.h"
+#include "frmMakeShobe.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using platform::Connection;
+
+namespace {
+
+// Text that only the record rows hold, to look for in the copied file's bytes
+// (the database stores text as UTF-16).
+const QByteArray kMarker = "MARKERPAYERROW";
+QByteArray markerBytes()
+{
+    const QString m = QString::fromLatin1(kMarker);
+    return QByteArray(reinterpret_cast<const char *>(m.utf16()), m.size() * 2);
+}
+
+const char *const kRecordTables[] = {"ZELtbKarfarma", "ZELtbKarkonan", "ZELtbHogog",
+                                     "ZELtbKholList"};
+
+void fillRecords()
+{
+    Connection c(gConnStr);
+    c.exec("INSERT INTO ZELtbKarfarma (TFN, CodeShobe, Name, Family) VALUES (?, '1', ?, ?)",
+           {"111111111111", QString(kMarker + "N"), QString(kMarker + "F")});
+    c.exec("INSERT INTO ZELtbKarkonan (TFN, MelliCode, Name) VALUES ('111111111111', "
+           "'0012345678', ?)",
+           {QString(kMarker + "E")});
+    c.exec("INSERT INTO ZELtbHogog (TFN, MelliCode, TaxYear, TaxMonth, NJariHogog) "
+           "VALUES ('111111111111', '0012345678', '1388', '01', '5000000')");
+    c.exec("INSERT INTO ZELtbKholList (TFN, KholListType, TaxYear, TaxMonth, ShobeName) "
+           "VALUES ('111111111111', '1', '1388', '01', ?)",
+           {QString(kMarker + "K")});
+}
+
+int count(const QString &db, const QString &table)
+{
+    Connection c(db);
+    return c.scalar("SELECT count(*) FROM " + table).toInt();
+}
+
+QString branchDb(int n)
+{
+    return platform::applicationFolder() + "/" + QString::number(n) + "/DBVelmar.mdb";
+}
+
+QString programName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_BranchMaker : public QObject
+{
+    Q_OBJECT
+
+    // Checks branch n: program and database copied, records gone, lists and
+    // accounts kept, desktop entry written.
+    void checkBranch(int n)
+    {
+        const QString folder = platform::applicationFolder() + "/" + QString::number(n);
+        QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
+        QCOMPARE(QFileInfo(folder + "/" + programName()).size(),
+                 QFileInfo(QCoreApplication::applicationFilePath()).size());
+        for (const char *t : kRecordTables)
+            QCOMPARE(count(branchDb(n), t), 0);
+        QCOMPARE(count(branchDb(n), "ZELtbCoding"), count(gConnStr, "ZELtbCoding"));
+        QCOMPARE(count(branchDb(n), "User_Defination"), count(gConnStr, "User_Defination"));
+        QVERIFY(!readAll(branchDb(n)).contains(markerBytes()));
+        const QString entry = platform::desktopFolder() + "/" + kShobeShortcutPrefix +
+                              QString::number(n) + ".desktop";
+        QCOMPARE(branches::ShortcutFile(n), entry);
+        const QByteArray text = readAll(entry);
+        QVERIFY2(text.contains("Exec="), qPrintable(entry));
+        QVERIFY(text.contains(QFile::encodeName(folder + "/" + programName())));
+    }
+
+    frmMakeShobe *window()
+    {
+        auto *w = qobject_cast<frmMakeShobe *>(windowInstance("frmMakeShobe"));
+        w->Form_Load();
+        return w;
+    }
+
+private slots:
+    void initTestCase() { registerPayerWindows(); }
+    void cleanup() { resetWindows(); }
+
+    void makeBranchCopiesAndEmpties()
+    {
+        TestEnv env;
+        Seams seams;
+        fillRecords();
+        QVERIFY(readAll(gConnStr).contains(markerBytes()));
+        const branches::BranchResult r = branches::MakeBranch(branches::CurrentPaths(), 2);
+        QCOMPARE(r.outcome, branches::Outcome::Created);
+        checkBranch(2);
+        // The head office keeps its records.
+        for (const char *t : kRecordTables)
+            QCOMPARE(count(gConnStr, t), 1);
+        QVERIFY(seams.boxes.isEmpty());
+    }
+
+    void existingFolderIsLeftUntouched()
+    {
+        TestEnv env;
+        Seams seams;
+        const QString folder = env.folder() + "/2";
+        QDir().mkdir(folder);
+        QFile marker(folder + "/mine.txt");
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.write("keep");
+        marker.close();
+        const branches::BranchResult r = branches::MakeBranch(branches::CurrentPaths(), 2);
+        QCOMPARE(r.outcome, branches::Outcome::Existed);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"mine.txt"});
+        QVERIFY(!QFileInfo::exists(branches::ShortcutFile(2)));
+    }
+
+    void existingDesktopEntryIsNotOverwritten()
+    {
+        TestEnv env;
+        Seams seams;
+        QFile entry(branches::ShortcutFile(2));
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write("user's own");
+        entry.close();
+        const branches::BranchResult r = branches::MakeBranch(branches::CurrentPaths(), 2);
+        QCOMPARE(r.outcome, branches::Outcome::Failed);
+        QVERIFY(r.error.startsWith(kShobeErrShortcutExists));
+        QCOMPARE(readAll(branches::ShortcutFile(2)), QByteArray("user's own"));
+        QVERIFY(!QFileInfo::exists(env.folder() + "/2"));
+    }
+
+    void failedStepLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("program missing") << "program";
+        QTest::newRow("database unreadable") << "database";
+        QTest::newRow("desktop missing") << "desktop";
+    }
+    void failedStepLeavesNothing()
+    {
+        QFETCH(QString, what);
+        TestEnv env;
+        Seams seams;
+        branches::Paths paths = branches::CurrentPaths();
+        if (what == "program") {
+            paths.programFile = env.folder() + "/no-such-program";
+        } else if (what == "database") {
+            paths.database = env.folder() + "/notadb.mdb";
+            QFile f(paths.database);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'x'));
+        } else {
+            platform::setDesktopFolder(env.folder() + "/NoDesktop");
+        }
+        const branches::BranchResult r = branches::MakeBranch(paths, 2);
+        QCOMPARE(r.outcome, branches::Outcome::Failed);
+        QVERIFY(!r.error.isEmpty());
+        QVERIFY(!QFileInfo::exists(env.folder() + "/2"));
+        QVERIFY(!QFileInfo::exists(branches::ShortcutFile(2)));
+        // A failed program copy is reported by the copy itself.
+        QCOMPARE(r.reported, what == "program");
+        QCOMPARE(seams.boxes.size(), what == "program" ? 1 : 0);
+    }
+
+    void countAfterRun_data()
+    {
+        using branches::Outcome;
+        QTest::addColumn<int>("previous");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QList<int>>("failed");
+        QTest::addColumn<int>("expected");
+        QTest::addRow("all made") << 1 << 3 << QList<int>{} << 3;
+        QTest::addRow("middle failed") << 1 << 4 << QList<int>{3} << 2;
+        QTest::addRow("first failed") << 1 << 3 << QList<int>{2} << 1;
+        QTest::addRow("never below previous") << 5 << 6 << QList<int>{3} << 5;
+    }
+    void countAfterRun()
+    {
+        QFETCH(int, previous);
+        QFETCH(int, total);
+        QFETCH(QList<int>, failed);
+        QFETCH(int, expected);
+        QList<branches::BranchResult> results;
+        for (int i = 2; i <= total; ++i)
+            results << branches::BranchResult{
+                i, failed.contains(i) ? branches::Outcome::Failed : branches::Outcome::Created, {}};
+        QCOMPARE(branches::CountAfterRun(previous, total, results), expected);
+    }
+
+    void windowCreatesBranchesFromNeverSetCount()
+    {
+        TestEnv env;
+        Seams seams;
+        fillRecords();
+        frmMakeShobe *w = window();
+        auto *existing = w->findChild<QLineEdit *>("txtMojodShobe");
+        auto *needed = w->findChild<QLineEdit *>("txtNeededShoeb");
+        auto *total = w->findChild<QLabel *>("lblTotalCount");
+        QCOMPARE(existing->text(), QString("1"));
+        QVERIFY(!existing->isEnabled());
+        QCOMPARE(w->findChild<QLabel *>("lblForm")->text(), kShobeForm);
+        QTest::keyClicks(needed, "2");
+        QCOMPARE(total->text(), QString("3"));
+        QTest::keyClicks(needed, "0");
+        QCOMPARE(total->text(), QString("21"));
+        QTest::keyClick(needed, Qt::Key_Backspace);
+        QCOMPARE(total->text(), QString("3"));
+
+        w->findChild<QPushButton *>("cmdUpgrades")->click();
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text, kShobeFrom + "2" + kShobeTo + "3" + kShobeMade + "\r\n" +
+                                          kShobeShortcutsMade + "\r\n" + kShobeDefinePayer);
+        QCOMPARE(seams.boxes[0].style, 0x180040);
+        QCOMPARE(seams.boxes[0].title, platform::applicationTitle());
+        checkBranch(2);
+        checkBranch(3);
+        QVERIFY(!QFileInfo::exists(env.folder() + "/4"));
+        QCOMPARE(platform::GetSetting(kSettingsApp, "ShobeCount", "ShobeCountKey"), QString("3"));
+        QVERIFY(!w->findChild<QWidget *>("PPICWaitingMessage")->isVisible());
+
+        // The next showing starts from the stored count.
+        w = window();
+        QCOMPARE(existing->text(), QString("3"));
+        QVERIFY(needed->text().isEmpty());
+    }
+
+    void windowNamesOnlyTheBranchesItCreated()
+    {
+        TestEnv env;
+        Seams seams;
+        // Folder 3 exists already (empty); the entry of branch 5 is the user's.
+        QDir().mkdir(env.folder() + "/3");
+        QFile entry(branches::ShortcutFile(5));
+        QVERIFY(entry.open(QIODevice::WriteOnly));
+        entry.write("x");
+        entry.close();
+        frmMakeShobe *w = window();
+        w->findChild<QLineEdit *>("txtNeededShoeb")->setText("5");
+        w->cmdUpgrades_Click();
+        // Branch 5 failed and was reported; the closing message names 2, 4 and 6.
+        QCOMPARE(seams.boxes.size(), 2);
+        QCOMPARE(seams.boxes[0].style, 0x180000);
+        QVERIFY(seams.boxes[0].text.contains(kShobeErrHead + "5" + kShobeErrNotMade));
+        QCOMPARE(seams.boxes[1].text, kShobeFrom + "2" + kShobeTo + "2" + kShobeMade + "\r\n" +
+                                          kShobeFrom + "4" + kShobeTo + "4" + kShobeMade + "\r\n" +
+                                          kShobeFrom + "6" + kShobeTo + "6" + kShobeMade + "\r\n" +
+                                          kShobeShortcutsMade + "\r\n" + kShobeDefinePayer);
+        QVERIFY(QDir(env.folder() + "/3").isEmpty());
+        QVERIFY(!QFileInfo::exists(branches::ShortcutFile(3)));
+        QVERIFY(!QFileInfo::exists(env.folder() + "/5"));
+        QCOMPARE(readAll(branches::ShortcutFile(5)), QByteArray("x"));
+        checkBranch(2);
+        checkBranch(4);
+        checkBranch(6);
+        // Counted up to the branch before the failure; 5 is tried again next time.
+        QCOMPARE(platform::GetSetting(kSettingsApp, "ShobeCount", "ShobeCountKey"), QString("4"));
+    }
+
+    void nothingNewWhenAllExist()
+    {
+        TestEnv env;
+        Seams seams;
+        QDir().mkdir(env.folder() + "/2");
+        frmMakeShobe *w = window();
+        w->findChild<QLineEdit *>("txtNeededShoeb")->setText("1");
+        w->cmdUpgrades_Click();
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text, kShobeNoneMade);
+        QCOMPARE(platform::GetSetting(kSettingsApp, "ShobeCount", "ShobeCountKey"), QString("2"));
+    }
+
+    void zeroOrEmptyCountIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty") << "";
+        QTest::newRow("zero") << "0";
+    }
+    void zeroOrEmptyCountIsRefused()
+    {
+        QFETCH(QString, typed);
+        TestEnv env;
+        Seams seams;
+        frmMakeShobe *w = window();
+        w->findChild<QLineEdit *>("txtNeededShoeb")->setText(typed);
+        w->cmdUpgrades_Click();
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text, kShobeNeedCount);
+        QCOMPARE(seams.boxes[0].style, 0x100010);
+        QCOMPARE(seams.boxes[0].title, QStringLiteral("اخطار"));
+        QVERIFY(!QFileInfo::exists(env.folder() + "/2"));
+        QCOMPARE(platform::GetSetting(kSettingsApp, "ShobeCount", "ShobeCountKey"), QString());
+    }
+
+    void totalAboveTheLimitIsRefused()
+    {
+        TestEnv env;
+        Seams seams;
+        platform::SaveSetting(kSettingsApp, "ShobeCount", "ShobeCountKey", "32767");
+        frmMakeShobe *w = window();
+        w->findChild<QLineEdit *>("txtNeededShoeb")->setText("1");
+        w->cmdUpgrades_Click();
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text, kShobeTooMany);
+        QVERIFY(!QFileInfo::exists(env.folder() + "/2"));
+    }
+
+    void needBoxTakesDigitsOnly()
+    {
+        TestEnv env;
+        Seams seams;
+        frmMakeShobe *w = window();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        auto *needed = w->findChild<QLineEdit *>("txtNeededShoeb");
+        needed->setFocus();
+        QTest::keyClicks(needed, "a1b2");
+        QCOMPARE(needed->text(), QString("12"));
+        QCOMPARE(w->findChild<QLabel *>("lblTotalCount")->text(), QString("13"));
+    }
+};
+
+QTEST_MAIN(tst_BranchMaker)
+#include "tst_branchmaker.moc"
