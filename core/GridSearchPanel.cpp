@@ -674,17 +674,19 @@ bool GridSearchPanel::eventFilter(QObject *watched, QEvent *event)
             else
                 flipSearchMatching();
         };
+        // A press on the chosen option flips it; a double-click flips it once
+        // (Qt delivers press, release, press, double-click).
         if (type == QEvent::MouseButtonPress &&
             static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            m_pressWasChecked = opt->isChecked();
-            if (m_pressWasChecked)
+            m_prevPressFlipped = m_lastPressFlipped;
+            m_lastPressFlipped = opt->isChecked();
+            if (m_lastPressFlipped)
                 flip();
         } else if (type == QEvent::MouseButtonDblClick &&
                    static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            // The second press of a double-click: flips once when the first press chose it.
-            if (!m_pressWasChecked && opt->isChecked())
+            if (m_prevPressFlipped == m_lastPressFlipped)
                 flip();
-            m_pressWasChecked = true;
+            m_prevPressFlipped = m_lastPressFlipped = false;
         } else if (type == QEvent::FocusOut && opt == m_optSearch && m_options.lostFocusHandlers &&
                    !lostToPopupOrWindow(static_cast<QFocusEvent *>(event))) {
             QWidget *now = QApplication::focusWidget();

@@ -203,7 +203,8 @@ private:
     QPointer<QCheckBox> m_chkAuto;
     QPointer<QListWidget> m_words;
     int m_searchColumn = 0;
-    bool m_pressWasChecked = false;
+    bool m_prevPressFlipped = false;
+    bool m_lastPressFlipped = false;
     std::function<void()> m_load, m_openRow, m_deleteRow, m_sortRefused, m_afterCancel;
     std::function<int(const QStringList &, int)> m_querySearch;
     std::function<void(int)> m_countChanged;
