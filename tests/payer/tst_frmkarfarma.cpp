@@ -57,6 +57,7 @@ const QString kRequired =
 const QString kConfirm = QStringLiteral("  آيا  مطمئن  هستيد ؟");
 const QString kLblTinNatural = QStringLiteral("کد ملي :");
 const QString kLblTinLegal = QStringLiteral("شماره اقتصادي(TIN):");
+const QString kPanelShobe = QStringLiteral(" - شعبه ");
 const QString kMsgEmptyTypeList = QStringLiteral(" اطلاعات پايه مربوط به نوع مودي خالي ميباشد ");
 
 const QStringList kHelp = {
@@ -435,7 +436,7 @@ private slots:
         for (const char *c : {"MelliCode2", "EmzaName2", "EmzaFamily2", "EmzaSemat2", "EdareName"})
             QCOMPARE(r.value(c).toString(), "");
 
-        QCOMPARE(MainPayerLine(), QStringLiteral(" شرکت نمونه - شعبه ") + kHeadOffice);
+        QCOMPARE(MainPayerLine(), " " + QStringLiteral("شرکت نمونه") + kPanelShobe + kHeadOffice);
         QVERIFY(w->recordExists());
         QCOMPARE(w->payerCount(), 1);
         QVERIFY(child<QPushButton>(w, "cmdDelete")->isEnabled());
@@ -595,7 +596,8 @@ private slots:
         QCOMPARE(m_seams->lastText(), kMsgInserted);
         QCOMPARE(payerRows().at(0).value("Tin").toString(), kNationalCode);
         QCOMPARE(payerRows().at(0).value("SMoadiType").toString(), "");
-        QCOMPARE(MainPayerLine(), QStringLiteral("علي شرکت نمونه - شعبه ") + kHeadOffice);
+        QCOMPARE(MainPayerLine(), QStringLiteral("علي") + " " + QStringLiteral("شرکت نمونه") +
+                                      kPanelShobe + kHeadOffice);
     }
 
     void secondSignerKeepsLatinLetters()
