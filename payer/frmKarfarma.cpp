@@ -619,6 +619,9 @@ void frmKarfarma::cmdDataOk_Click()
         // A failed insert leaves the window as it was before the save.
         if (!payer::InsertPayer(v))
             return;
+        // The key boxes show the key as stored, which later updates select.
+        txtTFN->setText(payer::NormalizeKeyNumber(v.TFN));
+        txtCodeShobe->setText(payer::NormalizeKeyNumber(v.CodeShobe));
         mRecordExists = true;
         ++mPayerCount;
     } else if (!payer::UpdatePayer(v)) {

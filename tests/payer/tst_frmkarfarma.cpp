@@ -483,6 +483,26 @@ private slots:
         QCOMPARE(payerRows().size(), 1);
     }
 
+    void secondSaveUpdatesTheInsertedRow()
+    {
+        frmKarfarma *w = open();
+        child<QLineEdit>(w, "txtTFN")->setText(kTfn);
+        child<QLineEdit>(w, "txtCodeShobe")->setText("007");
+        child<QPushButton>(w, "cmdKeyOk")->click();
+        fillLegal(w);
+        child<QPushButton>(w, "cmdDataOk")->click();
+        QCOMPARE(m_seams->lastText(), kMsgInserted);
+        QCOMPARE(payerRows().at(0).value("CodeShobe").toString(), "7");
+        m_seams->clear();
+        child<QLineEdit>(w, "txtTelNo")->setText("0211");
+        child<QPushButton>(w, "cmdDataOk")->click();
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->lastText(), kMsgUpdated);
+        QCOMPARE(payerRows().size(), 1);
+        QCOMPARE(payerRows().at(0).value("TelNo").toString(), "0211");
+        QCOMPARE(w->payerCount(), 1);
+    }
+
     void failedInsertLeavesWindowAsBefore()
     {
         frmMain *main = static_cast<frmMain *>(windowInstance("frmMain"));
