@@ -1,5 +1,6 @@
 #include "PayerRecord.h"
 
+#include "CodingHelpers.h"
 #include "Messages.h"
 #include "PayerTexts.h"
 #include "State.h"
@@ -267,12 +268,12 @@ QString DeleteRefusal(const QString &tfn)
     const Guard guards[] = {{"ZELtbKarkonan", kGuardEmployees},
                             {"ZELtbHogog", kGuardSalaries},
                             {"ZELtbKholList", kGuardSummary}};
-    platform::Connection c(gConnStr);
+    // Dependent rows carry no branch code: the file number alone matches them.
     QString refusal;
     for (const Guard &g : guards) {
         const QString sql =
-            QStringLiteral("SELECT 1 FROM %1 WHERE TFN = ? LIMIT 1").arg(QLatin1String(g.table));
-        if (!c.select(sql, {tfn.trimmed()}).isEmpty())
+            QStringLiteral("SELECT * FROM %1 WHERE TFN = ?").arg(QLatin1String(g.table));
+        if (RecordExists(sql, {tfn.trimmed()}))
             refusal += g.line + QLatin1Char('\r');
     }
     if (refusal.isEmpty())
