@@ -13,11 +13,6 @@ namespace {
 constexpr int kStyleWarningRtl = 0x190010; // stop icon, right-aligned, right-to-left reading
 constexpr int kStyleInformation = 0x90040;
 
-QString text(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString().trimmed();
-}
-
 // Values are written as text: an empty box is stored as the empty text, not Null.
 QVariant stored(const QString &s)
 {
@@ -65,7 +60,7 @@ PayerValues PayerValues::fromRecord(const platform::Row &r)
         &v.EmzaName2, &v.EmzaFamily2, &v.EmzaSemat2, &v.EdareName};
     const QStringList &names = columns();
     for (int i = 0; i < names.size(); ++i)
-        *fields[i] = r.indexOf(names.at(i)) >= 0 ? text(r.value(names.at(i))) : QString();
+        *fields[i] = r.indexOf(names.at(i)) >= 0 ? TrimOrEmpty(r.value(names.at(i))) : QString();
     return v;
 }
 
