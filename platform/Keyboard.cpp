@@ -18,35 +18,6 @@ KeyboardRequest gLast = KeyboardRequest::None;
 bool gApplied = false;
 
 #ifdef VELMAR_XKB
-// Groups (0-based) of the US and Persian layouts in the XKB symbols name,
-// e.g. "pc+us+ir:2+inet(evdev)"; -1 when absent.
-void findGroups(const QString &symbols, int *us, int *ir)
-{
-    *us = *ir = -1;
-    bool firstLayout = true;
-    for (const QString &raw : symbols.split(QLatin1Char('+'))) {
-        QString token = raw;
-        int group = -1;
-        if (const int colon = token.indexOf(QLatin1Char(':')); colon >= 0) {
-            group = token.mid(colon + 1).toInt() - 1;
-            token = token.left(colon);
-        }
-        const QString layout = token.section(QLatin1Char('('), 0, 0);
-        if (layout == QLatin1String("pc") || layout.isEmpty())
-            continue;
-        if (group < 0) {
-            if (!firstLayout)
-                continue;
-            group = 0;
-        }
-        firstLayout = false;
-        if (layout == QLatin1String("us") && *us < 0)
-            *us = group;
-        else if (layout == QLatin1String("ir") && *ir < 0)
-            *ir = group;
-    }
-}
-
 bool lockGroup(KeyboardRequest request)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -68,7 +39,7 @@ bool lockGroup(KeyboardRequest request)
     }
     XkbFreeKeyboard(desc, 0, 1);
     int us, ir;
-    findGroups(symbols, &us, &ir);
+    xkbLayoutGroups(symbols, &us, &ir);
     if (us < 0 || ir < 0)
         return false;
     XkbStateRec state;
@@ -86,6 +57,33 @@ bool lockGroup(KeyboardRequest request)
 #endif
 
 } // namespace
+
+void xkbLayoutGroups(const QString &symbols, int *us, int *ir)
+{
+    *us = *ir = -1;
+    bool firstLayout = true;
+    for (const QString &raw : symbols.split(QLatin1Char('+'))) {
+        QString token = raw.trimmed();
+        int group = -1;
+        if (const qsizetype colon = token.indexOf(QLatin1Char(':')); colon >= 0) {
+            group = token.mid(colon + 1).toInt() - 1;
+            token = token.left(colon);
+        }
+        const QString layout = token.section(QLatin1Char('('), 0, 0);
+        if (layout == QLatin1String("pc") || layout.isEmpty())
+            continue;
+        if (group < 0) {
+            if (!firstLayout)
+                continue; // inet(evdev), group(...) and the like
+            group = 0;
+        }
+        firstLayout = false;
+        if (layout == QLatin1String("us") && *us < 0)
+            *us = group;
+        else if (layout == QLatin1String("ir") && *ir < 0)
+            *ir = group;
+    }
+}
 
 void requestKeyboardLayout(KeyboardRequest request)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace platform {
 
 // Keyboard layout requests of the program.
@@ -14,5 +16,9 @@ void requestKeyboardLayout(KeyboardRequest request);
 KeyboardRequest lastKeyboardRequest();
 bool lastKeyboardRequestApplied();
 void resetKeyboardRequests();
+
+// The 0-based groups of the US and the Persian layout in an XKB symbols name
+// such as "pc+us+ir:2+inet(evdev)"; -1 for a layout that is not there.
+void xkbLayoutGroups(const QString &symbols, int *us, int *ir);
 
 } // namespace platform
