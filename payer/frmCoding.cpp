@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using platform::MsgBox;
 
@@ -228,11 +229,16 @@ void frmCoding::buildControls()
             txtSCode->setText(f);
     });
     connect(txtSDesc, &QLineEdit::textEdited, this, [this](const QString &t) {
-        const QString f = filterText(t, true);
+        QString f = filterText(t, true);
+        if (f.size() > m_descLimit)
+            f.truncate(std::max<qsizetype>(m_descLimit, m_lastDesc.size()));
         if (f != t)
             txtSDesc->setText(f);
     });
-    connect(txtSDesc, &QLineEdit::textChanged, this, [this] { ShowSimilarDescriptions(); });
+    connect(txtSDesc, &QLineEdit::textChanged, this, [this](const QString &t) {
+        m_lastDesc = t;
+        ShowSimilarDescriptions();
+    });
     connect(cmdKeyOk, &QPushButton::clicked, this, &frmCoding::cmdKeyOk_Click);
     connect(cmdKeyReturn, &QPushButton::clicked, this, &frmCoding::cmdKeyReturn_Click);
     connect(cmdDataOk, &QPushButton::clicked, this, &frmCoding::cmdDataOk_Click);
@@ -277,7 +283,7 @@ void frmCoding::done(int result)
     // Closing unloads the window: what a caller changed lasts until then.
     lblCode->setText(kCodingLblCode);
     lblDesc->setText(kCodingLblDesc);
-    txtSDesc->setMaxLength(kDescLength);
+    m_descLimit = kDescLength;
     m_prepared = false;
     QDialog::done(result);
 }
@@ -576,6 +582,10 @@ bool frmCoding::eventFilter(QObject *watched, QEvent *event)
             const QString allowed = filterText(text, description);
             if (allowed.isEmpty())
                 return true; // the key is dropped
+            if (description &&
+                txtSDesc->text().size() - txtSDesc->selectedText().size() + allowed.size() >
+                    m_descLimit)
+                return true;
             if (allowed != text) {
                 static_cast<QLineEdit *>(watched)->insert(allowed);
                 return true;
@@ -583,8 +593,9 @@ bool frmCoding::eventFilter(QObject *watched, QEvent *event)
         } else if (event->type() == QEvent::MouseButtonDblClick && watched == txtSCode) {
             txtSCode_DblClick();
             return true;
-        } else if (event->type() == QEvent::FocusIn && watched == txtSDesc) {
-            QTimer::singleShot(0, txtSDesc, [e = txtSDesc] { e->selectAll(); });
+        } else if (event->type() == QEvent::FocusIn) {
+            auto *e = static_cast<QLineEdit *>(watched);
+            QTimer::singleShot(0, e, [e] { e->selectAll(); });
         }
     } else if (watched == cmdContinue && event->type() == QEvent::FocusIn) {
         framBrows->setEnabled(false);

@@ -54,6 +54,11 @@ public:
     void OpenGridRow();
     void DeleteGridRow();
 
+    // Longest description the user may type (the column takes 50). A shorter
+    // limit never cuts a longer description that is loaded for an update.
+    void setDescriptionLimit(int limit) { m_descLimit = limit; }
+    int descriptionLimit() const { return m_descLimit; }
+
     GridSearchPanel *browser() const { return m_panel; }
     bool recordExists() const { return mRecordExists; }
 
@@ -78,6 +83,8 @@ private:
 
     bool mRecordExists = false;
     bool m_prepared = false;
+    int m_descLimit = 50;
+    QString m_lastDesc;
     GridSearchPanel *m_panel = nullptr;
 
     QFrame *framAll, *framKey, *framData, *picButtons, *framBrows;

@@ -146,7 +146,7 @@ void frmCodingCalls::cmdSemat_Click()
     gCodingMCode = QStringLiteral("2");
     gCodingTitle = kTitleSemat;
     if (frmCoding *w = frmCoding::Prepare()) {
-        w->txtSDesc->setMaxLength(20);
+        w->setDescriptionLimit(20);
         platform::ShowModal(w);
     }
 }

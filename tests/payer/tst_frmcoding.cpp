@@ -596,6 +596,31 @@ private slots:
         QCOMPARE(seams.boxes[0].title, QString("Add"));
     }
 
+    // Positions opened from the menu take 20 typed characters; a longer
+    // description that is loaded is shown and saved whole.
+    void shorterLimitNeverCutsALoadedDescription()
+    {
+        TestEnv env;
+        Seams seams;
+        const QString longText = QString(12, kAlef.at(0)) + " " + QString(12, kBe.at(0));
+        addEntry(kList, "1", longText);
+        frmCoding *w = open(kList, kTitle);
+        w->setDescriptionLimit(20);
+        enterEntry(w, "1", QString());
+        QLineEdit *d = child<QLineEdit>(w, "txtSDesc");
+        QCOMPARE(d->text(), longText);
+        d->end(false);
+        typeText(d, kJim);
+        QCOMPARE(d->text(), longText);
+        w->cmdDataOk_Click();
+        QCOMPARE(description(kList, "1"), longText);
+
+        enterEntry(w, "2", QString(25, kJim.at(0)));
+        QCOMPARE(d->text(), QString(20, kJim.at(0)));
+        w->cmdDataOk_Click();
+        QCOMPARE(description(kList, "2"), QString(20, kJim.at(0)));
+    }
+
     void escDoesNotCloseTheWindow()
     {
         TestEnv env;

@@ -42,7 +42,7 @@ class tst_frmCodingCalls : public QObject
             seen.lblForm = w->lblForm->text();
             seen.lblCode = w->lblCode->text();
             seen.lblDesc = w->lblDesc->text();
-            seen.descLength = w->txtSDesc->maxLength();
+            seen.descLength = w->descriptionLimit();
             auto *grid = w->findChild<QTableView *>("dbgCoding");
             seen.colCode = grid->model()->headerData(0, Qt::Horizontal).toString();
             seen.colDesc = grid->model()->headerData(1, Qt::Horizontal).toString();
