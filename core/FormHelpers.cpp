@@ -444,7 +444,7 @@ void ClearFrameControls(const QString &frameName, QWidget *window)
                 const QString q = prefix(d);
                 if (q == QLatin1String("txt") || q == QLatin1String("dcb")) {
                     clearText(d);
-                    QCoreApplication::processEvents();
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                 } else if (q == QLatin1String("lbD")) {
                     clearText(d);
                 } else if (q == QLatin1String("cmb")) {
