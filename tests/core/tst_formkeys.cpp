@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDropEvent>
 #include <QFrame>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
@@ -111,6 +113,7 @@ private slots:
     void insertedTextFiltered_data();
     void insertedTextFiltered();
     void dropFiltered();
+    void contextMenuPasteFiltered();
     void inputMethodFiltered();
     void programTextNotFiltered();
     void reformatInChangeHandlerKept();
@@ -215,6 +218,35 @@ void TestFormKeys::dropFiltered()
     QApplication::sendEvent(w.txtTFN, &drop);
     QCOMPARE(w.txtTFN->text(), QString("56"));
     delete mime;
+}
+
+void TestFormKeys::contextMenuPasteFiltered()
+{
+    QClipboard *clip = QApplication::clipboard();
+    clip->setText(QString::fromUtf8("4q۵"));
+    if (clip->text() != QString::fromUtf8("4q۵"))
+        QSKIP("no clipboard on this platform");
+    Window w;
+    w.show();
+    w.txtTFN->setFocus();
+    bool triggered = false;
+    QTimer::singleShot(50, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *a : menu->actions())
+                if (a->text().endsWith(
+                        QLatin1Char('\t') +
+                        QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText))) {
+                    a->trigger();
+                    triggered = true;
+                }
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            w.txtTFN->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(w.txtTFN, &event);
+    QVERIFY(triggered);
+    QCOMPARE(w.txtTFN->text(), QString("45"));
 }
 
 void TestFormKeys::inputMethodFiltered()
