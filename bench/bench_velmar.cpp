@@ -114,6 +114,23 @@ void BM_OpenOnly(benchmark::State &state)
 }
 BENCHMARK(BM_OpenOnly)->Unit(benchmark::kMicrosecond);
 
+// A month's rows with their employees, as the browse grids and the file writer join them.
+void BM_MonthGridJoin(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Connection c(gConnStr);
+        const auto rows = c.select(
+            "SELECT ZELtbHogog.MelliCode, ZELtbKarkonan.Name, ZELtbKarkonan.Family, FinalTax "
+            "FROM ZELtbHogog LEFT JOIN ZELtbKarkonan ON ZELtbHogog.MelliCode = "
+            "ZELtbKarkonan.MelliCode WHERE ZELtbHogog.TFN = ? AND ZELtbHogog.TaxYear = ? AND "
+            "ZELtbHogog.TaxMonth = ?",
+            {kTFN, kYear, "06"});
+        if (rows.size() != kEmployees)
+            state.SkipWithError("wrong row count");
+    }
+}
+BENCHMARK(BM_MonthGridJoin)->Unit(benchmark::kMillisecond);
+
 void BM_OpenMonthTotals(benchmark::State &state)
 {
     for (auto _ : state) {

@@ -71,6 +71,8 @@ CREATE TABLE ZELtbKarkonan (
   HomeAddress TEXT(150),
   PRIMARY KEY (TFN, MelliCode)
 );
+-- Salary rows meet their employee by national code alone.
+CREATE INDEX ZELtbKarkonan_MelliCode ON ZELtbKarkonan (MelliCode);
 
 -- Monthly salary rows: amounts are rials as digits.
 CREATE TABLE ZELtbHogog (
@@ -100,6 +102,8 @@ CREATE TABLE ZELtbHogog (
   FinalTax TEXT(10),
   PRIMARY KEY (TFN, MelliCode, TaxYear, TaxMonth)
 );
+-- A month of the payer is read, totalled and copied as a whole.
+CREATE INDEX ZELtbHogog_Month ON ZELtbHogog (TFN, TaxYear, TaxMonth);
 
 -- Monthly summary and payment lists. This month's totals take 15 digits, the
 -- earlier months' 17; ChequeSeriNo has its widened width of 15.
