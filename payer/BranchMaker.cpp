@@ -26,6 +26,25 @@ BranchResult failed(int number, const QString &reason)
     return {number, Outcome::Failed, reason};
 }
 
+// True when the desktop entry at path already starts program (an entry left by an
+// earlier run whose branch folder was removed since).
+bool entryStarts(const QString &path, const QString &program)
+{
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || f.size() > 64 * 1024 || !f.open(QIODevice::ReadOnly))
+        return false;
+    const QString exec = QStringLiteral("Exec=") + desktopExecValue(program);
+    bool inEntry = false;
+    for (const QByteArray &raw : f.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('[')))
+            inEntry = line == QLatin1String("[Desktop Entry]");
+        else if (inEntry && line.startsWith(QLatin1String("Exec=")))
+            return line == exec;
+    }
+    return false;
+}
+
 } // namespace
 
 Paths CurrentPaths()
@@ -53,8 +72,12 @@ BranchResult MakeBranch(const Paths &paths, int number)
     const QString folder = BranchFolder(paths, number);
     if (QFileInfo::exists(folder) || QFileInfo(folder).isSymLink())
         return {number, Outcome::Existed, {}};
+    const QString program = folder + '/' + QFileInfo(paths.programFile).fileName();
+    // An entry of that name is never overwritten: one that already starts this
+    // branch's program is kept, any other refuses the branch.
     const QString shortcut = ShortcutFile(number);
-    if (QFileInfo::exists(shortcut) || QFileInfo(shortcut).isSymLink())
+    const bool entryExists = QFileInfo::exists(shortcut) || QFileInfo(shortcut).isSymLink();
+    if (entryExists && !entryStarts(shortcut, program))
         return failed(number, kShobeErrShortcutExists + ShortcutName(number));
     try {
         EnsureFolderExists(folder);
@@ -68,7 +91,6 @@ BranchResult MakeBranch(const Paths &paths, int number)
         QDir(folder).removeRecursively();
         return failed(number, reason);
     };
-    const QString program = folder + '/' + QFileInfo(paths.programFile).fileName();
     // CopyFileTo shows its own error box.
     if (!CopyFileTo(paths.programFile, folder + '/')) {
         BranchResult r = undo(kShobeErrProgram + QDir::toNativeSeparators(paths.programFile));
@@ -81,6 +103,8 @@ BranchResult MakeBranch(const Paths &paths, int number)
     } catch (const platform::Exception &e) {
         return undo(e.description());
     }
+    if (entryExists)
+        return {number, Outcome::Created, {}};
     try {
         CreateShortcut(program, QStringLiteral("Desktop"), ShortcutName(number), QString(), 1, 0);
     } catch (const platform::Exception &e) {

@@ -7,8 +7,9 @@
 // copy of the program and of the database (its payer, employee, salary row and
 // summary tables emptied, the coding lists and accounts kept) and a desktop
 // entry named after the branch. A branch is made whole or not at all: an existing
-// folder or desktop entry is never touched, and a branch whose copy fails leaves
-// nothing behind.
+// folder or desktop entry is never touched (an entry that already starts the
+// branch's program is kept for it; any other refuses the branch), and a branch
+// whose copy fails leaves nothing behind.
 namespace branches {
 
 // Where the branches come from and go to.

@@ -163,7 +163,9 @@ void frmCoding::buildControls()
     kl->addWidget(txtSCode, 0, 1);
     kl->addWidget(cmdKeyOk, 0, 2);
     kl->addWidget(cmdKeyReturn, 0, 3);
-    kl->setColumnStretch(1, 1);
+    // Room for four digits; the buttons stay beside the box.
+    txtSCode->setFixedWidth(90);
+    kl->setColumnStretch(4, 1);
     all->addWidget(framKey, 0, 0);
 
     framData = makeFrame(framAll, QStringLiteral("framData"));
@@ -598,7 +600,10 @@ bool frmCoding::eventFilter(QObject *watched, QEvent *event)
             QTimer::singleShot(0, e, [e] { e->selectAll(); });
         }
     } else if (watched == cmdContinue && event->type() == QEvent::FocusIn) {
-        framBrows->setEnabled(false);
+        // Not when a message box or the window's activation gives the focus back.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            framBrows->setEnabled(false);
     }
     return QDialog::eventFilter(watched, event);
 }

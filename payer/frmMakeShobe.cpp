@@ -98,7 +98,13 @@ void frmMakeShobe::buildControls()
     gl->addWidget(txtNeededShoeb, 1, 1);
     gl->addWidget(makeLabel(framAll, QStringLiteral("Label3"), kShobeLblTotal), 2, 0);
     gl->addWidget(lblTotalCount, 2, 1);
-    gl->setColumnStretch(1, 1);
+    // Counts read from the right, next to their labels.
+    for (QLineEdit *box : {txtMojodShobe, txtNeededShoeb}) {
+        box->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
+        box->setFixedWidth(120);
+    }
+    lblTotalCount->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
+    gl->setColumnStretch(2, 1);
     outer->addWidget(framAll, 1);
 
     cmdUpgrades = makeButton(this, QStringLiteral("cmdUpgrades"), kShobeStart);

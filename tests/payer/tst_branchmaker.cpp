@@ -28,8 +28,8 @@ namespace {
 const QByteArray kMarker = "MARKERPAYERROW";
 QByteArray markerBytes()
 {
-    const QString m = QString::fromLatin1(kMarker);
-    return QByteArray(reinterpret_cast<const char *>(m.utf16()), m.size() * 2);
+    // The database stores text as UTF-8.
+    return QByteArray(kMarker);
 }
 
 const char *const kRecordTables[] = {"ZELtbKarfarma", "ZELtbKarkonan", "ZELtbHogog",
@@ -154,6 +154,28 @@ private slots:
         QVERIFY(r.error.startsWith(kShobeErrShortcutExists));
         QCOMPARE(readAll(branches::ShortcutFile(2)), QByteArray("user's own"));
         QVERIFY(!QFileInfo::exists(env.folder() + "/2"));
+    }
+
+    // The entry left by an earlier run of a branch whose folder was removed since.
+    void entryThatStartsTheBranchIsKept()
+    {
+        TestEnv env;
+        Seams seams;
+        fillRecords();
+        QCOMPARE(branches::MakeBranch(branches::CurrentPaths(), 2).outcome,
+                 branches::Outcome::Created);
+        QVERIFY(QDir(env.folder() + "/2").removeRecursively());
+        QFile entry(branches::ShortcutFile(2));
+        QVERIFY(entry.open(QIODevice::Append));
+        entry.write("Comment=the user's own line\n");
+        entry.close();
+        const QByteArray before = readAll(branches::ShortcutFile(2));
+
+        const branches::BranchResult r = branches::MakeBranch(branches::CurrentPaths(), 2);
+        QCOMPARE(r.outcome, branches::Outcome::Created);
+        checkBranch(2);
+        QCOMPARE(readAll(branches::ShortcutFile(2)), before);
+        QVERIFY(seams.boxes.isEmpty());
     }
 
     void failedStepLeavesNothing_data()

@@ -9,6 +9,7 @@
 #include "Windows.h"
 #include "frmCoding.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -619,6 +620,127 @@ private slots:
         QCOMPARE(d->text(), QString(20, kJim.at(0)));
         w->cmdDataOk_Click();
         QCOMPARE(description(kList, "2"), QString(20, kJim.at(0)));
+    }
+
+    void descriptionBoxFiltersKeys_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addRow("Persian letters, blank, dash, digits") << kAlef + " -12" << kAlef + " -12";
+        QTest::addRow("Latin, slash and quote dropped") << "a/'" + kBe + "Z\"" << kBe;
+        QTest::addRow("Persian yeh stored as Arabic yeh")
+            << QString::fromUtf16(u"\u062c\u06cc\u0645") << kJim;
+        QTest::addRow("Persian digits as ASCII") << QString::fromUtf16(u"\u06f1\u06f2") << "12";
+    }
+    void descriptionBoxFiltersKeys()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        TestEnv env;
+        Seams seams;
+        frmCoding *w = open(kList, kTitle);
+        enterEntry(w, "1", typed);
+        QCOMPARE(child<QLineEdit>(w, "txtSDesc")->text(), kept);
+    }
+
+    // After the first entry of an empty list the code box stays locked until the
+    // next proposal unlocks it.
+    void firstEntryOfAnEmptyListKeepsTheBoxLocked()
+    {
+        TestEnv env;
+        Seams seams;
+        frmCoding *w = open(kList, kTitle);
+        QLineEdit *code = child<QLineEdit>(w, "txtSCode");
+        code->setFocus();
+        QTest::keyClick(code, Qt::Key_Return);
+        QCOMPARE(code->text(), QString("1"));
+        QVERIFY(code->isReadOnly());
+        QTest::keyClick(code, Qt::Key_Return); // the default button takes the key stage
+        typeText(child<QLineEdit>(w, "txtSDesc"), kAlef);
+        w->cmdDataOk_Click();
+        QCOMPARE(description(kList, "1"), kAlef);
+        QVERIFY(code->text().isEmpty());
+        QTest::keyClicks(code, "5");
+        QVERIFY(code->text().isEmpty());
+        QVERIFY(code->isReadOnly());
+        QTest::keyClick(code, Qt::Key_Return);
+        QCOMPARE(code->text(), QString("2"));
+        QVERIFY(!code->isReadOnly());
+        QTest::keyClicks(code, "7");
+        QCOMPARE(code->text(), QString("7"));
+    }
+
+    // Key stage -> paused -> key stage, and the data stage's return.
+    void returnButtonsAndContinue()
+    {
+        TestEnv env;
+        Seams seams;
+        addEntry(kList, "1", kAlef);
+        frmCoding *w = open(kList, kTitle);
+        QLineEdit *code = child<QLineEdit>(w, "txtSCode");
+        QWidget *brows = child<QWidget>(w, "framBrows");
+        QPushButton *cont = child<QPushButton>(w, "cmdContinue");
+        QTest::keyClicks(code, "1");
+        w->cmdKeyReturn_Click();
+        QVERIFY(code->text().isEmpty());
+        QVERIFY(!code->isEnabled());
+        QVERIFY(cont->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), cont);
+        QVERIFY(!brows->isEnabled());
+        QTest::mouseClick(cont, Qt::LeftButton);
+        QVERIFY(code->isEnabled());
+        QVERIFY(brows->isEnabled());
+        QVERIFY(!cont->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), code);
+
+        enterEntry(w, "1", QString());
+        QVERIFY(child<QPushButton>(w, "cmdDelete")->isEnabled());
+        QTest::mouseClick(child<QPushButton>(w, "cmdDataReturn"), Qt::LeftButton);
+        QVERIFY(!child<QPushButton>(w, "cmdDelete")->isEnabled());
+        QVERIFY(child<QLineEdit>(w, "txtSDesc")->text().isEmpty());
+        QVERIFY(!child<QLineEdit>(w, "txtSDesc")->isEnabled());
+        QVERIFY(code->isEnabled());
+        QVERIFY(code->text().isEmpty());
+        QCOMPARE(gridCodes(w), QStringList{"1"});
+        QVERIFY(seams.boxes.isEmpty());
+    }
+
+    // A failed update or delete is reported under its own title; the window goes
+    // back to the key stage and the caller learns no code.
+    void failedStatementIsReported_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addRow("update") << "UPDATE";
+        QTest::addRow("delete") << "DELETE";
+    }
+    void failedStatementIsReported()
+    {
+        QFETCH(QString, kind);
+        TestEnv env;
+        Seams seams;
+        addEntry(kList, "1", kAlef);
+        {
+            Connection c(gConnStr);
+            c.exec(QString("CREATE TRIGGER no_change BEFORE %1 ON ZELtbCoding "
+                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                       .arg(kind));
+        }
+        frmCoding *w = open(kList, kTitle);
+        enterEntry(w, "1", QString());
+        if (kind == "UPDATE") {
+            child<QLineEdit>(w, "txtSDesc")->setText(kBe);
+            w->cmdDataOk_Click();
+        } else {
+            seams.answer(platform::vbYes);
+            w->cmdDelete_Click();
+        }
+        const QString title = kind == "UPDATE" ? "Update" : "Delete";
+        QCOMPARE(seams.boxes.last().title, title);
+        QCOMPARE(seams.boxes.last().style, 0x30);
+        QCOMPARE(description(kList, "1"), kAlef);
+        QCOMPARE(gCodingLastCode, QString());
+        QVERIFY(child<QLineEdit>(w, "txtSCode")->isEnabled());
+        QVERIFY(!child<QLineEdit>(w, "txtSDesc")->isEnabled());
     }
 
     void escDoesNotCloseTheWindow()
