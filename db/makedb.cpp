@@ -68,7 +68,6 @@ int main(int argc, char **argv)
             return fail(db.lastError().text());
         QSqlQuery q(db);
         q.exec("PRAGMA journal_mode = DELETE");
-        q.exec("PRAGMA encoding = 'UTF-16le'");
         q.exec("CREATE TABLE velmar_init (x TEXT)");
         q.exec("DROP TABLE velmar_init");
         q = QSqlQuery();

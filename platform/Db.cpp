@@ -8,11 +8,9 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QVarLengthArray>
 #include <QFile>
 #include <atomic>
 #include <cmath>
-#include <cstring>
 #include <sqlite3.h>
 
 namespace platform {
@@ -75,26 +73,20 @@ void resultVariant(sqlite3_context *ctx, const QVariant &v)
 // the amounts summed over whole months. Anything else takes the full Val.
 bool fastVal(sqlite3_value *v, qint64 &out)
 {
-    const auto *bytes = static_cast<const char *>(sqlite3_value_text16(v));
-    if (!bytes)
+    const auto *z = sqlite3_value_text(v);
+    if (!z)
         return false;
-    const int n = sqlite3_value_bytes16(v) / int(sizeof(char16_t));
-    // The text may sit unaligned in the page: read unit by unit.
-    auto unit = [bytes](int i) {
-        char16_t c;
-        std::memcpy(&c, bytes + 2 * i, sizeof c);
-        return c;
-    };
+    const int n = sqlite3_value_bytes(v);
     int i = 0;
-    while (i < n && unit(i) == u' ')
+    while (i < n && z[i] == ' ')
         ++i;
     bool negative = false;
-    if (i < n && (unit(i) == u'-' || unit(i) == u'+'))
-        negative = unit(i++) == u'-';
+    if (i < n && (z[i] == '-' || z[i] == '+'))
+        negative = z[i++] == '-';
     const int first = i;
     qint64 value = 0;
-    for (char16_t c; i < n && (c = unit(i)) >= u'0' && c <= u'9' && i - first < 18; ++i)
-        value = value * 10 + (c - u'0');
+    for (; i < n && z[i] >= '0' && z[i] <= '9' && i - first < 18; ++i)
+        value = value * 10 + (z[i] - '0');
     if (i != n)
         return false; // more digits, a fraction, text: the full Val
     out = negative ? -value : value;
@@ -175,84 +167,6 @@ int persianCompare(void *arg, int la, const void *a, int lb, const void *b)
 }
 
 void destroyCollator(void *arg) { delete static_cast<QCollator *>(arg); }
-
-// NOCASE for UTF-16 text. SQLite's own NOCASE works on UTF-8, so on a UTF-16
-// database it converts both texts (allocating) at every comparison, which makes
-// joins and key checks several times slower. This variant converts on the stack
-// exactly as SQLite does and then compares exactly as its NOCASE does, so the
-// order of existing indexes stays the same.
-using Utf8Buffer = QVarLengthArray<unsigned char, 512>;
-
-void utf16leToUtf8(const void *data, int bytes, Utf8Buffer &out)
-{
-    const auto *z = static_cast<const unsigned char *>(data);
-    const unsigned char *term = z + (bytes & ~1);
-    out.clear();
-    while (z < term) {
-        quint32 c = z[0] | (quint32(z[1]) << 8);
-        z += 2;
-        if (c >= 0xD800 && c < 0xE000 && z < term) {
-            const quint32 c2 = z[0] | (quint32(z[1]) << 8);
-            z += 2;
-            c = (c2 & 0x03FF) + ((c & 0x003F) << 10) + (((c & 0x03C0) + 0x0040) << 10);
-        }
-        if (c < 0x80) {
-            out.append(static_cast<unsigned char>(c & 0xFF));
-        } else if (c < 0x800) {
-            out.append(static_cast<unsigned char>(0xC0 + ((c >> 6) & 0x1F)));
-            out.append(static_cast<unsigned char>(0x80 + (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.append(static_cast<unsigned char>(0xE0 + ((c >> 12) & 0x0F)));
-            out.append(static_cast<unsigned char>(0x80 + ((c >> 6) & 0x3F)));
-            out.append(static_cast<unsigned char>(0x80 + (c & 0x3F)));
-        } else {
-            out.append(static_cast<unsigned char>(0xF0 + ((c >> 18) & 0x07)));
-            out.append(static_cast<unsigned char>(0x80 + ((c >> 12) & 0x3F)));
-            out.append(static_cast<unsigned char>(0x80 + ((c >> 6) & 0x3F)));
-            out.append(static_cast<unsigned char>(0x80 + (c & 0x3F)));
-        }
-    }
-}
-
-inline int foldAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : c; }
-
-int nocaseUtf16Compare(void *, int la, const void *a, int lb, const void *b)
-{
-    // Without NULs and surrogates, unit order is UTF-8 byte order and ASCII
-    // folding is the same, so the texts compare in place.
-    {
-        const auto *p = static_cast<const unsigned char *>(a);
-        const auto *q = static_cast<const unsigned char *>(b);
-        const int na = la / 2, nb = lb / 2, n = std::min(na, nb);
-        int i = 0;
-        for (; i < n; ++i) {
-            const char16_t c = char16_t(p[2 * i] | (p[2 * i + 1] << 8));
-            const char16_t d = char16_t(q[2 * i] | (q[2 * i + 1] << 8));
-            if (c == 0 || (c >= 0xD800 && c < 0xE000) || (d >= 0xD800 && d < 0xE000))
-                break;
-            const int fc = c < 0x80 ? foldAscii(static_cast<unsigned char>(c)) : c;
-            const int fd = d < 0x80 ? foldAscii(static_cast<unsigned char>(d)) : d;
-            if (fc != fd)
-                return fc - fd;
-        }
-        if (i == n)
-            return na - nb;
-    }
-    Utf8Buffer ua, ub;
-    utf16leToUtf8(a, la, ua);
-    utf16leToUtf8(b, lb, ub);
-    const int na = int(ua.size()), nb = int(ub.size());
-    // SQLite's NOCASE: folded bytes up to the shorter length, stopping at a NUL,
-    // then the lengths.
-    int n = std::min(na, nb);
-    const unsigned char *x = ua.constData(), *y = ub.constData();
-    while (n-- > 0 && *x != 0 && foldAscii(*x) == foldAscii(*y)) {
-        ++x;
-        ++y;
-    }
-    const int r = n < 0 ? 0 : foldAscii(*x) - foldAscii(*y);
-    return r != 0 ? r : na - nb;
-}
 
 // --- error mapping -------------------------------------------------------
 
@@ -413,8 +327,6 @@ void registerFunctions(QSqlDatabase &db)
                                sqlCstr, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(h, "iif", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlIif,
                                nullptr, nullptr, nullptr);
-    sqlite3_create_collation_v2(h, "NOCASE", SQLITE_UTF16LE, nullptr, nocaseUtf16Compare,
-                                nullptr);
     auto *collator = new QCollator(QLocale(QLocale::Persian, QLocale::Iran));
     collator->setNumericMode(false);
     collator->setCaseSensitivity(Qt::CaseInsensitive);
