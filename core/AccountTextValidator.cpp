@@ -2,6 +2,23 @@
 
 #include "UserRecord.h"
 
+#include <QLineEdit>
+#include <QProxyStyle>
+
+namespace {
+class StarPasswordStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+} // namespace
+
 QValidator::State AccountTextValidator::validate(QString &input, int &pos) const
 {
     // Keep the cursor after the same accepted characters.
@@ -14,4 +31,12 @@ QValidator::State AccountTextValidator::validate(QString &input, int &pos) const
 void AccountTextValidator::fixup(QString &input) const
 {
     input = FilterAccountText(input);
+}
+
+void MaskWithStars(QLineEdit *box)
+{
+    auto *style = new StarPasswordStyle;
+    style->setParent(box);
+    box->setStyle(style);
+    box->setEchoMode(QLineEdit::Password);
 }

@@ -2,6 +2,8 @@
 
 #include <QValidator>
 
+class QLineEdit;
+
 // Keeps a user name or password box to A-Z and 0-9: letters are upper-cased,
 // Persian and Arabic-Indic digits become ASCII digits, everything else is dropped.
 // Works on typed, pasted, dropped and input-method text alike.
@@ -13,3 +15,6 @@ public:
     State validate(QString &input, int &pos) const override;
     void fixup(QString &input) const override;
 };
+
+// Makes the box a password box that shows "*" for each character.
+void MaskWithStars(QLineEdit *box);

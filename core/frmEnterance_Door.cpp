@@ -3,6 +3,7 @@
 #include "AccountTextValidator.h"
 #include "AppFolder.h"
 #include "CoreTexts.h"
+#include "Db.h"
 #include "FormHelpers.h"
 #include "FormKeys.h"
 #include "MainState.h"
@@ -95,7 +96,7 @@ void frmEnterance_Door::buildControls()
     lblPasswordd = makeLabel(FramKey, QStringLiteral("lblPasswordd"), kLblPasswordd);
     txtPasswordd = new QLineEdit(FramKey);
     txtPasswordd->setObjectName(QStringLiteral("txtPasswordd"));
-    txtPasswordd->setEchoMode(QLineEdit::Password);
+    MaskWithStars(txtPasswordd);
     for (QLineEdit *box : {txtUserNamee, txtPasswordd}) {
         box->setMaxLength(10);
         box->setValidator(new AccountTextValidator(box));
@@ -203,7 +204,10 @@ void frmEnterance_Door::Form_Load()
         SetEnglishKeyboard();
         DisableFrameControls(QStringLiteral("framAll"), this);
         m_cancel = cmdKeyReturn;
-        Label1->setText((QStringLiteral(" ") + kToday + TodayLongDate()).trimmed());
+        Label1->setText(QStringLiteral(" ") + kToday + TodayLongDate());
+        // A missing or foreign database file is reported now, not only at the
+        // first lookup; the window opens all the same.
+        platform::Connection c(gConnStr);
     } catch (const platform::Exception &e) {
         ShowErrorMessage(e);
     }

@@ -49,6 +49,32 @@ protected:
     }
 };
 
+// A status bar panel. Its text is kept whole (the salary print reads the payer
+// line back); a line wider than the panel is shown elided, whole in the tooltip,
+// so a long payer name never pushes the window past the screen.
+class StatusPanel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override
+    {
+        const QSize s = QLabel::minimumSizeHint();
+        return {std::min(s.width(), fontMetrics().averageCharWidth() * 8), s.height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        drawFrame(&p);
+        const QRect r = contentsRect();
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, r.width());
+        setToolTip(shown == text() ? QString() : text());
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(r, int(QStyle::visualAlignment(layoutDirection(), alignment())), shown);
+    }
+};
+
 const QString kUpgradeWindow = QStringLiteral("frmUpgradeDatabaseStructureAndUpdateUserRecords");
 
 } // namespace
@@ -203,8 +229,9 @@ void frmMain::buildControls()
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setContentsMargins(3, 0, 3, 0);
     for (int i = 1; i <= 5; ++i) {
-        auto *panel = new QLabel(StatusBar1);
+        auto *panel = new StatusPanel(StatusBar1);
         panel->setObjectName(QStringLiteral("Panel%1").arg(i));
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);

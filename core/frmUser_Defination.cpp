@@ -72,7 +72,7 @@ void makeAccountBox(QLineEdit *e, bool masked)
     e->setValidator(new AccountTextValidator(e));
     e->setLayoutDirection(Qt::LeftToRight);
     if (masked)
-        e->setEchoMode(QLineEdit::Password);
+        MaskWithStars(e);
 }
 } // namespace
 

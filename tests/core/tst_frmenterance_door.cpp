@@ -2,6 +2,7 @@
 #include "Db.h"
 #include "MainState.h"
 #include "Password.h"
+#include "ShamsiDate.h"
 #include "State.h"
 #include "TestSupport.h"
 #include "Windows.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 using platform::Connection;
@@ -73,13 +75,15 @@ private slots:
         QCOMPARE(gVersion, QStringLiteral("( نسخه 1.1.38 - 89/03/03 )"));
         QCOMPARE(w.findChild<QLabel *>("LabelFormHeader")->text(),
                  QStringLiteral("ورود  به  سيستم  ماليات  بر حقوق ") + gVersion);
-        QVERIFY(w.findChild<QLabel *>("Label1")->text().startsWith(
-            QStringLiteral(" امروز : ").trimmed() + ' '));
+        QCOMPARE(w.findChild<QLabel *>("Label1")->text(),
+                 QStringLiteral(" ") + QStringLiteral(" امروز : ") +
+                     ShamsiDateText(QDate::currentDate(), false).trimmed());
         QVERIFY(seams.boxes.isEmpty()); // 1024 x 768: no warning
         QVERIFY(!w.findChild<QPushButton *>("cmdKeyOk")->isEnabled());
         QVERIFY(!w.findChild<QPushButton *>("cmdDataOk")->isEnabled());
         QCOMPARE(user(&w)->maxLength(), 10);
         QCOMPARE(pass(&w)->echoMode(), QLineEdit::Password);
+        QCOMPARE(pass(&w)->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter), int('*'));
     }
 
     void screenWarning_data()
@@ -301,12 +305,20 @@ private slots:
         QCOMPARE(seams.boxes.size(), 1); // once per focus move
     }
 
+    // A missing database: the load reports it and the window opens all the same;
+    // each lookup reports it again and nothing is created.
     void missingDatabase()
     {
         TestEnv env;
         Seams seams;
         QFile::remove(env.dbPath());
         frmEnterance_Door w;
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].title, QStringLiteral("اخطار"));
+        QVERIFY(seams.boxes[0].text.contains(env.dbPath()));
+        QCOMPARE(gVersion, QStringLiteral("( نسخه 1.1.38 - 89/03/03 )"));
+        QVERIFY(!w.findChild<QLabel *>("Label1")->text().isEmpty());
+        seams.clear();
         showActive(&w);
         user(&w)->setFocus();
         QTest::keyClicks(user(&w), "admin");

@@ -108,6 +108,51 @@ private slots:
         QCOMPARE(MainPayerLine(), QString()); // not the registered instance
     }
 
+    // At 1024 x 768 the five panels read right to left, each inside the bar; a
+    // usual payer line shows whole, the longest one the columns allow keeps the
+    // window on the screen and is still read back whole.
+    void statusBarPanelsRightToLeft_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("shobeName");
+        QTest::addColumn<bool>("whole");
+        QTest::addRow("usual") << QStringLiteral("شركت") << QStringLiteral("صنايع غذايي البرز شمال")
+                               << QStringLiteral("شعبه مركزي تهران") << true;
+        QTest::addRow("longest") << QString(15, QChar(0x0645)) << QString(50, QChar(0x0645))
+                                 << QString(30, QChar(0x0645)) << false;
+    }
+    void statusBarPanelsRightToLeft()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, family);
+        QFETCH(QString, shobeName);
+        QFETCH(bool, whole);
+        TestEnv env;
+        Seams seams;
+        platform::SaveSetting("RegZELClient", "PrevSoftVersion", "PrevSoftVersionKey", kVersion);
+        insertPayer("141414141414", shobeName, name, family);
+        frmMain w;
+        w.setWindowState(Qt::WindowNoState);
+        w.resize(1024, 768);
+        showMain(w);
+        QCOMPARE(w.width(), 1024);
+        QCOMPARE(w.panelText(2), name + ' ' + family + QStringLiteral(" - شعبه ") + shobeName);
+        auto *bar = w.findChild<QWidget *>("StatusBar1");
+        QVERIFY(bar);
+        int previousLeft = bar->width();
+        for (int i = 1; i <= 5; ++i) {
+            auto *panel = bar->findChild<QLabel *>(QStringLiteral("Panel%1").arg(i));
+            QVERIFY(panel);
+            const QRect r = panel->geometry();
+            const QByteArray which = QByteArray::number(i);
+            QVERIFY2(r.left() >= 0 && r.right() < previousLeft, which);
+            if (whole || i != 2)
+                QVERIFY2(r.width() >= panel->sizeHint().width(), which);
+            previousLeft = r.left();
+        }
+    }
+
     void noPayerThenPayerDefined()
     {
         TestEnv env;

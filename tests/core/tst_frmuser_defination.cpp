@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 
@@ -240,6 +241,8 @@ private slots:
         QVERIFY(!button(&w, "cmdDelete")->isEnabled());
         for (const char *n : {"txtOldPassword", "txtNewPassword", "txtConfirmNewPassword"}) {
             QCOMPARE(box(&w, n)->echoMode(), QLineEdit::Password);
+            QCOMPARE(box(&w, n)->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter),
+                     int('*'));
             QCOMPARE(box(&w, n)->maxLength(), 10);
         }
 
