@@ -12,6 +12,7 @@
 #include "Ui.h"
 #include "UserRecord.h"
 
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -271,6 +272,7 @@ void frmUser_Defination::Form_Load()
     mRecordExists = false;
     optOperator->setChecked(true);
     framChangPassword->hide();
+    framBrows->setEnabled(true);
     for (QLineEdit *e : {txtUserNamee, txtPasswordd, txtName, txtFamily, txtOldPassword,
                          txtNewPassword, txtConfirmNewPassword})
         e->clear();
@@ -446,6 +448,7 @@ void frmUser_Defination::cmdChangePassword_Click()
     DisableFrameControls(QStringLiteral("framAll"), this);
     DisableFrameControls(QStringLiteral("framKey"), this);
     DisableFrameControls(QStringLiteral("framData"), this);
+    framBrows->setEnabled(false); // only the password frame is open
     framChangPassword->show();
     txtOldPassword->setFocus();
 }
@@ -453,6 +456,7 @@ void frmUser_Defination::cmdChangePassword_Click()
 void frmUser_Defination::cmdCancelPassword_Click()
 {
     framChangPassword->hide();
+    framBrows->setEnabled(true);
     EnableFrameControls(QStringLiteral("framAll"), this);
     EnableFrameControls(QStringLiteral("framKey"), this);
     EnableFrameControls(QStringLiteral("framData"), this);
@@ -560,7 +564,10 @@ bool frmUser_Defination::eventFilter(QObject *watched, QEvent *event)
             SetEnglishKeyboard();
     } else if (box && event->type() == QEvent::FocusOut &&
                (box == txtUserNamee || box == txtPasswordd)) {
-        SetPersianKeyboard();
+        // Focus lost to a message box, a popup or another window is no leaving.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            SetPersianKeyboard();
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -244,6 +244,30 @@ private slots:
         QCOMPARE(seams.exits, QList<int>{0});
     }
 
+    // With both boxes filled, Enter in either box starts the lookup at once.
+    void enterWithBothBoxesLooksUp_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addRow("user name") << "txtUserNamee";
+        QTest::addRow("password") << "txtPasswordd";
+    }
+    void enterWithBothBoxesLooksUp()
+    {
+        QFETCH(QString, box);
+        TestEnv env;
+        Seams seams;
+        frmEnterance_Door w;
+        showActive(&w);
+        user(&w)->setText("NOBODY");
+        pass(&w)->setText("X");
+        auto *edit = w.findChild<QLineEdit *>(box);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::qWait(20);
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text, kWrongPair);
+    }
+
     void escAtStartEndsTheProcess()
     {
         TestEnv env;

@@ -1,5 +1,6 @@
 #include "CoreWindows.h"
 #include "Db.h"
+#include "Keyboard.h"
 #include "MainState.h"
 #include "Settings.h"
 #include "ShamsiDate.h"
@@ -175,7 +176,7 @@ private slots:
                          "و نمايش محتواي فايلهاي الکترونيکي) را کليک نماييد"));
         QCOMPARE(seams.boxes[0].style, 0x90040);
         QCOMPARE(seams.boxes[0].title, kWarning);
-        checkButtons(w, kSevenButtons, false);
+        checkButtons(w, kSevenButtons + QStringList{"cmdReports"}, false);
         checkButtons(w, {"cmdKarfarma", "cmdReadTextFiles", "cmdExit"}, true);
         QVERIFY(!menu(w, "mnuAmaliat")->isEnabled());
         QVERIFY(!menu(w, "mnuBaseInformation")->isEnabled());
@@ -267,10 +268,12 @@ private slots:
                      "پايگاه اطلاعاتي از طريق فرمي که نمايش داده خواهد شد، اقدام نماييد"));
         QCOMPARE(seams.boxes[0].style, 0x180010);
         QCOMPARE(seams.boxes[0].title, QStringLiteral("توجه"));
-        checkButtons(&w, kNineButtons, false);
+        checkButtons(&w, kNineButtons + QStringList{"cmdReports"}, false);
         QVERIFY(!menu(&w, "mnuAmaliat")->isEnabled());
         QVERIFY(!menu(&w, "mnuBaseInformation")->isEnabled());
         QVERIFY(button(&w, "cmdExit")->isEnabled());
+        QVERIFY(menu(&w, "mnuAdmin")->isEnabled());
+        QVERIFY(menu(&w, "mnuHelp")->isEnabled());
         // The activation after the upgrade window finds the payer; the payer and
         // file reader buttons stay as the mismatch left them.
         QTRY_COMPARE(gTFN, QStringLiteral("666666666666"));
@@ -337,9 +340,12 @@ private slots:
         QCOMPARE(seams.boxes[0].style, 4);
         QCOMPARE(seams.boxes[0].title, QString(""));
         QVERIFY(w.isVisible());
+        platform::resetKeyboardRequests();
         QTest::mouseClick(button(&w, "cmdExit"), Qt::LeftButton);
         QCOMPARE(seams.boxes.size(), 2);
+        QCOMPARE(seams.boxes[1].text, QStringLiteral("آيا ميخواهيد از سيستم خارج شويد؟    "));
         QVERIFY(w.isVisible());
+        QCOMPARE(platform::lastKeyboardRequest(), platform::KeyboardRequest::English);
         QTest::keyClick(&w, Qt::Key_Escape);
         QCOMPARE(seams.boxes.size(), 3);
         QVERIFY(w.isVisible());

@@ -1,6 +1,7 @@
 #include "CoreWindows.h"
 #include "Db.h"
 #include "GridSearchPanel.h"
+#include "Keyboard.h"
 #include "MainState.h"
 #include "Password.h"
 #include "State.h"
@@ -11,6 +12,7 @@
 #include "frmUser_Defination.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -89,6 +91,8 @@ private slots:
         showActive(&w);
         QCOMPARE(gridColumn(w, 0), QStringList{"ZED"});
         QVERIFY(w.browser()->grid()->isColumnHidden(3));
+        for (const char *n : {"optSupervisor", "optOperator", "lblAppendage", "LabelGridCount"})
+            QVERIFY2(!w.findChild<QWidget *>(n)->isVisible(), n);
         confirmKey(&w, "reza 1", "pw.1");
         QCOMPARE(box(&w, "txtUserNamee")->text(), QStringLiteral("REZA1"));
         QCOMPARE(box(&w, "txtPasswordd")->text(), QStringLiteral("PW1"));
@@ -239,6 +243,8 @@ private slots:
         QVERIFY(w.findChild<QWidget *>("framChangPassword")->isVisible());
         QVERIFY(!box(&w, "txtName")->isEnabled());
         QVERIFY(!button(&w, "cmdDelete")->isEnabled());
+        QVERIFY(!button(&w, "cmdExit")->isEnabled());
+        QVERIFY(!w.browser()->grid()->isEnabled());
         for (const char *n : {"txtOldPassword", "txtNewPassword", "txtConfirmNewPassword"}) {
             QCOMPARE(box(&w, n)->echoMode(), QLineEdit::Password);
             QCOMPARE(box(&w, n)->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter),
@@ -349,7 +355,65 @@ private slots:
         QVERIFY(!w.findChild<QWidget *>("framChangPassword")->isVisible());
         QVERIFY(box(&w, "txtName")->isEnabled());
         QVERIFY(box(&w, "txtUserNamee")->isEnabled());
+        QVERIFY(button(&w, "cmdExit")->isEnabled());
+        QVERIFY(w.browser()->grid()->isEnabled());
         QVERIFY(seams.boxes.isEmpty());
+    }
+
+    // The list's search filters the loaded rows; a search without result says so
+    // and shows every row again.
+    void searchTheList()
+    {
+        TestEnv env;
+        Seams seams;
+        onlyAccounts({{"ALI", "P1", QStringLiteral("علي"), "x", "0"},
+                      {"REZA", "P2", QStringLiteral("رضا"), "y", "0"},
+                      {"ZED", "P3", QStringLiteral("علي"), "z", "1"}});
+        frmUser_Defination w;
+        showActive(&w);
+        auto *search = box(&w, "txtSearch");
+        QVERIFY(!search->isVisible());
+        w.browser()->headClick(1);
+        QVERIFY(search->isVisible());
+        typeText(search, QStringLiteral("علي"));
+        button(&w, "cmdSearch")->click();
+        QVERIFY(seams.boxes.isEmpty());
+        QCOMPARE(gridColumn(w, 0), (QStringList{"ALI", "ZED"}));
+        QVERIFY(!search->isVisible());
+
+        w.browser()->headClick(1);
+        typeText(search, QStringLiteral("حسن"));
+        button(&w, "cmdSearch")->click();
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text, QStringLiteral(".چنين رکوردي وجود ندارد"));
+        QCOMPARE(seams.boxes[0].style, 0x10);
+        QCOMPARE(seams.boxes[0].title, QStringLiteral("  توجه"));
+        QCOMPARE(gridColumn(w, 0), (QStringList{"ALI", "REZA", "ZED"}));
+        QCOMPARE(w.browser()->grid()->currentIndex().row(), 0);
+        QVERIFY(w.browser()->grid()->isColumnHidden(3));
+        QVERIFY(!w.findChild<QWidget *>("LabelGridCount")->isVisible());
+    }
+
+    // The user name and password boxes ask for the English layout on entry and
+    // the Persian one on leaving, not when a message box takes the focus.
+    void keyboardFollowsTheKeyBoxes()
+    {
+        TestEnv env;
+        Seams seams;
+        frmUser_Defination w;
+        showActive(&w);
+        button(&w, "cmdKeyOk")->setFocus();
+        platform::resetKeyboardRequests();
+        box(&w, "txtUserNamee")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(platform::lastKeyboardRequest(), platform::KeyboardRequest::English);
+        platform::resetKeyboardRequests();
+        QFocusEvent lost(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(box(&w, "txtUserNamee"), &lost);
+        QCOMPARE(platform::lastKeyboardRequest(), platform::KeyboardRequest::None);
+        QTest::keyClick(box(&w, "txtUserNamee"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), box(&w, "txtPasswordd"));
+        QTest::keyClick(box(&w, "txtPasswordd"), Qt::Key_Tab);
+        QCOMPARE(platform::lastKeyboardRequest(), platform::KeyboardRequest::Persian);
     }
 
     void escDoesNothingAndExitCloses()
