@@ -312,6 +312,29 @@ private slots:
         QVERIFY(seams.exits.isEmpty());
     }
 
+    // An account without a first name (Null) logs in all the same.
+    void accountWithoutName()
+    {
+        TestEnv env;
+        Seams seams;
+        {
+            Connection c(gConnStr);
+            c.exec(
+                "INSERT INTO User_Defination VALUES (?, ?, NULL, ?, '0')",
+                {QStringLiteral("NONAME"), platform::hashPassword("PW"), QStringLiteral("احمدي")});
+        }
+        frmEnterance_Door w;
+        showActive(&w);
+        user(&w)->setText("NONAME");
+        pass(&w)->setText("PW");
+        pass(&w)->setFocus();
+        QTest::keyClick(pass(&w), Qt::Key_Return);
+        QTRY_COMPARE(seams.modals, QStringList{"frmMain"});
+        QVERIFY(seams.boxes.isEmpty());
+        QCOMPARE(gUserFullName, QStringLiteral(" احمدي"));
+        QVERIFY(w.findChild<QLabel *>("lbDName")->text().isEmpty());
+    }
+
     void tabIntoOkButtonLooksUp()
     {
         TestEnv env;

@@ -12,6 +12,7 @@
 #include "frmUser_Defination.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -157,6 +158,40 @@ private slots:
         QCOMPARE(seams.boxes[0].title, QStringLiteral("Add"));
         QCOMPARE(seams.boxes[0].style, 0x30);
         QCOMPARE(UserCount(), 3);
+    }
+
+    // Pasted text passes the same filters as typed text (cut at the box's
+    // maximum length first, as a text box does).
+    void pasteIsFiltered_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("user name")
+            << "txtUserNamee" << QStringLiteral("ab' c;--سلام12345678") << "ABC";
+        QTest::addRow("password") << "txtPasswordd"
+                                  << "x' OR '1'='1"
+                                  << "XOR1";
+        QTest::addRow("digits") << "txtUserNamee" << QStringLiteral("۱۲۳ab") << "123AB";
+        QTest::addRow("name") << "txtName" << QStringLiteral("علي' OR 1=1")
+                              << QStringLiteral("علي OR 11");
+    }
+    void pasteIsFiltered()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        TestEnv env;
+        Seams seams;
+        frmUser_Defination w;
+        showActive(&w);
+        if (name == "txtName")
+            confirmKey(&w, "NEW", "NEW");
+        QLineEdit *edit = w.findChild<QLineEdit *>(name);
+        edit->setFocus();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keySequence(edit, QKeySequence::Paste);
+        QCOMPARE(edit->text(), shown);
     }
 
     void overLongNameRefused()
