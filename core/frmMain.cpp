@@ -532,6 +532,16 @@ void frmAbout::showEvent(QShowEvent *event)
     LabelVersion->setText(gVersion); // Form_Load runs at every showing
 }
 
+void frmAbout::keyPressEvent(QKeyEvent *event)
+{
+    // Only the exit button closes the window; Esc does nothing here.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void frmAbout::cmdExit_Click()
 {
     accept();

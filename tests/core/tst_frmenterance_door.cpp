@@ -86,6 +86,37 @@ private slots:
         QCOMPARE(pass(&w)->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter), int('*'));
     }
 
+    // The captions as the window shows them.
+    void captions_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addRow("lblUserNamee") << QStringLiteral("نام كاربري :");
+        QTest::addRow("lblPasswordd") << QStringLiteral("كلمه عبـور :");
+        QTest::addRow("cmdKeyOk") << QStringLiteral("تاييد");
+        QTest::addRow("cmdKeyReturn") << QStringLiteral("انصراف");
+        QTest::addRow("lblDName") << QStringLiteral("نـــــام كاربر :");
+        QTest::addRow("lblDFamily") << QStringLiteral("نام خانوادگي كاربر :");
+        QTest::addRow("Label3") << QStringLiteral(
+            "اين نرم افزار جهت استفاده در محيط ويندوز XP طراحي و تست گرديده است");
+        QTest::addRow("lblResolotion") << QStringLiteral(
+            "جهت اجراي صحيح برنامه دقت صفحه نمايش بايد بر روي  768 * 1024 تنظيم گردد");
+        QTest::addRow("Label2") << QStringLiteral(
+            "  ###  در صورت نادرست بودن تاريخ نسبت به تصحيح آن اقدام فرمائيد   ###");
+        QTest::addRow("cmdDataOk") << QStringLiteral("ورود به سيستم ماليات بر حقوق");
+        QTest::addRow("cmdDataReturn") << QStringLiteral("خروج");
+        QTest::addRow("cmdExit") << QStringLiteral("خروج");
+    }
+    void captions()
+    {
+        QFETCH(QString, text);
+        TestEnv env;
+        Seams seams;
+        frmEnterance_Door w;
+        auto *control = w.findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(control);
+        QCOMPARE(control->property("text").toString(), text);
+    }
+
     void screenWarning_data()
     {
         QTest::addColumn<QSize>("size");

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -77,6 +78,82 @@ private slots:
         gCodeShobe.clear();
     }
     void cleanup() { resetWindows(); }
+
+    // Every button and menu caption, buttons from top to bottom.
+    void captions_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("cmdKarfarma") << "button" << QStringLiteral("تعريف پرداخت کننده حقوق");
+        QTest::addRow("cmdKarkonan") << "button" << QStringLiteral(" تعريف دريافت کننده حقوق");
+        QTest::addRow("cmdHogog") << "button" << QStringLiteral("ليست حقوق");
+        QTest::addRow("cmdKholList") << "button" << QStringLiteral("خلاصه ليست حقوق");
+        QTest::addRow("cmdCreatTextFiles")
+            << "button" << QStringLiteral("ايجاد  فايل هاي مورد نياز  واحد مالياتي");
+        QTest::addRow("cmdReadTextFiles")
+            << "button" << QStringLiteral("کنترل و نمايش محتواي فايلهاي الکترونيکي");
+        QTest::addRow("cmdSrcMoadi") << "button" << QStringLiteral("جستجوي دريافت کنندگان حقوق");
+        QTest::addRow("cmdReports") << "button" << QStringLiteral("گزارشات");
+        QTest::addRow("cmdUsres") << "button" << QStringLiteral("تعريف کاربران سيستم");
+        QTest::addRow("cmdCodin_Semat") << "button" << QStringLiteral("تعريف اطلاعات پايه");
+        QTest::addRow("cmdExit") << "button" << QStringLiteral("خروج");
+        QTest::addRow("mnuAmaliat") << "menu" << QStringLiteral("&عمليات  ");
+        QTest::addRow("mnusubfrmKarfarma")
+            << "item" << QStringLiteral("ايجاد و ويرايش اطلاعات پرداخت کننده حقوق");
+        QTest::addRow("mnusubfrmKarkonan")
+            << "item" << QStringLiteral("ايجاد و ويرايش اطلاعات دريافت کنندگان حقوق");
+        QTest::addRow("mnusubfrmHogog")
+            << "item" << QStringLiteral("ايجاد و ويرايش ليست  حقوق  ماهانه");
+        QTest::addRow("mnusubfrmKholList")
+            << "item" << QStringLiteral("ايجاد و ويرايش خلاصه  ليست  حقوق ");
+        QTest::addRow("mnusubfrmTransferData")
+            << "item" << QStringLiteral("عمليات انتقال سالانه اطلاعات");
+        QTest::addRow("mnuExit") << "item" << QStringLiteral("خـروج");
+        QTest::addRow("mnuBaseInformation") << "menu" << QStringLiteral("&اطلاعات پايه  ");
+        QTest::addRow("mnusubfrmCoding_Semat")
+            << "item" << QStringLiteral("ايجاد و ويرايش اطلاعات پايه");
+        QTest::addRow("mnuAdmin") << "menu" << QStringLiteral("سوپروايزر");
+        QTest::addRow("mnusubUpgrades")
+            << "item" << QStringLiteral("بروزرساني ساختار بانک اطلاعاتي");
+        QTest::addRow("mnusubMakeShobe")
+            << "item" << QStringLiteral("ايجاد اتوماتيک شعبه هاي پرداخت کننده حقوق");
+        QTest::addRow("mnusubUpgradeDatabaseStructure")
+            << "item" << QStringLiteral("بروزرساني ساختار بانک اطلاعاتي به نسخه جديد");
+        QTest::addRow("mnuHelp") << "menu" << QStringLiteral("راهنما ");
+        QTest::addRow("mnuAbout") << "item" << QStringLiteral("درباره ...");
+        QTest::addRow("mnusubVersionsFacilities")
+            << "item" << QStringLiteral("فهرست تغييرات ايجاد شده در نسخ برنامه");
+    }
+    void captions()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        TestEnv env;
+        Seams seams;
+        frmMain w;
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        if (kind == "button") {
+            auto *b = button(&w, name);
+            QVERIFY(b);
+            QCOMPARE(b->text(), text);
+            // The column's order: each button below the one before it.
+            static const QStringList order{
+                "cmdKarfarma",       "cmdKarkonan",      "cmdHogog",    "cmdKholList",
+                "cmdCreatTextFiles", "cmdReadTextFiles", "cmdSrcMoadi", "cmdReports",
+                "cmdUsres",          "cmdCodin_Semat",   "cmdExit"};
+            QLayout *column = w.findChild<QWidget *>("framButtons")->layout();
+            const int i = int(order.indexOf(name));
+            if (i > 0)
+                QVERIFY(column->indexOf(b) > column->indexOf(button(&w, order.at(i - 1))));
+        } else if (kind == "menu") {
+            QVERIFY(menu(&w, name));
+            QCOMPARE(menu(&w, name)->title(), text);
+        } else {
+            auto *a = w.findChild<QAction *>(name);
+            QVERIFY(a);
+            QCOMPARE(a->text(), text);
+        }
+    }
 
     void captionPanelsAndPayer()
     {
@@ -434,7 +511,18 @@ private slots:
         a.show();
         QVERIFY(QTest::qWaitForWindowExposed(&a));
         QCOMPARE(a.findChild<QLabel *>("LabelVersion")->text(), kVersion);
+        QCOMPARE(a.findChild<QLabel *>("lblForm")->text(),
+                 QStringLiteral("فــــرم  دربــاره  سيستم  و  تماس  با  ما"));
+        QCOMPARE(a.findChild<QLabel *>("lblAuthority")->text(),
+                 QStringLiteral("سازمان کوبارس کشور "));
+        QCOMPARE(
+            a.findChild<QLabel *>("lblWeb")->text(),
+            QStringLiteral("آدرس پايگاه اينترنتي جهت دريافت و دانلود نسخه هاي جديد نرم افزار "));
+        QCOMPARE(a.findChild<QLabel *>("lblVersion")->text(), QStringLiteral("ويرايش نرم افزار :"));
+        QCOMPARE(a.findChild<QPushButton *>("cmdExit")->text(), QStringLiteral("خــروج"));
         QVERIFY(!a.findChild<QLabel *>("lblPhone")->isVisible());
+        QTest::keyClick(&a, Qt::Key_Escape);
+        QVERIFY(a.isVisible());
         QTest::mouseClick(a.findChild<QPushButton *>("cmdExit"), Qt::LeftButton);
         QVERIFY(!a.isVisible());
     }

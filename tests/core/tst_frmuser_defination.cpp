@@ -83,6 +83,74 @@ private slots:
     void init() { gUserAccessLevel = "1"; }
     void cleanup() { resetWindows(); }
 
+    // The captions as the window shows them.
+    void captions_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addRow("Label3") << QStringLiteral("تعريف كاربران  سيستم ");
+        QTest::addRow("lblUserNamee") << QStringLiteral("نـام كــاربري :");
+        QTest::addRow("lblPasswordd") << QStringLiteral("رمــــز عبــور :");
+        QTest::addRow("cmdKeyOk") << QStringLiteral("تاييد");
+        QTest::addRow("cmdKeyReturn") << QStringLiteral("انصراف");
+        QTest::addRow("lblName") << QStringLiteral("نــــــــــــــــــام :");
+        QTest::addRow("lblFamily") << QStringLiteral("نـام خانوادگي :");
+        QTest::addRow("optSupervisor") << QStringLiteral("سوپروايزر");
+        QTest::addRow("optOperator") << QStringLiteral("كـــــــاربر");
+        QTest::addRow("lblAppendage") << QStringLiteral("سطح دسترسي :");
+        QTest::addRow("cmdDataOk") << QStringLiteral(" &ذخيره");
+        QTest::addRow("cmdDataReturn") << QStringLiteral("&انصراف");
+        QTest::addRow("cmdDelete") << QStringLiteral(" &حذف");
+        QTest::addRow("cmdChangePassword") << QStringLiteral("تغيير رمز عبور");
+        QTest::addRow("cmdExit") << QStringLiteral("&خروج");
+        QTest::addRow("lblOldPassword") << QStringLiteral("رمــــز عبــور فعلي :");
+        QTest::addRow("lblNewPassword") << QStringLiteral("رمــــز عبــور جديد :");
+        QTest::addRow("lblConfirmNewPassword") << QStringLiteral("تکرار رمــــز عبــور جديد :");
+        QTest::addRow("cmdSavePassword") << QStringLiteral(" &ذخيره");
+        QTest::addRow("cmdCancelPassword") << QStringLiteral("&انصراف");
+    }
+    void captions()
+    {
+        QFETCH(QString, text);
+        TestEnv env;
+        Seams seams;
+        frmUser_Defination w;
+        auto *control = w.findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(control);
+        QCOMPARE(control->property("text").toString(), text);
+    }
+
+    // Lengths, Tags and masking of the input boxes. The password change boxes
+    // take what the login takes (10 of A-Z and 0-9), masked.
+    void boxes_data()
+    {
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<bool>("masked");
+        const QString account = "+N+EN+DigitOnly";
+        const QString text = "+N+FA+EN+DigitOnly";
+        QTest::addRow("txtUserNamee") << 10 << account << false;
+        QTest::addRow("txtPasswordd") << 10 << account << true;
+        QTest::addRow("txtName") << 15 << text << false;
+        QTest::addRow("txtFamily") << 20 << text << false;
+        QTest::addRow("txtOldPassword") << 10 << account << true;
+        QTest::addRow("txtNewPassword") << 10 << account << true;
+        QTest::addRow("txtConfirmNewPassword") << 10 << account << true;
+    }
+    void boxes()
+    {
+        QFETCH(int, maxLength);
+        QFETCH(QString, tag);
+        QFETCH(bool, masked);
+        TestEnv env;
+        Seams seams;
+        frmUser_Defination w;
+        auto *edit = w.findChild<QLineEdit *>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(edit);
+        QCOMPARE(edit->maxLength(), maxLength);
+        QCOMPARE(edit->property("Tag").toString(), tag);
+        QCOMPARE(edit->echoMode() == QLineEdit::Password, masked);
+    }
+
     void insertNewAccount()
     {
         TestEnv env;
