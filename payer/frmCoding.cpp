@@ -356,6 +356,8 @@ void frmCoding::txtSCode_DblClick()
         if (!next.listEmpty)
             txtSCode->selectAll();
     } catch (const platform::Exception &e) {
+        // No code is proposed, so a following AddRoutine cannot use a stale one.
+        txtSCode->clear();
         ShowErrorMessage(e);
     }
 }
@@ -422,6 +424,11 @@ bool frmCoding::RecordIsDuplicate()
 
 bool frmCoding::AddRoutine()
 {
+    // An entry without a list or a code could never be found again.
+    if (listNumber().isEmpty() || txtSCode->text().trimmed().isEmpty()) {
+        DataCommandErrorMessage(DataCommand::Add);
+        return false;
+    }
     try {
         coding::InsertEntry(txtMCode->text(), txtMDesc->text(), txtSCode->text(), txtSDesc->text());
     } catch (const platform::Exception &) {

@@ -37,7 +37,8 @@ public:
     // Next free code of the list in txtMCode into txtSCode (writes nothing).
     void txtSCode_DblClick();
     // Inserts the entry of the four boxes (trimmed) and reloads the grid; false
-    // when the statement failed (reported with the "Add" box).
+    // when the statement failed or the list or code is empty (reported with the
+    // "Add" box).
     bool AddRoutine();
     // The list in txtMCode already has an entry with the description in txtSDesc.
     bool RecordIsDuplicate();

@@ -597,6 +597,32 @@ private slots:
         QCOMPARE(seams.boxes[0].title, QString("Add"));
     }
 
+    // The next-code query failed: no stale code is used for the insert.
+    void serviceUseWithoutACodeInsertsNothing()
+    {
+        TestEnv env;
+        Seams seams;
+        auto *w = qobject_cast<frmCoding *>(windowInstance("frmCoding"));
+        w->txtMCode->setText("16");
+        w->txtMDesc->setText("t");
+        w->txtSCode->setText("5");
+        {
+            Connection c(gConnStr);
+            c.exec("ALTER TABLE ZELtbCoding RENAME TO ZELtbCodingGone");
+        }
+        w->txtSCode_DblClick();
+        QCOMPARE(w->txtSCode->text(), QString());
+        {
+            Connection c(gConnStr);
+            c.exec("ALTER TABLE ZELtbCodingGone RENAME TO ZELtbCoding");
+        }
+        const int before = entryCount("16");
+        w->txtSDesc->setText(kJim);
+        QVERIFY(!w->AddRoutine());
+        QCOMPARE(entryCount("16"), before);
+        QCOMPARE(seams.boxes.last().title, QString("Add"));
+    }
+
     // Positions opened from the menu take 20 typed characters; a longer
     // description that is loaded is shown and saved whole.
     void shorterLimitNeverCutsALoadedDescription()

@@ -142,6 +142,9 @@ private slots:
         watchEditor(seams, seen);
         button(w, "cmdKeshvar")->click();
         QCOMPARE(seen.descLength, 50);
+        // The other lists stay closed for the life of the window.
+        for (const char *name : {"cmdMadrak", "cmdEstekhdam", "cmdRasteh", "cmdBank", "Command1"})
+            QVERIFY2(!button(w, name)->isEnabled(), name);
     }
 };
 
