@@ -96,27 +96,25 @@ bool CopyMonthSalaries(const QString &sourceYear, const QString &sourceMonth,
 {
     if (rowsCopied)
         *rowsCopied = 0;
-    enum { Copied, TargetHasRows } outcome = Copied;
+    bool targetHasRows = false;
     int written = 0;
     try {
         Connection c(gConnStr);
-        // The check and the insert stand together: all rows or none.
+        // All rows or none: the insert stands only when the target month was empty.
         platform::Transaction tx(c);
-        if (!c.select(QStringLiteral("SELECT 1 FROM ZELtbHogog WHERE TFN = ? AND TaxYear = ? "
-                                     "AND TaxMonth = ? LIMIT 1"),
-                      {gTFN, targetYear, targetMonth})
-                 .isEmpty()) {
-            outcome = TargetHasRows;
-        } else {
-            written = c.exec(
-                QStringLiteral("INSERT INTO ZELtbHogog (TFN,MelliCode,TaxYear,TaxMonth,") +
-                    kCopyColumns +
-                    QStringLiteral(") SELECT ZELtbHogog.TFN,ZELtbHogog.MelliCode,?,?,") +
-                    kCopyColumns + QStringLiteral(" FROM ZELtbHogog,ZELtbKarkonan") + kMonthFilter,
-                {targetYear, targetMonth, gTFN, sourceYear, sourceMonth,
-                 endDateBound(targetYear, targetMonth)});
+        targetHasRows = !c.select(QStringLiteral("SELECT 1 FROM ZELtbHogog WHERE TFN = ? AND "
+                                                 "TaxYear = ? AND TaxMonth = ? LIMIT 1"),
+                                  {gTFN, targetYear, targetMonth})
+                             .isEmpty();
+        // Run even then, so a row of a copied employee meets its duplicate key first.
+        written = c.exec(
+            QStringLiteral("INSERT INTO ZELtbHogog (TFN,MelliCode,TaxYear,TaxMonth,") +
+                kCopyColumns + QStringLiteral(") SELECT ZELtbHogog.TFN,ZELtbHogog.MelliCode,?,?,") +
+                kCopyColumns + QStringLiteral(" FROM ZELtbHogog,ZELtbKarkonan") + kMonthFilter,
+            {targetYear, targetMonth, gTFN, sourceYear, sourceMonth,
+             endDateBound(targetYear, targetMonth)});
+        if (!targetHasRows)
             tx.commit();
-        }
     } catch (const platform::Exception &e) {
         // The transaction and the connection are gone before the box shows.
         if (isDuplicateKey(e))
@@ -125,7 +123,7 @@ bool CopyMonthSalaries(const QString &sourceYear, const QString &sourceMonth,
             ShowErrorMessage(e);
         return false;
     }
-    if (outcome == TargetHasRows) {
+    if (targetHasRows) {
         platform::MsgBox(kMsgTargetMonthHasRows, kStyleWarning, kTitleNote);
         return false;
     }

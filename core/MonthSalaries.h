@@ -30,7 +30,9 @@ MonthTotals OpenMonthTotals(const QString &taxYear, const QString &taxMonth,
 // Copies the month's rows, with their twenty amount and status columns, to the
 // target year and month, leaving out employees who left before the target month.
 // All rows or none are written. A target month that holds a salary row of the
-// payer is refused and left as it is. Failures are shown to the user here.
+// payer is refused and left as it is: a row of a copied employee gets the
+// duplicate note, any other row the note that the target month holds rows.
+// Failures are shown to the user here.
 // Returns true when the copy was made (possibly of no row); rowsCopied, when
 // given, receives the number of rows written.
 bool CopyMonthSalaries(const QString &sourceYear, const QString &sourceMonth,

@@ -58,7 +58,13 @@ QString ShamsiDateText(const QDate &date, bool numeric)
 
 QString NormalizeYear(const QString &year)
 {
-    const QString t = year.trimmed();
+    // Blanks only, as the year boxes' Trim takes them.
+    qsizetype b = 0, e = year.size();
+    while (b < e && year.at(b) == u' ')
+        ++b;
+    while (e > b && year.at(e - 1) == u' ')
+        --e;
+    const QString t = year.mid(b, e - b);
     return !t.isEmpty() && t.size() < 4 ? QStringLiteral("13") + t : t;
 }
 

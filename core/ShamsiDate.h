@@ -15,7 +15,7 @@ inline QString ShamsiDate(bool compact)
 // Long form "<weekday> <dd> <month name> <yyyy>", or the eight digits when numeric.
 QString ShamsiDateText(const QDate &date = QDate::currentDate(), bool numeric = false);
 
-// Completes a short year: trimmed, and "13" put in front of 1 to 3 characters.
+// Completes a short year: blanks trimmed, and "13" put in front of 1 to 3 characters.
 QString NormalizeYear(const QString &year);
 
 namespace shamsi {

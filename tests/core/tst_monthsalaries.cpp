@@ -260,12 +260,20 @@ private slots:
     void copyRefusesTargetWithRows_data()
     {
         QTest::addColumn<QString>("melliCode");
-        QTest::addRow("row of a copied employee") << "0000000001";
-        QTest::addRow("row of an employee not copied") << "0000000009";
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("title");
+        QTest::addRow("row of a copied employee")
+            << "0000000001" << kDuplicate << 0 << platform::applicationTitle();
+        QTest::addRow("row of an employee not copied")
+            << "0000000009" << kTargetHasRows << 0x90010 << kNote;
     }
     void copyRefusesTargetWithRows()
     {
         QFETCH(QString, melliCode);
+        QFETCH(QString, text);
+        QFETCH(int, style);
+        QFETCH(QString, title);
         TestEnv env;
         Seams seams;
         makeFixture();
@@ -281,13 +289,15 @@ private slots:
         QCOMPARE(monthRows("1403", "06"), target);
         QCOMPARE(rowCount(), before);
         QCOMPARE(seams.boxes.size(), 1);
-        QCOMPARE(seams.boxes[0].text, kTargetHasRows);
-        QCOMPARE(seams.boxes[0].style, 0x90010);
-        QCOMPARE(seams.boxes[0].title, kNote);
+        QCOMPARE(seams.boxes[0].text, text);
+        QCOMPARE(seams.boxes[0].style, style);
+        QCOMPARE(seams.boxes[0].title, title);
 
-        // The same month as source and target is refused the same way.
+        // The same month as source and target: every row collides, none is added.
         QVERIFY(!CopyMonthSalaries("1403", "05", "1403", "05"));
         QCOMPARE(rowCount(), before);
+        QCOMPARE(seams.boxes.size(), 2);
+        QCOMPARE(seams.boxes[1].text, kDuplicate);
     }
 
     // An employee code held under two file numbers joins twice: the second insert

@@ -124,6 +124,8 @@ private slots:
                                 << "13900";
         QTest::addRow("two digits, blanks") << " 90 "
                                             << "1390";
+        QTest::addRow("a tab is no blank") << "\t90"
+                                           << "13\t90";
     }
     void normalizeYear()
     {
