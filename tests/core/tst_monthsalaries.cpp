@@ -4,6 +4,8 @@
 #include "State.h"
 #include "TestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 using platform::Connection;
@@ -342,16 +344,35 @@ private slots:
         QVERIFY(seams.boxes[0].text.contains("disk trouble"));
     }
 
+    // No usable database: the message names the file, and nothing is created or changed.
+    void copyWithoutDatabase_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no file at all
+        QTest::addRow("missing") << QByteArray();
+        QTest::addRow("not a database") << QByteArray("Standard Jet DB\0\0\0 old format");
+    }
     void copyWithoutDatabase()
     {
+        QFETCH(QByteArray, content);
         TestEnv env;
         Seams seams;
-        gConnStr = env.folder() + "/missing.mdb";
+        gConnStr = env.folder() + "/other.mdb";
+        if (!content.isEmpty()) {
+            QFile f(gConnStr);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
         QVERIFY(!CopyMonthSalaries("1403", "05", "1403", "06"));
         QCOMPARE(seams.boxes.size(), 1);
         QCOMPARE(seams.boxes[0].style, 0x180000);
-        QVERIFY(seams.boxes[0].text.contains(gConnStr));
-        QVERIFY(!QFile::exists(gConnStr));
+        QVERIFY(seams.boxes[0].text.contains(QDir::toNativeSeparators(gConnStr)));
+        if (content.isEmpty()) {
+            QVERIFY(!QFile::exists(gConnStr));
+        } else {
+            QFile f(gConnStr);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), content);
+        }
         QVERIFY_THROWS_EXCEPTION(platform::Exception, OpenMonthTotals("1403", "05", "", ""));
     }
 };

@@ -345,6 +345,42 @@ private slots:
         QCOMPARE(exemption.first().value(1).toString(), QString("50000000"));
     }
 
+    // Entries whose meaning other records and the upgrade's repairs rely on, by text.
+    void namedEntries_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("description");
+        QTest::addRow("education: illiterate") << "1"
+                                               << "1" << QStringLiteral("بي سواد و کم سواد");
+        QTest::addRow("position: other") << "2"
+                                         << "0" << QStringLiteral("ساير");
+        QTest::addRow("bank: other") << "8"
+                                     << "0" << QStringLiteral("ساير");
+        QTest::addRow("job category: other") << "10"
+                                             << "0" << QStringLiteral("ساير");
+        QTest::addRow("country: Iran") << "12"
+                                       << "1" << QStringLiteral("ايران");
+        QTest::addRow("exemption: none") << "13"
+                                         << "0" << QStringLiteral("عدم معافيت");
+        QTest::addRow("employment: other") << "15"
+                                           << "0" << QStringLiteral("ساير");
+        QTest::addRow("insurance: other") << "16"
+                                          << "0" << QStringLiteral("ساير");
+    }
+    void namedEntries()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, code);
+        QFETCH(QString, description);
+        TestEnv env;
+        Connection c(gConnStr);
+        QCOMPARE(
+            c.scalar("SELECT SDesc FROM ZELtbCoding WHERE MCode = ? AND SCode = ?", {list, code})
+                .toString(),
+            description);
+    }
+
     // Codes the program relies on, and no code the structure upgrade would repair.
     void codeRanges_data()
     {
