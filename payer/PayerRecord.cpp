@@ -92,6 +92,19 @@ QString NormalizeKeyNumber(const QString &text)
     return digits;
 }
 
+QString NormalizeCodeNumber(const QString &text)
+{
+    const QString t = text.trimmed();
+    int end = 0;
+    while (end < t.size() && t.at(end) >= QLatin1Char('0') && t.at(end) <= QLatin1Char('9'))
+        ++end;
+    const QString digits = t.left(end);
+    for (QChar ch : digits)
+        if (ch != QLatin1Char('0'))
+            return digits;
+    return QString();
+}
+
 bool IsHeadOffice(const QString &codeShobe)
 {
     return platform::vbVal(codeShobe).toDouble() == 1.0;

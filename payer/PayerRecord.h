@@ -46,6 +46,12 @@ inline const QString kLegalPerson = QStringLiteral("2");
 // number is not above 0: "0007" -> "7", "000" -> "". Used for the key boxes.
 QString NormalizeKeyNumber(const QString &text);
 
+// The code boxes (national or economic code, postal code, tax unit code) keep
+// their leading zeros: an Iranian national code often begins with 0, and
+// dropping it would make a valid code too short. The digits the trimmed text
+// begins with are kept when their number is above 0; a box of zeros is empty.
+QString NormalizeCodeNumber(const QString &text);
+
 // Whether the branch code is the head office's (numeric value 1), whose branch
 // name is fixed.
 bool IsHeadOffice(const QString &codeShobe);

@@ -124,7 +124,7 @@ frmKarfarma::frmKarfarma(QWidget *parent) : QDialog(parent)
     for (QLineEdit *box :
          {txtTFN, txtCodeShobe, txtName, txtFamily, txtTin, txtPostCode, txtTelNo, txtCodeHozeh,
           txtEdareName, txtMelliCode1, txtEmzaName1, txtEmzaFamily1, txtEmzaSemat1, txtMelliCode2,
-          txtEmzaName2, txtEmzaFamily2, txtEmzaSemat2})
+          txtEmzaName2, txtEmzaFamily2, txtEmzaSemat2, txtShobeName, txtAddress})
         box->installEventFilter(this);
 }
 
@@ -393,17 +393,33 @@ bool frmKarfarma::eventFilter(QObject *watched, QEvent *event)
     auto *box = qobject_cast<QLineEdit *>(watched);
     if (!box)
         return QDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn && box != txtCodeShobe) {
-        // The whole text is selected when a box gets the focus.
-        QTimer::singleShot(0, box, [box] {
-            if (box->hasFocus())
-                box->selectAll();
-        });
-    } else if (event->type() == QEvent::FocusOut && (box == txtTFN || box == txtCodeShobe)) {
+    if (event->type() == QEvent::FocusIn) {
+        // The whole text is selected when a box gets the focus, except in the
+        // branch code, branch name and address, where Qt's own select-all on Tab
+        // is undone.
+        const bool selects = box != txtCodeShobe && box != txtShobeName && box != txtAddress;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool qtSelects = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                               reason == Qt::ShortcutFocusReason;
+        if (selects || qtSelects)
+            QTimer::singleShot(0, box, [box, selects] {
+                if (!box->hasFocus())
+                    return;
+                if (selects)
+                    box->selectAll();
+                else
+                    box->deselect();
+            });
+    } else if (event->type() == QEvent::FocusOut &&
+               (box == txtTFN || box == txtCodeShobe || box == txtTin || box == txtPostCode ||
+                box == txtCodeHozeh)) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            // The key boxes hold the decimal form of their number ("0007" is "7").
-            const QString normal = payer::NormalizeKeyNumber(box->text());
+            // The key boxes hold the decimal form of their number ("0007" is "7");
+            // the code boxes keep their leading zeros. Only zeros leave a box empty.
+            const bool key = box == txtTFN || box == txtCodeShobe;
+            const QString normal = key ? payer::NormalizeKeyNumber(box->text())
+                                       : payer::NormalizeCodeNumber(box->text());
             if (normal != box->text())
                 box->setText(normal);
         }
@@ -628,8 +644,7 @@ void frmKarfarma::cmdDataOk_Click()
         return;
     }
     cmdDelete->setEnabled(true);
-    SetMainPayerLine(PayerStatusLine(txtName->text().trimmed(), txtFamily->text().trimmed(),
-                                     txtShobeName->text().trimmed()));
+    SetMainPayerLine(PayerStatusLine(txtName->text(), txtFamily->text(), txtShobeName->text()));
 }
 
 void frmKarfarma::cmdDelete_Click()
@@ -687,7 +702,7 @@ void frmKarfarma::cmdHelp_Click()
 {
     QString text;
     for (const QString &p : kHelpParagraphs)
-        text += p + QLatin1Char('\n');
+        text += p + QStringLiteral("\r\n");
     txtHelpMessage->setPlainText(text);
     m_stack->setCurrentWidget(frmHelp);
     cmdExitHelp->setFocus();

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -204,6 +205,237 @@ private slots:
         QCOMPARE(child<QLabel>(w, "LabelTIN_CodeMelli")->text(), kLblTinLegal);
         QVERIFY(!child<QLineEdit>(w, "txtName")->isEnabled());
         QCOMPARE(backColor(child<QLineEdit>(w, "txtFamily")), QColor(0xFD, 0xFC, 0xD2));
+    }
+
+    void opensOnFirstOfTwoPayers()
+    {
+        storePayer("1");
+        storePayer("2");
+        frmKarfarma *w = open();
+        QCOMPARE(w->payerCount(), 2);
+        QVERIFY(w->recordExists());
+        QCOMPARE(child<QLineEdit>(w, "txtTFN")->text(), kTfn);
+        QVERIFY(QStringList({"1", "2"}).contains(child<QLineEdit>(w, "txtCodeShobe")->text()));
+        QVERIFY(child<QPushButton>(w, "cmdDelete")->isEnabled());
+    }
+
+    // Names, design Tags, widths and tab indexes of the inputs and buttons.
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("tabIndex");
+        const struct
+        {
+            const char *name, *tag;
+            int width, tab;
+        } rows[] = {
+            {"txtTFN", "+DigitOnly+N", 12, 0},
+            {"txtCodeShobe", "+DigitOnly+N", 5, 1},
+            {"cmdKeyOk", "", 0, 2},
+            {"cmdKeyReturn", "", 0, 3},
+            {"dcbMMoadiType", "+N+FA", 0, 4},
+            {"dcbSMoadiType", "+FA+N", 0, 5},
+            {"txtName", "+FA", 15, 6},
+            {"txtFamily", "+N+FA+EN+DigitOnly", 50, 7},
+            {"txtShobeName", "+N+FA+EN+DigitOnly", 30, 8},
+            {"txtTin", "+DigitOnly+N", 12, 9},
+            {"txtPostCode", "+DigitOnly+N", 10, 10},
+            {"txtTelNo", "+DigitOnly+N", 20, 11},
+            {"txtCodeHozeh", "+DigitOnly", 6, 12},
+            // The directorate box takes no more than its column (50) holds.
+            {"txtEdareName", "+FA+EN+DigitOnly", 50, 13},
+            {"txtAddress", "+FA+EN+DigitOnly+N", 150, 14},
+            {"txtMelliCode1", "+DigitOnly+N+EN", 10, 15},
+            {"txtEmzaName1", "+N+FA+EN", 15, 16},
+            {"txtEmzaFamily1", "+N+FA+EN", 50, 17},
+            {"txtEmzaSemat1", "+N+FA+EN", 30, 18},
+            {"txtMelliCode2", "+DigitOnly+N+EN", 10, 19},
+            {"txtEmzaName2", "+FA+EN", 15, 20},
+            {"txtEmzaFamily2", "+FA+EN", 50, 21},
+            {"txtEmzaSemat2", "+FA+EN", 30, 22},
+            {"dcbMohasebeType", "+N+FA", 0, 23},
+            {"cmdDataOk", "", 0, 24},
+            {"cmdDataReturn", "", 0, 25},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s", r.name) << r.name << r.tag << r.width << r.tab;
+    }
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, tag);
+        QFETCH(int, width);
+        QFETCH(int, tabIndex);
+        frmKarfarma *w = open();
+        QWidget *c = w->findChild<QWidget *>(name);
+        QVERIFY(c);
+        QCOMPARE(controlTag(c), tag);
+        QCOMPARE(controlTabIndex(c), tabIndex);
+        if (width)
+            QCOMPARE(qobject_cast<QLineEdit *>(c)->maxLength(), width);
+        // Every control of the data stage belongs to framData, the signers' boxes included.
+        if (tabIndex >= 4)
+            QCOMPARE(containerName(c), QStringLiteral("framData"));
+        else
+            QCOMPARE(containerName(c), QStringLiteral("framKey"));
+    }
+
+    // Number boxes on losing the focus: the key boxes drop their leading zeros,
+    // the code boxes keep them; a box of zeros becomes empty.
+    void numberBoxesLoseFocus_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addRow("file number") << "txtTFN"
+                                     << "0012345678"
+                                     << "12345678";
+        QTest::addRow("branch code") << "txtCodeShobe"
+                                     << "0007"
+                                     << "7";
+        QTest::addRow("branch code of zeros") << "txtCodeShobe"
+                                              << "000"
+                                              << "";
+        QTest::addRow("national code") << "txtTin" << kNationalCode << kNationalCode;
+        QTest::addRow("national code of zeros") << "txtTin"
+                                                << "0000000000"
+                                                << "";
+        QTest::addRow("postal code") << "txtPostCode"
+                                     << "0123456789"
+                                     << "0123456789";
+        QTest::addRow("postal code of zeros") << "txtPostCode"
+                                              << "0000000000"
+                                              << "";
+        QTest::addRow("tax unit code") << "txtCodeHozeh"
+                                       << "012345"
+                                       << "012345";
+        QTest::addRow("tax unit code of zeros") << "txtCodeHozeh"
+                                                << "000000"
+                                                << "";
+        // A box without the rule keeps what was typed.
+        QTest::addRow("telephone") << "txtTelNo"
+                                   << "0211"
+                                   << "0211";
+    }
+    void numberBoxesLoseFocus()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        frmKarfarma *w = open();
+        if (!box.startsWith("txtTFN") && box != "txtCodeShobe") {
+            typeKey(w, kTfn, "2");
+            SetBoundValue(child<QComboBox>(w, "dcbMMoadiType"), "1");
+        }
+        auto *edit = w->findChild<QLineEdit *>(box);
+        QVERIFY(edit);
+        edit->setFocus();
+        typeText(edit, typed);
+        QCOMPARE(edit->text(), typed);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QVERIFY(!edit->hasFocus());
+        QCOMPARE(edit->text(), kept);
+        QVERIFY(m_seams->boxes.isEmpty());
+    }
+
+    // A national code of zeros would pass the check digit: the box empties on
+    // leaving it, and the save stops at the required check.
+    void nationalCodeOfZerosIsRequired()
+    {
+        frmKarfarma *w = open();
+        typeKey(w, kTfn, "1");
+        fillLegal(w);
+        SetBoundValue(child<QComboBox>(w, "dcbMMoadiType"), "1");
+        auto *name = child<QLineEdit>(w, "txtName");
+        name->setFocus();
+        typeText(name, QStringLiteral("علي"));
+        auto *tin = child<QLineEdit>(w, "txtTin");
+        tin->clear();
+        tin->setFocus();
+        typeText(tin, "0000000000");
+        QTest::mouseClick(child<QPushButton>(w, "cmdDataOk"), Qt::LeftButton);
+        QVERIFY(tin->text().isEmpty());
+        QCOMPARE(m_seams->lastText(), kRequired);
+        QVERIFY(payerRows().isEmpty());
+    }
+
+    void selectAllOnFocus_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("selects");
+        for (const char *n :
+             {"txtTFN", "txtName", "txtFamily", "txtTin", "txtPostCode", "txtTelNo", "txtCodeHozeh",
+              "txtEdareName", "txtMelliCode1", "txtEmzaName1", "txtEmzaFamily1", "txtEmzaSemat1",
+              "txtMelliCode2", "txtEmzaName2", "txtEmzaFamily2", "txtEmzaSemat2"})
+            QTest::addRow("%s", n) << n << true;
+        for (const char *n : {"txtCodeShobe", "txtShobeName", "txtAddress"})
+            QTest::addRow("%s", n) << n << false;
+    }
+    void selectAllOnFocus()
+    {
+        QFETCH(QString, box);
+        QFETCH(bool, selects);
+        frmKarfarma *w = open();
+        if (box != "txtTFN" && box != "txtCodeShobe") {
+            typeKey(w, kTfn, "2");
+            SetBoundValue(child<QComboBox>(w, "dcbMMoadiType"), "1");
+        }
+        auto *edit = w->findChild<QLineEdit *>(box);
+        QVERIFY(edit);
+        edit->setText("12");
+        edit->setCursorPosition(0);
+        child<QPushButton>(w, "cmdExit")->setFocus();
+        edit->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QCOMPARE(edit->selectedText(), selects ? QStringLiteral("12") : QString());
+    }
+
+    void captions()
+    {
+        frmKarfarma *w = open();
+        const std::pair<const char *, QString> texts[] = {
+            {"Label3", QStringLiteral("مشخصات  پرداخت کننده حقوق")},
+            {"lblLTCode", QStringLiteral("شماره پرونده (TFN) :")},
+            {"lblShobeCode", QStringLiteral("کد شعبه :")},
+            {"cmdKeyOk", QStringLiteral("تاييد")},
+            {"cmdKeyReturn", QStringLiteral("انصراف")},
+            {"cmdHelp", QStringLiteral("راهنما")},
+            {"llblLTDescription", QStringLiteral("نام :")},
+            {"Label1", QStringLiteral("نام خانوادگي / نام شرکت :")},
+            {"Label6", QStringLiteral("نوع مودي :")},
+            {"LabelTIN_CodeMelli", QStringLiteral("شماره اقتصادي(TIN) :")},
+            {"Label19", QStringLiteral("نام شعبه :")},
+            {"Label4", QStringLiteral("کد پستي :")},
+            {"Label12", QStringLiteral("کد واحد مالياتي :")},
+            {"Label5", QStringLiteral("شماره تلفن :")},
+            {"Label10", QStringLiteral("نشاني :")},
+            {"Label18", QStringLiteral("نام اداره کل :")},
+            {"Label2", QStringLiteral("نحوه محاسبه ماليات :")},
+            {"cmdDataOk", QStringLiteral(" &ذخيره")},
+            {"cmdDataReturn", QStringLiteral("&انصراف")},
+            {"cmdDelete", QStringLiteral(" &حذف پرداخت کننده حقوق")},
+            {"cmdExit", QStringLiteral("&خروج")},
+            {"cmdExitHelp", QStringLiteral("&خروج")},
+        };
+        for (const auto &[name, text] : texts) {
+            QObject *c = w->findChild<QObject *>(QLatin1String(name));
+            QVERIFY2(c, name);
+            QCOMPARE(c->property("text").toString(), text);
+        }
+        QCOMPARE(child<QGroupBox>(w, "Frame1")->title(),
+                 QStringLiteral("مشخصات صاحبان امضا مجاز  (نفر اول) "));
+        QCOMPARE(child<QGroupBox>(w, "Frame2")->title(),
+                 QStringLiteral("مشخصات صاحبان امضا مجاز  (نفر دوم) "));
+        const QString tip =
+            QStringLiteral("در صورت ايراني بودن صاحب امضا کد ملي 10 رقمي و در صورت خارجي بودن صاحب "
+                           "امضا شماره گذرنامه وي را در اين قسمت وارد نماييد");
+        QCOMPARE(child<QLineEdit>(w, "txtMelliCode1")->toolTip(), tip);
+        QCOMPARE(child<QLineEdit>(w, "txtMelliCode2")->toolTip(), tip);
+        QVERIFY(!child<QLabel>(w, "Label2")->isVisibleTo(w));
+        for (const char *frame : {"framKey", "framData", "picButtons", "framBrows", "frmHelp"})
+            QCOMPARE(containerName(child<QWidget>(w, frame)), QStringLiteral("framAll"));
     }
 
     void typeDropDowns()
@@ -436,7 +668,9 @@ private slots:
         for (const char *c : {"MelliCode2", "EmzaName2", "EmzaFamily2", "EmzaSemat2", "EdareName"})
             QCOMPARE(r.value(c).toString(), "");
 
-        QCOMPARE(MainPayerLine(), " " + QStringLiteral("شرکت نمونه") + kPanelShobe + kHeadOffice);
+        // Panel 2 takes the boxes' texts: the empty first name, a blank, the family
+        // name as typed (blanks included), " - شعبه " and the branch name.
+        QCOMPARE(MainPayerLine(), " " + QStringLiteral(" شرکت نمونه ") + kPanelShobe + kHeadOffice);
         QVERIFY(w->recordExists());
         QCOMPARE(w->payerCount(), 1);
         QVERIFY(child<QPushButton>(w, "cmdDelete")->isEnabled());
@@ -616,7 +850,7 @@ private slots:
         QCOMPARE(m_seams->lastText(), kMsgInserted);
         QCOMPARE(payerRows().at(0).value("Tin").toString(), kNationalCode);
         QCOMPARE(payerRows().at(0).value("SMoadiType").toString(), "");
-        QCOMPARE(MainPayerLine(), QStringLiteral("علي") + " " + QStringLiteral("شرکت نمونه") +
+        QCOMPARE(MainPayerLine(), QStringLiteral("علي") + " " + QStringLiteral(" شرکت نمونه ") +
                                       kPanelShobe + kHeadOffice);
     }
 

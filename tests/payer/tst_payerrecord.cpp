@@ -1,5 +1,6 @@
 #include "Db.h"
 #include "Messages.h"
+#include "PayerBrowse.h"
 #include "PayerRecord.h"
 #include "State.h"
 #include "TestSupport.h"
@@ -133,6 +134,34 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         QCOMPARE(payer::NormalizeKeyNumber(typed), kept);
+    }
+
+    // The code boxes keep leading zeros (a national code often begins with 0);
+    // only a box of zeros becomes empty.
+    void codeNumbersKeepLeadingZeros_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addRow("national code") << "0012345679"
+                                       << "0012345679";
+        QTest::addRow("postal code") << "0123456789"
+                                     << "0123456789";
+        QTest::addRow("tax unit code") << "012345"
+                                       << "012345";
+        QTest::addRow("only zeros") << "0000000000"
+                                    << "";
+        QTest::addRow("blanks") << " 0123 "
+                                << "0123";
+        QTest::addRow("empty") << ""
+                               << "";
+        QTest::addRow("digits then other text") << "0123-45"
+                                                << "0123";
+    }
+    void codeNumbersKeepLeadingZeros()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QCOMPARE(payer::NormalizeCodeNumber(typed), kept);
     }
 
     void keyCheck_data()
@@ -420,6 +449,57 @@ private slots:
             expected += '\r' + kGuardTail;
         QCOMPARE(payer::DeleteRefusal(kTfn), expected);
         QCOMPARE(payerRows().size(), 1);
+    }
+
+    // The payer grid lists every row with the descriptions of its three codes.
+    void payerGridRows()
+    {
+        QVERIFY(payer::LoadPayerRows().isEmpty());
+        PayerValues v = legalPayer();
+        v.SMoadiType = "6";
+        v.MohasebeType = "1";
+        QVERIFY(payer::InsertPayer(v));
+        PayerValues n = naturalPayer();
+        n.CodeShobe = "2";
+        QVERIFY(payer::InsertPayer(n));
+        const platform::Rows rows = payer::LoadPayerRows();
+        QCOMPARE(rows.size(), 2);
+        QStringList seen;
+        for (const auto &r : rows) {
+            const QString branch = r.value("CodeShobe").toString();
+            seen << branch;
+            QCOMPARE(r.value("TFN").toString(), kTfn);
+            if (branch == "1") {
+                QCOMPARE(r.value("MMoadiType").toString(), QStringLiteral("حقوقي"));
+                QCOMPARE(r.value("SMoadiType").toString(), QStringLiteral("بخش خصوصي"));
+                QCOMPARE(r.value("MohasebeType").toString(), QStringLiteral("ماهانه"));
+                QCOMPARE(r.value("Tin").toString(), kTin);
+            } else {
+                QCOMPARE(r.value("MMoadiType").toString(), QStringLiteral("حقيقي"));
+                QVERIFY(r.value("SMoadiType").isNull());
+                QCOMPARE(r.value("Name").toString(), QStringLiteral("علي"));
+            }
+        }
+        seen.sort();
+        QCOMPARE(seen, QStringList({"1", "2"}));
+    }
+
+    void payerGridColumns()
+    {
+        const QList<GridColumn> cols = payer::PayerGridColumns();
+        const QStringList fields = {"TFN",          "CodeShobe", "MMoadiType", "SMoadiType",
+                                    "MohasebeType", "Name",      "Family",     "ShobeName",
+                                    "Tin",          "PostCode",  "CodeHozeh",  "TelNo",
+                                    "Address"};
+        QCOMPARE(cols.size(), fields.size());
+        for (int i = 0; i < cols.size(); ++i)
+            QCOMPARE(cols.at(i).field, fields.at(i));
+        QCOMPARE(cols.at(0).caption, QStringLiteral("شماره پرونده"));
+        QCOMPARE(cols.at(2).caption, QStringLiteral(" نوع مودي "));
+        QCOMPARE(cols.at(3).caption, cols.at(2).caption);
+        QCOMPARE(cols.at(12).caption, QStringLiteral(" آدرس کارگاه/اداره "));
+        QCOMPARE(cols.at(payer::kMohasebeTypeColumn).field, QStringLiteral("MohasebeType"));
+        QCOMPARE(cols.at(payer::kMohasebeTypeColumn).width, 0);
     }
 
 private:
