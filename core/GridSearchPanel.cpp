@@ -12,7 +12,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QValidator>
 
 namespace {
@@ -26,6 +25,18 @@ const QString kSearchLabelCaption = QStringLiteral("متن جستجو :");
 const QString kSearchButtonCaption = QStringLiteral(" &شروع جستجو");
 const QString kCancelSearchCaption = QStringLiteral("انصراف جستجو");
 const QString kAutoSearchCaption = QStringLiteral("جستجوي اتوماتيک");
+const QString kNormalTip = QStringLiteral(
+    "با انتخاب اين گزينه اطلاعات با همان ترتيبي که وارد سيستم گرديده اند نمايش داده خواهند شد");
+const QString kSortTip =
+    QStringLiteral("بوسيله دابل کليک صعودي يا نزولي بودن عمليات مرتب سازي را مشخص نمائيد");
+const QString kSearchTip =
+    QStringLiteral("پس از انتخاب اين گزينه ، نوع جستجوي مورد نظر را با کليک آن انتخاب نمائيد");
+const QString kSearchBoxTip =
+    QStringLiteral("لطفا متن مورد نظر جهت جستجو را وارد و سپس کليد اينتر را بفشاريد و در صورت "
+                   "انصراف از جستجو ، کليد اسکيپ را بفشاريد");
+const QString kAutoSearchTip = QStringLiteral(
+    "در صورت فعال بودن جستحوي اتوماتيک و  به محض تايپ حروف در اقلام اطلاعاتي که داراي کادر قرمز "
+    "رنگ ميباشند موارد مشابه بصورت اتوماتيک در ليست پايين فرم نمايش داده ميشود");
 
 QString formatCount(int n)
 {
@@ -151,9 +162,16 @@ void GridFilterProxy::setWordFilter(int column, const QStringList &words, bool s
     m_column = column;
     m_words.clear();
     for (const QString &w : words)
-        m_words.append(trimBlanks(w));
+        m_words.append(SearchFoldText(trimBlanks(w)));
     m_similar = similar;
     invalidateFilter();
+}
+
+QVariant GridFilterProxy::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Vertical && role == Qt::DisplayRole)
+        return section + 1;
+    return QSortFilterProxyModel::headerData(section, orientation, role);
 }
 
 void GridFilterProxy::clearWordFilter()
@@ -170,7 +188,7 @@ bool GridFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceP
     const QVariant v = sourceModel()->index(sourceRow, m_column, sourceParent).data(Qt::EditRole);
     if (v.isNull())
         return false;
-    const QString text = v.toString();
+    const QString text = SearchFoldText(v.toString());
     if (text.isEmpty())
         return false;
     for (const QString &w : m_words) {
@@ -225,6 +243,18 @@ QStringList SplitSearchWords(const QString &text)
     return words;
 }
 
+QString SearchFoldText(const QString &text)
+{
+    QString out = text;
+    for (QChar &ch : out) {
+        if (ch.unicode() == 0x06CC) // Persian yeh
+            ch = QChar(0x064A);
+        else if (ch.unicode() == 0x06A9) // keheh
+            ch = QChar(0x0643);
+    }
+    return out;
+}
+
 int FilterSearchKey(int c)
 {
     if (c == 8)
@@ -260,7 +290,7 @@ GridSearchPanel::GridSearchPanel(QWidget *window, const QString &gridName)
 GridSearchPanel::~GridSearchPanel() = default;
 
 void GridSearchPanel::createControls(QWidget *framBrows, const QString &gridName,
-                                     bool withAutoSearch)
+                                     bool withAutoSearch, const QString &countCaption)
 {
     auto *pic = new QWidget(framBrows);
     pic->setObjectName(QStringLiteral("PicOperation"));
@@ -270,6 +300,9 @@ void GridSearchPanel::createControls(QWidget *framBrows, const QString &gridName
     optSort->setObjectName(QStringLiteral("OptSort"));
     auto *optSearch = new QRadioButton(kSearchSimilarCaption, pic);
     optSearch->setObjectName(QStringLiteral("OptSearch"));
+    optNormal->setToolTip(kNormalTip);
+    optSort->setToolTip(kSortTip);
+    optSearch->setToolTip(kSearchTip);
     auto *picLayout = new QHBoxLayout(pic);
     picLayout->setContentsMargins(2, 2, 2, 2);
     picLayout->addWidget(optNormal);
@@ -280,12 +313,18 @@ void GridSearchPanel::createControls(QWidget *framBrows, const QString &gridName
     lbl->setObjectName(QStringLiteral("lblSearch"));
     auto *txt = new QLineEdit(framBrows);
     txt->setObjectName(QStringLiteral("txtSearch"));
+    txt->setToolTip(kSearchBoxTip);
     auto *cmd = new QPushButton(kSearchButtonCaption, framBrows);
     cmd->setObjectName(QStringLiteral("cmdSearch"));
     auto *cancel = new QPushButton(kCancelSearchCaption, framBrows);
     cancel->setObjectName(QStringLiteral("cmdCancel_Search"));
     auto *count = new QLabel(framBrows);
     count->setObjectName(QStringLiteral("LabelGridCount"));
+    QLabel *countLabel = nullptr;
+    if (!countCaption.isEmpty()) {
+        countLabel = new QLabel(countCaption, framBrows);
+        countLabel->setObjectName(QStringLiteral("lblGridCount"));
+    }
     auto *words = new QListWidget(framBrows);
     words->setObjectName(QStringLiteral("lstWord_Seperator"));
     words->hide();
@@ -293,6 +332,13 @@ void GridSearchPanel::createControls(QWidget *framBrows, const QString &gridName
     if (withAutoSearch) {
         autoSearch = new QCheckBox(kAutoSearchCaption, framBrows);
         autoSearch->setObjectName(QStringLiteral("chkAutoSearch"));
+        autoSearch->setToolTip(kAutoSearchTip);
+    }
+    // The hidden bar keeps its place in the layout.
+    for (QWidget *w : std::initializer_list<QWidget *>{lbl, txt, cmd, cancel}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
     }
     auto *grid = new QTableView(framBrows);
     grid->setObjectName(gridName);
@@ -310,6 +356,8 @@ void GridSearchPanel::createControls(QWidget *framBrows, const QString &gridName
         bar->addWidget(cmd);
         bar->addWidget(cancel);
         bar->addStretch();
+        if (countLabel)
+            bar->addWidget(countLabel);
         bar->addWidget(count);
         layout->addLayout(bar);
         layout->addWidget(grid, 1);
@@ -399,9 +447,12 @@ void GridSearchPanel::setRows(const QList<GridColumn> &columns, const QList<QSql
     m_proxy->sort(-1);
     m_model->setRows(columns, rows);
     if (m_grid) {
-        for (int i = 0; i < columns.size(); ++i)
-            if (columns.at(i).width > 0)
-                m_grid->setColumnWidth(i, columns.at(i).width);
+        for (int i = 0; i < columns.size(); ++i) {
+            const int width = columns.at(i).width;
+            m_grid->setColumnHidden(i, width == 0);
+            if (width > 0)
+                m_grid->setColumnWidth(i, width);
+        }
         if (m_proxy->rowCount() > 0)
             m_grid->setCurrentIndex(m_proxy->index(0, 0));
     }
@@ -676,14 +727,12 @@ bool GridSearchPanel::eventFilter(QObject *watched, QEvent *event)
         };
         // A press on the chosen option flips it; a double-click flips it once
         // (Qt delivers press, release, press, double-click).
-        if (type == QEvent::MouseButtonPress &&
-            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        if (type == QEvent::MouseButtonPress) {
             m_prevPressFlipped = m_lastPressFlipped;
             m_lastPressFlipped = opt->isChecked();
             if (m_lastPressFlipped)
                 flip();
-        } else if (type == QEvent::MouseButtonDblClick &&
-                   static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        } else if (type == QEvent::MouseButtonDblClick) {
             if (m_prevPressFlipped == m_lastPressFlipped)
                 flip();
             m_prevPressFlipped = m_lastPressFlipped = false;
@@ -698,8 +747,8 @@ bool GridSearchPanel::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_txtSearch) {
         if (type == QEvent::KeyPress) {
             auto *key = static_cast<QKeyEvent *>(event);
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && m_cmdSearch &&
-                m_cmdSearch->isEnabled()) {
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                ((m_cmdSearch && m_cmdSearch->isEnabled()) || m_options.enterSearchesBlank)) {
                 cmdSearch_Click();
                 return true;
             }

@@ -23,7 +23,7 @@ struct GridColumn
 {
     QString field;
     QString caption;
-    int width = 0; // pixels; 0 leaves the view's default
+    int width = -1; // pixels; 0 hides the column, below 0 leaves the view's default
     // Display text of a value; null shows the value as text.
     std::function<QString(const QVariant &)> format;
 };
@@ -65,6 +65,9 @@ public:
     void setWordFilter(int column, const QStringList &words, bool similar);
     void clearWordFilter();
     bool hasWordFilter() const { return m_column >= 0; }
+    // Rows are numbered as shown (1, 2, ...), whatever the sort or filter.
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
@@ -84,6 +87,9 @@ QString CollapseSpaces(const QString &text);
 // Whether the search box takes this character (Persian/Arabic letters, digits,
 // '-', blank); 0 drops it, otherwise the character to insert.
 int FilterSearchKey(int unicode);
+// A value as the word search compares it: Persian yeh and keheh read as Arabic
+// yeh and kaf, so a word matches however its letters were typed.
+QString SearchFoldText(const QString &text);
 
 // The browse part of a record window: grid, mode options (OptNormal, OptSort,
 // OptSearch in PicOperation), search bar (lblSearch, txtSearch, cmdSearch,
@@ -116,19 +122,24 @@ public:
         bool resetFlagsOnStart = true;   // start() sets gSortAscending and gSearchSimilar to true
         NoRowAction noRow = NoRowAction::Reload;
         bool normalReloads = true; // OptNormal reloads; false: removes filter and sort instead
+        bool enterSearchesBlank =
+            false; // Enter in a blank txtSearch still searches (one empty word)
     };
 
     GridSearchPanel(QWidget *window, const QString &gridName, const Options &options);
     GridSearchPanel(QWidget *window, const QString &gridName);
     ~GridSearchPanel() override;
 
-    // Builds the standard controls with their captions inside framBrows (a grid
-    // QTableView named gridName, PicOperation with the three options, the search
-    // bar, LabelGridCount, optionally chkAutoSearch and an invisible
+    // Builds the standard controls with their captions and tooltips inside
+    // framBrows (a grid QTableView named gridName, PicOperation with the three
+    // options, the search bar, LabelGridCount with an optional caption label
+    // lblGridCount before it, optionally chkAutoSearch and an invisible
     // lstWord_Seperator). Positions are left to the window's layout: the
-    // controls are added to framBrows' layout if it has one.
+    // controls are added to framBrows' layout if it has one; the hidden search
+    // bar keeps its place, so opening it never resizes the window.
     static void createControls(QWidget *framBrows, const QString &gridName,
-                               bool withAutoSearch = false);
+                               bool withAutoSearch = false,
+                               const QString &countCaption = QString());
 
     // Window callbacks.
     void setLoader(std::function<void()> load) { m_load = std::move(load); }

@@ -1,3 +1,4 @@
+#include "FormHelpers.h"
 #include "FormKeys.h"
 #include "GridSearchPanel.h"
 #include "State.h"
@@ -27,9 +28,9 @@ QSqlRecord row(const QVariant &name, const QVariant &family, const QVariant &cod
     return r;
 }
 
-const QList<GridColumn> kColumns{{"Name", QString::fromUtf8(" نـــام "), 0, {}},
-                                 {"Family", QString::fromUtf8("نام خانوادگي"), 0, {}},
-                                 {"Code", "Code", 0, {}}};
+const QList<GridColumn> kColumns{{"Name", QString::fromUtf8(" نـــام "), -1, {}},
+                                 {"Family", QString::fromUtf8("نام خانوادگي"), -1, {}},
+                                 {"Code", "Code", -1, {}}};
 
 QList<QSqlRecord> rows()
 {
@@ -153,6 +154,13 @@ private slots:
     void querySearchVariant();
     void employeeSearchVariant();
     void sortRefused();
+    void hiddenColumnsAndRowNumbers();
+    void searchIgnoresYehAndKafForms_data();
+    void searchIgnoresYehAndKafForms();
+    void barKeepsItsPlace();
+    void leavingSearchOption();
+    void toggleWithAnyButton();
+    void enterSearchesBlankVariant();
     void waitingPanel();
 };
 
@@ -699,6 +707,149 @@ void TestGridSearchPanel::sortRefused()
     w.clickHeader(2);
     QCOMPARE(refused, 1);
     QCOMPARE(w.column(2), (QStringList{"3", "1", "2", "4", "5"}));
+}
+
+void TestGridSearchPanel::hiddenColumnsAndRowNumbers()
+{
+    Window w;
+    QList<GridColumn> columns = kColumns;
+    columns[0].width = 0; // hidden
+    columns[1].width = 90;
+    w.panel->setRows(columns, w.data);
+    w.show();
+    QVERIFY(w.grid()->isColumnHidden(0));
+    QVERIFY(!w.grid()->isColumnHidden(1));
+    QCOMPARE(w.grid()->columnWidth(1), 90);
+    // A hidden column is still searched and reached by the arrows.
+    w.grid()->setFocus();
+    w.panel->setCurrentColumn(2);
+    QTest::keyClick(w.grid(), Qt::Key_Left);
+    QCOMPARE(w.panel->currentColumn(), 0);
+    w.panel->setRows(kColumns, w.data);
+    QVERIFY(!w.grid()->isColumnHidden(0));
+
+    // Rows are numbered as shown, after a sort or a search too.
+    w.panel->proxy()->sort(2, Qt::DescendingOrder);
+    w.panel->proxy()->setWordFilter(0, {QString::fromUtf8("علي")}, true);
+    QCOMPARE(w.panel->proxy()->rowCount(), 2);
+    QCOMPARE(w.panel->proxy()->headerData(0, Qt::Vertical).toInt(), 1);
+    QCOMPARE(w.panel->proxy()->headerData(1, Qt::Vertical).toInt(), 2);
+}
+
+void TestGridSearchPanel::searchIgnoresYehAndKafForms_data()
+{
+    QTest::addColumn<bool>("similar");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QStringList>("codes");
+    // The list holds "علي" and "علي رضا" (Arabic yeh) and "كريمي" (Arabic kaf, Arabic yeh).
+    QTest::addRow("Persian yeh, similar")
+        << true << QString::fromUtf8("علی") << QStringList{"3", "2"};
+    QTest::addRow("Persian yeh, exact") << false << QString::fromUtf8("علی") << QStringList{"3"};
+    QTest::addRow("keheh and Persian yeh")
+        << false << QString::fromUtf8("کریمی") << QStringList{"1"};
+}
+
+void TestGridSearchPanel::searchIgnoresYehAndKafForms()
+{
+    QFETCH(bool, similar);
+    QFETCH(QString, word);
+    QFETCH(QStringList, codes);
+    Window w;
+    const int column = word.startsWith(QChar(0x06A9)) ? 1 : 0;
+    w.panel->proxy()->setWordFilter(column, {word}, similar);
+    QCOMPARE(w.column(2), codes);
+    QCOMPARE(SearchFoldText(QString::fromUtf8("کی")), QString::fromUtf8("كي"));
+}
+
+void TestGridSearchPanel::barKeepsItsPlace()
+{
+    // Opening the bar moves nothing else and never resizes the window.
+    QDialog dlg;
+    auto *layout = new QVBoxLayout(&dlg);
+    auto *frame = new QFrame(&dlg);
+    frame->setObjectName("framBrows");
+    layout->addWidget(frame);
+    GridSearchPanel::createControls(frame, "dbgLetter_Topic", false,
+                                    QString::fromUtf8("تعداد سطرهاي جدول :"));
+    auto *panel = new GridSearchPanel(&dlg, "dbgLetter_Topic");
+    panel->setRows(kColumns, rows());
+    panel->start(GridSearchPanel::Search);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    const QSize size = dlg.size();
+    auto *count = dlg.findChild<QLabel *>("LabelGridCount");
+    const QRect countAt = count->geometry();
+    auto *caption = dlg.findChild<QLabel *>("lblGridCount");
+    QVERIFY(caption);
+    QCOMPARE(caption->text(), QString::fromUtf8("تعداد سطرهاي جدول :"));
+    panel->setMode(GridSearchPanel::Search);
+    panel->headClick(0);
+    QCoreApplication::processEvents();
+    QVERIFY(dlg.findChild<QWidget *>("txtSearch")->isVisible());
+    QCOMPARE(dlg.size(), size);
+    QCOMPARE(count->geometry(), countAt);
+    // The standard tooltips.
+    QCOMPARE(dlg.findChild<QWidget *>("OptNormal")->toolTip(),
+             QString::fromUtf8("با انتخاب اين گزينه اطلاعات با همان ترتيبي که وارد سيستم گرديده "
+                               "اند نمايش داده خواهند شد"));
+    QCOMPARE(dlg.findChild<QWidget *>("txtSearch")->toolTip(),
+             QString::fromUtf8("لطفا متن مورد نظر جهت جستجو را وارد و سپس کليد اينتر را بفشاريد و "
+                               "در صورت انصراف از جستجو ، کليد اسکيپ را بفشاريد"));
+}
+
+void TestGridSearchPanel::leavingSearchOption()
+{
+    Window w;
+    w.panel->start(GridSearchPanel::Search);
+    w.show();
+    auto *opt = w.find<QRadioButton>("OptSearch");
+    auto *txt = w.find<QLineEdit>("txtSearch");
+    // The option keeps the focus while a header is clicked; the bar opens and
+    // the focus goes on to the search box: the bar stays.
+    opt->setFocus(Qt::MouseFocusReason);
+    w.clickHeader(0);
+    QCOMPARE(QApplication::focusWidget(), txt);
+    QVERIFY(txt->isVisible());
+    // With the bar open and the option focused, leaving the option for anything
+    // else closes the bar.
+    opt->setFocus(Qt::MouseFocusReason);
+    ShowSearchBar(true, &w.dlg);
+    txt->setText("x");
+    w.grid()->setFocus(Qt::MouseFocusReason);
+    QVERIFY(!txt->isVisible());
+    QCOMPARE(txt->text(), QString());
+    QVERIFY(w.find<QWidget>("OptSort")->isEnabled());
+}
+
+void TestGridSearchPanel::toggleWithAnyButton()
+{
+    Window w;
+    w.panel->start(GridSearchPanel::Search);
+    w.show();
+    auto *opt = w.find<QRadioButton>("OptSearch");
+    QTest::mousePress(opt, Qt::RightButton, {}, QPoint(5, opt->height() / 2));
+    QTest::mouseRelease(opt, Qt::RightButton, {}, QPoint(5, opt->height() / 2));
+    QVERIFY(!gSearchSimilar);
+    QCOMPARE(opt->text(), QString::fromUtf8("جستجو (تطـابقي)"));
+}
+
+void TestGridSearchPanel::enterSearchesBlankVariant()
+{
+    // The summary list window: Enter in a blank box searches for one empty word.
+    Seams seams;
+    GridSearchPanel::Options o;
+    o.searchKeyFilter = false;
+    o.enterSearchesBlank = true;
+    Window w(o, false);
+    w.panel->start(GridSearchPanel::Search);
+    w.show();
+    w.openSearch(0);
+    auto *txt = w.find<QLineEdit>("txtSearch");
+    QTest::keyClick(txt, Qt::Key_Return);
+    QCOMPARE(w.panel->rowCount(), 3); // every row with a name
+    QCOMPARE(w.find<QListWidget>("lstWord_Seperator")->count(), 1);
+    QVERIFY(!txt->isVisible());
+    QVERIFY(seams.boxes.isEmpty());
 }
 
 void TestGridSearchPanel::waitingPanel()
