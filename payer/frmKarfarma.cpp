@@ -571,6 +571,10 @@ void frmKarfarma::cmdKeyOk_Click()
                 {txtEdareName, &v.EdareName}};
             for (const auto &[box, value] : fill)
                 box->setText(*value);
+            // A head office row without a branch name (a database whose upgrade added
+            // the column) keeps the fixed name: the locked box could not be filled.
+            if (txtShobeName->isReadOnly() && txtShobeName->text().isEmpty())
+                txtShobeName->setText(kHeadOffice);
             cmdDelete->setEnabled(true);
         } else {
             mRecordExists = false;

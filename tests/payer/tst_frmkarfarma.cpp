@@ -528,6 +528,34 @@ private slots:
         QVERIFY(!child<QPushButton>(w, "cmdDelete")->isEnabled());
     }
 
+    // A stored branch name replaces the fixed one; a head office row without one
+    // (its column added by an upgrade) keeps the fixed name and can be saved.
+    void headOfficeStoredName_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("stored name") << QStringLiteral("شعبه دو") << QStringLiteral("شعبه دو");
+        QTest::addRow("empty name") << QString() << kHeadOffice;
+    }
+    void headOfficeStoredName()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        storePayer();
+        {
+            Connection c(gConnStr);
+            c.exec("UPDATE ZELtbKarfarma SET ShobeName = ?",
+                   {stored.isNull() ? QVariant() : QVariant(stored)});
+        }
+        frmKarfarma *w = open();
+        auto *name = child<QLineEdit>(w, "txtShobeName");
+        QCOMPARE(name->text(), shown);
+        QVERIFY(name->isReadOnly());
+        child<QPushButton>(w, "cmdDataOk")->click();
+        QCOMPARE(m_seams->lastText(), kMsgUpdated);
+        QCOMPARE(payerRows().at(0).value("ShobeName").toString(), shown);
+    }
+
     void naturalLegalSwitch()
     {
         frmKarfarma *w = open();
