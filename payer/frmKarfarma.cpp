@@ -534,6 +534,12 @@ void frmKarfarma::cmdKeyOk_Click()
         DisableFrameControls(QStringLiteral("framKey"), this);
         EnableFrameControls(QStringLiteral("framData"), this);
         chkAutoSearch->setEnabled(true);
+        // Disabling the focused OK button makes Qt pass the focus on while the data
+        // frame is still closed, onto cmdExit, where the next Enter would close the
+        // window. The focus goes where Tab from the OK button leads now.
+        if (QWidget *f = QApplication::focusWidget();
+            f && window() == f->window() && containerName(f) != QLatin1String("framData"))
+            dcbMMoadiType->setFocus(Qt::OtherFocusReason);
 
         const QList<PayerValues> rows = payer::FindPayers(txtTFN->text(), txtCodeShobe->text());
         if (payer::IsHeadOffice(txtCodeShobe->text())) {

@@ -503,6 +503,19 @@ private slots:
         QVERIFY(!child<QPushButton>(w, "cmdDataOk")->isEnabled());
     }
 
+    // After the key is taken the focus waits before the data stage's first box:
+    // an Enter moves on there and never presses the exit button.
+    void focusAfterKeyStage()
+    {
+        frmKarfarma *w = open();
+        typeKey(w, kTfn, "2");
+        auto *type = child<QComboBox>(w, "dcbMMoadiType");
+        QCOMPARE(QApplication::focusWidget(), type);
+        QTest::keyClick(type, Qt::Key_Return);
+        QVERIFY(w->isVisible());
+        QCOMPARE(QApplication::focusWidget(), child<QComboBox>(w, "dcbSMoadiType"));
+    }
+
     void branchCodeLosesLeadingZeros()
     {
         frmKarfarma *w = open();
