@@ -133,14 +133,6 @@ bool isEnter(const QKeyEvent *e)
     return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
 }
 
-bool isDescendantOrSelf(const QWidget *w, const QWidget *ancestor)
-{
-    for (; w; w = w->parentWidget())
-        if (w == ancestor)
-            return true;
-    return false;
-}
-
 struct FocusAccess : QWidget
 {
     using QWidget::focusNextPrevChild;
@@ -304,22 +296,35 @@ bool FormKeys::eventFilter(QObject *watched, QEvent *event)
         return false;
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyRelease) {
-        m_lastEvent = nullptr;
+        m_controlEvent = nullptr;
         return false;
     }
     if (type == QEvent::KeyPress) {
         auto *w = static_cast<QWidget *>(watched);
         if (w->window() != m_window || m_resending)
             return false;
-        // A key the control ignored travels up to its parents: handle it once.
-        if (event == m_lastEvent && m_lastReceiver && isDescendantOrSelf(m_lastReceiver, w))
-            return false;
+        // A key goes first to the focused control; one that the control ignores
+        // travels up through its parents to the window. Key preview handles it
+        // at the control, before the control sees it, and not again on its way
+        // up; without key preview the window handles only the keys that reach
+        // the window itself.
         QWidget *focus = QApplication::focusWidget();
-        if (w != focus && w != m_window)
+        const bool inWindow = focus && focus->window() == m_window;
+        if (w == focus) {
+            m_controlEvent = event;
+            if (!m_keyPreview && w != m_window)
+                return false;
+            return handleKeyPress(w, static_cast<QKeyEvent *>(event));
+        }
+        if (w != m_window)
             return false;
-        m_lastEvent = event;
-        m_lastReceiver = w;
-        return handleKeyPress(w, static_cast<QKeyEvent *>(event));
+        if (m_keyPreview && event == m_controlEvent) {
+            // Handled at the control already; the dialog's own Enter (default
+            // button) and Esc (close) must not follow.
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+        }
+        return handleKeyPress(inWindow ? focus : w, static_cast<QKeyEvent *>(event));
     }
     if (type == QEvent::FocusIn) {
         auto *button = qobject_cast<QAbstractButton *>(watched);
@@ -372,14 +377,16 @@ bool FormKeys::handleKeyPress(QWidget *receiver, QKeyEvent *event)
                 button->click();
             return true;
         }
+        // A grid keeps its Enter (it opens the row), default button or not.
+        if (qobject_cast<QAbstractItemView *>(receiver))
+            return false;
         if (QPushButton *def = defaultButton(m_window)) {
             def->click();
             return true;
         }
         if (!m_enterAsTab)
             return false;
-        if (m_enterExceptions.contains(tagControl(receiver)->objectName()) ||
-            qobject_cast<QAbstractItemView *>(receiver))
+        if (m_enterExceptions.contains(tagControl(receiver)->objectName()))
             return false;
         focusNext(true);
         return true;

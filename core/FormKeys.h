@@ -29,10 +29,10 @@ class QWidget;
 //     dropped and input-method text in line edits passes the same filter;
 //  2. the key-down hook, when set, may take the key first (DataCombo Esc/Delete);
 //  3. Esc runs the Esc action or ladder (never closes the dialog by itself);
-//  4. Enter: a focused push button is pressed; else the default button (if any,
-//     enabled and visible) is pressed; else, unless the focused control is an
-//     Enter exception or a grid (item view: its own Enter opens the row), the
-//     focus moves on as Tab does and the Enter is dropped.
+//  4. Enter: a focused push button is pressed; a grid (item view) keeps it (its
+//     own Enter opens the row); else the default button (if any, enabled and
+//     visible) is pressed; else, unless the focused control is an Enter
+//     exception, the focus moves on as Tab does and the Enter is dropped.
 // Push buttons of the window lose Qt's auto-default: no button is the default
 // until bindDefaultButton or setDefault makes it one.
 class FormKeys : public QObject
@@ -44,6 +44,10 @@ public:
 
     QDialog *window() const { return m_window; }
 
+    // Key preview on (default): the window sees every key before the focused
+    // control. Off: it sees only the keys that reach the window itself (keys a
+    // control leaves unhandled, or keys sent to the window).
+    void setKeyPreview(bool on) { m_keyPreview = on; }
     // Tag filter on (default) or off.
     void setTagFilter(bool on) { m_tagFilter = on; }
     bool tagFilter() const { return m_tagFilter; }
@@ -96,6 +100,7 @@ private:
     void runFocusAction(QAbstractButton *button);
 
     QPointer<QDialog> m_window;
+    bool m_keyPreview = true;
     bool m_tagFilter = true;
     bool m_enterAsTab = true;
     bool m_resending = false;
@@ -108,8 +113,7 @@ private:
     bool m_acting = false;
     bool m_inFocusNext = false;
     QPointer<QAbstractButton> m_focusHit;
-    const QEvent *m_lastEvent = nullptr;
-    QPointer<QWidget> m_lastReceiver;
+    const QEvent *m_controlEvent = nullptr; // the key last delivered to the focused control
 };
 
 // The control whose Tag counts for a focused widget (itself or its nearest

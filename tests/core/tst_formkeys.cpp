@@ -130,6 +130,9 @@ private slots:
     void focusActingNotAfterMessageBox();
     void keyDownHook();
     void noAutoDefault();
+    void repeatedKeyHandledEachTime();
+    void gridKeepsEnterOverDefault();
+    void keyPreviewOff();
 };
 
 void TestFormKeys::typedFilter_data()
@@ -533,6 +536,61 @@ void TestFormKeys::noAutoDefault()
     w.txtAny->setFocus();
     QTest::keyClick(w.txtAny, Qt::Key_Return);
     QVERIFY(w.actions.isEmpty());
+}
+
+void TestFormKeys::repeatedKeyHandledEachTime()
+{
+    // A held key repeats as presses without releases: each press is one key.
+    Window w;
+    w.show();
+    w.cmdDataOk->setEnabled(true);
+    w.txtAny->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::sendKeyEvent(QTest::Press, w.txtAny, Qt::Key_Escape, QString(QChar(27)),
+                            Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, w.txtAny, Qt::Key_Escape, QString(QChar(27)),
+                        Qt::NoModifier);
+    QCOMPARE(w.actions, (QStringList{"dataReturn", "dataReturn", "dataReturn"}));
+    QVERIFY(w.dlg.isVisible());
+    QCOMPARE(w.dlg.result(), 0);
+}
+
+void TestFormKeys::gridKeepsEnterOverDefault()
+{
+    Window w;
+    w.cmdSearch->show();
+    FormKeys::bindDefaultButton({w.txtSearch}, w.cmdSearch);
+    w.txtSearch->setText("x");
+    int activated = 0;
+    QObject::connect(w.dbgGrid, &QAbstractItemView::activated, [&] { ++activated; });
+    w.show();
+    w.dbgGrid->setFocus();
+    QTest::keyClick(w.dbgGrid, Qt::Key_Return);
+    QVERIFY(w.actions.isEmpty()); // the default button did not take it
+    QCOMPARE(QApplication::focusWidget(), w.dbgGrid);
+}
+
+void TestFormKeys::keyPreviewOff()
+{
+    // Without key preview the window sees only the keys that reach it.
+    Window w;
+    w.keys->setKeyPreview(false);
+    w.keys->setTagFilter(false);
+    int returns = 0;
+    QObject::connect(w.txtAny, &QLineEdit::returnPressed, [&] { ++returns; });
+    w.show();
+    w.txtAny->setFocus();
+    typeText(w.txtAny, "ab");
+    QCOMPARE(w.txtAny->text(), QString("ab"));
+    // The box sees its Enter first, then leaves it to the window.
+    QTest::keyClick(w.txtAny, Qt::Key_Return);
+    QCOMPARE(returns, 1);
+    QCOMPARE(QApplication::focusWidget(), w.txtReq);
+    // Esc reaches the window too, and never closes it.
+    w.cmdDataOk->setEnabled(true);
+    QTest::keyClick(w.txtReq, Qt::Key_Escape);
+    QCOMPARE(w.actions, QStringList{"dataReturn"});
+    QVERIFY(w.dlg.isVisible());
 }
 
 QTEST_MAIN(TestFormKeys)
