@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -436,6 +437,22 @@ private slots:
         QVERIFY(!child<QLabel>(w, "Label2")->isVisibleTo(w));
         for (const char *frame : {"framKey", "framData", "picButtons", "framBrows", "frmHelp"})
             QCOMPARE(containerName(child<QWidget>(w, frame)), QStringLiteral("framAll"));
+    }
+
+    // Without its database the window says so, naming the file, and stays usable.
+    void missingDatabase()
+    {
+        QVERIFY(QFile::remove(m_env->dbPath()));
+        frmKarfarma *w = open();
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes.at(0).title, QStringLiteral("اخطار"));
+        QVERIFY(m_seams->boxes.at(0).text.contains(m_env->dbPath()));
+        QVERIFY(child<QLineEdit>(w, "txtTFN")->isEnabled());
+        m_seams->clear();
+        typeKey(w, kTfn, "1");
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QVERIFY(m_seams->boxes.at(0).text.contains(m_env->dbPath()));
+        QVERIFY(!QFile::exists(m_env->dbPath())); // never created
     }
 
     void typeDropDowns()
@@ -955,6 +972,26 @@ private slots:
         // Nothing else changes: the data stage stays.
         QVERIFY(child<QPushButton>(w, "cmdDataOk")->isEnabled());
         QCOMPARE(child<QLineEdit>(w, "txtTFN")->text(), kTfn);
+    }
+
+    // A guard that cannot look deletes nothing: the error is shown, no question asked.
+    void deleteGuardFailureDeletesNothing()
+    {
+        storePayer();
+        frmKarfarma *w = open();
+        {
+            Connection c(gConnStr);
+            c.exec("DROP TABLE ZELtbHogog");
+        }
+        m_seams->answer(platform::vbYes);
+        child<QPushButton>(w, "cmdDelete")->click();
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes.at(0).title, QStringLiteral("اخطار"));
+        QCOMPARE(m_seams->boxes.at(0).style, 0x180000);
+        QVERIFY(m_seams->boxes.at(0).text.startsWith(
+            QStringLiteral("خطاي ناشناخته با جزئيات زير رخ داده است : ")));
+        QCOMPARE(payerRows().size(), 1);
+        QVERIFY(child<QPushButton>(w, "cmdDataOk")->isEnabled());
     }
 
     void deleteAfterConfirmation_data()
