@@ -536,9 +536,10 @@ void frmKarfarma::cmdKeyOk_Click()
         chkAutoSearch->setEnabled(true);
         // Disabling the focused OK button makes Qt pass the focus on while the data
         // frame is still closed, onto cmdExit, where the next Enter would close the
-        // window. The focus goes where Tab from the OK button leads now.
-        if (QWidget *f = QApplication::focusWidget();
-            f && window() == f->window() && containerName(f) != QLatin1String("framData"))
+        // window (in a window not yet active it stays on a disabled key box). The
+        // focus goes where Tab from the OK button leads now.
+        if (QWidget *f = focusWidget();
+            !f || !f->isEnabled() || containerName(f) != QLatin1String("framData"))
             dcbMMoadiType->setFocus(Qt::OtherFocusReason);
 
         const QList<PayerValues> rows = payer::FindPayers(txtTFN->text(), txtCodeShobe->text());
