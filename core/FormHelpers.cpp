@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -604,6 +606,44 @@ QString FilterTextByTag(const QString &tag, const QString &text)
             out.append(QChar(r));
     }
     return out;
+}
+
+namespace {
+
+class SelectAllFilter : public QObject
+{
+public:
+    explicit SelectAllFilter(QLineEdit *box) : QObject(box), m_box(box) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_box && event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                // After the event: a mouse press would otherwise place the cursor.
+                QLineEdit *box = m_box;
+                QTimer::singleShot(0, box, [box] {
+                    if (box->hasFocus())
+                        box->selectAll();
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    QLineEdit *m_box;
+};
+
+} // namespace
+
+void installSelectAllOnFocus(QLineEdit *box)
+{
+    if (!box || box->property("SelectAllOnFocus").toBool())
+        return;
+    box->setProperty("SelectAllOnFocus", true);
+    box->installEventFilter(new SelectAllFilter(box));
 }
 
 void SetPersianKeyboard()

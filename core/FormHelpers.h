@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 // Shared helpers of the data windows. A window's controls are found by object
@@ -73,6 +74,11 @@ void ShowSearchBar(bool show, QWidget *window);
 int FilterKeyByTag(const QString &tag, int unicode);
 // The same filter over a text (pasted, dropped or input-method text).
 QString FilterTextByTag(const QString &tag, const QString &text);
+
+// SelectAllOnFocus: whenever the box gets the focus (Tab, Back-Tab, Enter as
+// Tab, the program or the mouse) its whole text is selected; not when the
+// window is activated again or a popup closes.
+void installSelectAllOnFocus(QLineEdit *box);
 
 // Keyboard layout switches (platform/Keyboard.h does the work).
 void SetPersianKeyboard();

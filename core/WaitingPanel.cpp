@@ -1,7 +1,7 @@
 #include "WaitingPanel.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -42,6 +42,10 @@ void WaitingPanel::centre()
 
 void WaitingPanel::start()
 {
+    if (!m_busy) {
+        m_busy = true;
+        qApp->installEventFilter(this);
+    }
     centre();
     show();
     raise();
@@ -51,8 +55,7 @@ void WaitingPanel::start()
 
 void WaitingPanel::step()
 {
-    // Paint and other pending work run; clicks and keys wait until the operation ends.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents();
 }
 
 void WaitingPanel::finish()
@@ -61,4 +64,42 @@ void WaitingPanel::finish()
     if (QWidget *p = parentWidget())
         p->repaint();
     step();
+    if (m_busy) {
+        m_busy = false;
+        qApp->removeEventFilter(this);
+    }
+}
+
+bool WaitingPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_busy || !watched->isWidgetType())
+        return false;
+    auto *w = static_cast<QWidget *>(watched);
+    QWidget *window = this->window();
+    if (w->window() != window)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    case QEvent::Close:
+        if (w == window) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
 }

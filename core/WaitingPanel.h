@@ -7,8 +7,10 @@ class QLabel;
 // The hidden waiting panel PPICWaitingMessage of a window that runs a long
 // operation: start() shows it and repaints at once, step() lets the window
 // repaint between steps, finish() hides it (before the result message).
-// User input is held back while the panel is shown (nothing can re-enter the
-// operation); there is no cancel and no progress bar.
+// While the panel is shown the window takes no clicks, keys or close requests:
+// they are dropped, not kept for later, so nothing re-enters or repeats the
+// operation (other windows, such as a message box, work as usual). There is no
+// cancel and no progress bar.
 class WaitingPanel : public QFrame
 {
     Q_OBJECT
@@ -24,10 +26,15 @@ public:
     void start();
     void step();
     void finish();
+    bool busy() const { return m_busy; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void centre();
     QLabel *m_label;
+    bool m_busy = false;
 };
 
 // Shows the panel for a scope; hidden again on every way out.

@@ -120,6 +120,8 @@ private slots:
     void tabIndexOrdersFocusChain();
     void containerOverride();
     void keyboardRequests();
+    void selectAllOnFocus_data();
+    void selectAllOnFocus();
 };
 
 void TestFormHelpers::colours()
@@ -556,6 +558,42 @@ void TestFormHelpers::keyboardRequests()
     QCOMPARE(platform::lastKeyboardRequest(), platform::KeyboardRequest::English);
     // Offscreen: the request is recorded and nothing is switched.
     QVERIFY(!platform::lastKeyboardRequestApplied());
+}
+
+void TestFormHelpers::selectAllOnFocus_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("selected");
+    QTest::addRow("Tab") << int(Qt::TabFocusReason) << true;
+    QTest::addRow("Back-Tab") << int(Qt::BacktabFocusReason) << true;
+    QTest::addRow("program") << int(Qt::OtherFocusReason) << true;
+    QTest::addRow("mouse") << int(Qt::MouseFocusReason) << true;
+    QTest::addRow("window activated again") << int(Qt::ActiveWindowFocusReason) << false;
+    QTest::addRow("popup closed") << int(Qt::PopupFocusReason) << false;
+}
+
+void TestFormHelpers::selectAllOnFocus()
+{
+    QFETCH(int, reason);
+    QFETCH(bool, selected);
+    QDialog dlg;
+    auto *other = make<QLineEdit>(&dlg, "txtOther");
+    auto *box = make<QLineEdit>(&dlg, "txtName");
+    other->move(0, 40);
+    installSelectAllOnFocus(box);
+    installSelectAllOnFocus(box); // once is enough
+    box->setText(QString::fromUtf8("علي رضا"));
+    box->setCursorPosition(2);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    other->setFocus();
+    box->setFocus(Qt::FocusReason(reason));
+    QCoreApplication::processEvents();
+    QCOMPARE(box->hasSelectedText(), selected);
+    if (selected) {
+        QCOMPARE(box->selectionStart(), 0);
+        QCOMPARE(box->selectedText(), box->text());
+    }
 }
 
 QTEST_MAIN(TestFormHelpers)

@@ -162,6 +162,7 @@ private slots:
     void toggleWithAnyButton();
     void enterSearchesBlankVariant();
     void waitingPanel();
+    void waitingPanelDropsInput();
 };
 
 void TestGridSearchPanel::models()
@@ -873,6 +874,45 @@ void TestGridSearchPanel::waitingPanel()
     panel->start();
     panel->finish();
     QVERIFY(!panel->isVisible());
+}
+
+void TestGridSearchPanel::waitingPanelDropsInput()
+{
+    // While the panel shows, the window takes no clicks, keys or close request,
+    // and none of them comes back once the operation is over.
+    QDialog dlg;
+    dlg.resize(600, 400);
+    auto *layout = new QVBoxLayout(&dlg);
+    auto *button = new QPushButton("go", &dlg);
+    auto *box = new QLineEdit(&dlg);
+    layout->addWidget(button);
+    layout->addWidget(box);
+    auto *panel = new WaitingPanel(&dlg, QString::fromUtf8("منتظر بمانيد"));
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    box->setFocus();
+    {
+        WaitingScope scope(panel);
+        QVERIFY(panel->busy());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::keyClicks(box, "abc");
+        QVERIFY(!dlg.close());
+        scope.step();
+        QVERIFY(dlg.isVisible());
+        // Another window (a message box) still takes input.
+        QLineEdit other;
+        other.show();
+        QTest::keyClicks(&other, "x");
+        QCOMPARE(other.text(), QString("x"));
+    }
+    QVERIFY(!panel->busy());
+    QCoreApplication::processEvents();
+    QCOMPARE(clicks, 0);
+    QCOMPARE(box->text(), QString());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicks, 1);
 }
 
 QTEST_MAIN(TestGridSearchPanel)
