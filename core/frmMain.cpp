@@ -289,7 +289,13 @@ void frmMain::Form_Activate()
     m_inActivate = true;
     m_reactivate = false;
     mnusubUpgradeDatabaseStructure->setText(UpgradeItemCaption(gVersion));
-    RefreshMainState();
+    try {
+        RefreshMainState();
+    } catch (const platform::Exception &e) {
+        // The version offer and the windows the reload opens report here, as
+        // the reload's own errors do; nothing escapes into the event loop.
+        ShowErrorMessage(e);
+    }
     applyAccess();
     m_inActivate = false;
     // A window the reload opened has closed: that is one more activation, run
@@ -380,7 +386,13 @@ void frmMain::openWindow(const QString &name)
     }
     if (name == QLatin1String("frmUser_Defination") && gUserAccessLevel != QLatin1String("1"))
         return;
-    if (showWindow(name))
+    bool shown = false;
+    try {
+        shown = showWindow(name);
+    } catch (const platform::Exception &e) {
+        ShowErrorMessage(e);
+    }
+    if (shown)
         Form_Activate();
 }
 

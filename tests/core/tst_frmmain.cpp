@@ -471,6 +471,33 @@ private slots:
         QCOMPARE(seams.modals, QStringList{"frmAbout"});
     }
 
+    // A window that fails to open reports the error; the main window carries on,
+    // also when the failure comes from inside the payer reload.
+    void failingWindowIsReported()
+    {
+        TestEnv env;
+        Seams seams;
+        insertPayer("151515151515", QStringLiteral("مركزي"));
+        auto failing = []() -> QDialog * {
+            throw platform::Exception(platform::kErrFile, QStringLiteral("broken"));
+        };
+        registerWindow("frmKholList", failing);
+        registerWindow("frmVersionsFacilities", failing);
+        seams.answer(platform::vbYes); // the version offer: show the history
+        frmMain w;
+        showMain(w);
+        QCOMPARE(seams.boxes.size(), 2);
+        QCOMPARE(seams.boxes[1].title, QStringLiteral("اخطار"));
+        QVERIFY(seams.boxes[1].text.endsWith(QStringLiteral("broken")));
+        QVERIFY(w.isVisible());
+        button(&w, "cmdKholList")->click();
+        QCOMPARE(seams.boxes.size(), 3);
+        QCOMPARE(seams.boxes[2].title, QStringLiteral("اخطار"));
+        QVERIFY(w.isVisible());
+        registerStub("frmKholList"); // the registry outlives this test
+        registerStub("frmVersionsFacilities");
+    }
+
     void hiddenUpgradeItemAsks_data()
     {
         QTest::addColumn<int>("answer");
