@@ -134,6 +134,11 @@ UserWrite DeleteUser(const QString &userName, const QString &password)
     if (m) {
         if (c.scalar(QStringLiteral("SELECT count(*) FROM User_Defination")).toInt() <= 1)
             result = UserWrite::LastAccount;
+        else if (m->account.accessLevel == QLatin1String("1") &&
+                 c.scalar(QStringLiteral("SELECT count(*) FROM User_Defination "
+                                         "WHERE trim(Access_Level) = '1'"))
+                         .toInt() <= 1)
+            result = UserWrite::LastSupervisor;
         else if (c.exec(QStringLiteral("DELETE FROM User_Defination "
                                        "WHERE UserNamee = ? AND Passwordd = ?"),
                         {m->account.userName, m->stored}) == 1)

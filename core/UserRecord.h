@@ -26,10 +26,11 @@ QString FilterAccountText(const QString &text);
 std::optional<UserAccount> FindUserAccount(const QString &userName, const QString &password);
 
 enum class UserWrite {
-    Done,        // exactly one row changed
-    NotChanged,  // no row (or more than one) changed: reported as a failure
-    BadText,     // user name or password not 1-10 of A-Z0-9
-    LastAccount, // the only account cannot be deleted
+    Done,           // exactly one row changed
+    NotChanged,     // no row (or more than one) changed: reported as a failure
+    BadText,        // user name or password not 1-10 of A-Z0-9
+    LastAccount,    // the only account cannot be deleted
+    LastSupervisor, // nor the only supervisor: no one could keep the accounts then
 };
 
 // Inserts a new account; the password is stored hashed. Throws on a database
@@ -37,7 +38,8 @@ enum class UserWrite {
 UserWrite InsertUser(const UserAccount &account, const QString &password);
 // Updates name, family name and level of the account matching user name and password.
 UserWrite UpdateUser(const UserAccount &account, const QString &password);
-// Deletes the account matching user name and password, unless it is the last one.
+// Deletes the account matching user name and password, unless it is the last one
+// or the last supervisor.
 UserWrite DeleteUser(const QString &userName, const QString &password);
 // Replaces the password of the account matching user name and current password.
 UserWrite ChangeUserPassword(const QString &userName, const QString &currentPassword,

@@ -31,6 +31,7 @@ using platform::MsgBox;
 namespace {
 // Messages of the rules this window adds to the original.
 const QString kMsgLastAccount = QStringLiteral("آخرين كاربر سيستم قابل حذف نميباشد");
+const QString kMsgLastSupervisor = QStringLiteral("آخرين سوپروايزر سيستم قابل حذف نميباشد");
 const QString kMsgAccountText =
     QStringLiteral("نام كاربري و رمز عبور بايد 1 تا 10 حرف لاتين (A-Z) يا رقم باشد");
 const QString kMsgUserExists = QStringLiteral("اين نام كاربري قبلا تعريف شده است. ");
@@ -427,6 +428,9 @@ void frmUser_Defination::DeleteRoutine()
             return;
         case UserWrite::LastAccount:
             MsgBox(kMsgLastAccount, kStyleWarning, kTitleWarning);
+            return;
+        case UserWrite::LastSupervisor:
+            MsgBox(kMsgLastSupervisor, kStyleWarning, kTitleWarning);
             return;
         default:
             DataCommandErrorMessage(DataCommand::Delete);

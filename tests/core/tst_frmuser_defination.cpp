@@ -334,6 +334,24 @@ private slots:
         QVERIFY(FindUserAccount("SARA", "PASS1"));
     }
 
+    void lastSupervisorStays()
+    {
+        TestEnv env;
+        Seams seams;
+        onlyAccounts({{"SARA", "PASS1", "a", "b", "1"}, {"ZED", "PW", "a", "b", "0"}});
+        frmUser_Defination w;
+        showActive(&w);
+        confirmKey(&w, "SARA", "PASS1");
+        seams.answer(platform::vbYes);
+        button(&w, "cmdDelete")->click();
+        QCOMPARE(seams.boxes.size(), 2);
+        QCOMPARE(seams.boxes[1].style, 0x90010);
+        QCOMPARE(seams.boxes[1].title, kWarning);
+        QCOMPARE(UserCount(), 2);
+        QVERIFY(box(&w, "txtUserNamee")->isEnabled());
+        QVERIFY(box(&w, "txtUserNamee")->text().isEmpty());
+    }
+
     void passwordChange()
     {
         TestEnv env;

@@ -131,7 +131,7 @@ private slots:
     void deleteKeepsTheLastAccount()
     {
         TestEnv env;
-        onlyAccount("SARA", "PASS1", "1");
+        onlyAccount("SARA", "PASS1", "0");
         QCOMPARE(DeleteUser("SARA", "PASS1"), UserWrite::LastAccount);
         QCOMPARE(UserCount(), 1);
         QCOMPARE(InsertUser({"REZA", "r", "z", "0"}, "PASS2"), UserWrite::Done);
@@ -140,6 +140,21 @@ private slots:
         QCOMPARE(DeleteUser("sara", "PASS1"), UserWrite::Done);
         QCOMPARE(UserCount(), 1);
         QCOMPARE(DeleteUser("REZA", "PASS2"), UserWrite::LastAccount);
+    }
+
+    // The only supervisor stays too, so someone can still keep the accounts.
+    void deleteKeepsTheLastSupervisor()
+    {
+        TestEnv env;
+        onlyAccount("SARA", "PASS1", "1");
+        QCOMPARE(InsertUser({"REZA", "r", "z", "0"}, "PASS2"), UserWrite::Done);
+        QCOMPARE(DeleteUser("SARA", "PASS1"), UserWrite::LastSupervisor);
+        QCOMPARE(UserCount(), 2);
+        QCOMPARE(InsertUser({"ALI", "a", "b", "1"}, "PASS3"), UserWrite::Done);
+        QCOMPARE(DeleteUser("SARA", "PASS1"), UserWrite::Done);
+        QCOMPARE(DeleteUser("ALI", "PASS3"), UserWrite::LastSupervisor);
+        QCOMPARE(DeleteUser("REZA", "PASS2"), UserWrite::Done);
+        QCOMPARE(UserCount(), 1);
     }
 
     void passwordChange()
