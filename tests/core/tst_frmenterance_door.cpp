@@ -1,5 +1,6 @@
 #include "CoreWindows.h"
 #include "Db.h"
+#include "FormHelpers.h"
 #include "MainState.h"
 #include "Password.h"
 #include "ShamsiDate.h"
@@ -335,11 +336,18 @@ private slots:
         QCOMPARE(w.findChild<QLabel *>("lbDFamily")->text(), QStringLiteral("احمدي"));
         QVERIFY(!user(&w)->isEnabled());
         QVERIFY(!pass(&w)->isEnabled());
+        QCOMPARE(backColor(user(&w)), disabledBackColor());
         QCOMPARE(seams.modals, QStringList{"frmMain"});
         // Back from the main window: Esc returns to the key stage with empty boxes.
         QTest::keyClick(&w, Qt::Key_Escape);
         QVERIFY(user(&w)->isEnabled());
         QVERIFY(user(&w)->text().isEmpty());
+        QCOMPARE(backColor(user(&w)), kKeyFrameColor);
+        QCOMPARE(backColor(pass(&w)), kKeyFrameColor);
+        QVERIFY(w.findChild<QLabel *>("lbDName")->text().isEmpty());
+        QVERIFY(!w.findChild<QPushButton *>("cmdDataOk")->isEnabled());
+        QVERIFY(!w.findChild<QPushButton *>("cmdKeyOk")->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), user(&w));
         QVERIFY(seams.exits.isEmpty());
     }
 
