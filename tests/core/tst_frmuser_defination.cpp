@@ -160,6 +160,21 @@ private slots:
         showActive(&w);
         QCOMPARE(gridColumn(w, 0), QStringList{"ZED"});
         QVERIFY(w.browser()->grid()->isColumnHidden(3));
+        // The list's columns: captions and widths in twips.
+        const QList<QPair<QString, int>> columns{
+            {QStringLiteral(" نام کاربري "), 1600},
+            {QStringLiteral(" نام کاربر "), 1700},
+            {QStringLiteral(" نام خانوادگي کاربر"), 3900},
+            {QStringLiteral(" سطح دسترسي "), 0},
+        };
+        QTableView *grid = w.browser()->grid();
+        for (int c = 0; c < columns.size(); ++c) {
+            QCOMPARE(grid->model()->headerData(c, Qt::Horizontal).toString(), columns[c].first);
+            if (columns[c].second == 0)
+                QVERIFY(grid->isColumnHidden(c));
+            else
+                QCOMPARE(grid->columnWidth(c), columns[c].second / 15);
+        }
         for (const char *n : {"optSupervisor", "optOperator", "lblAppendage", "LabelGridCount"})
             QVERIFY2(!w.findChild<QWidget *>(n)->isVisible(), n);
         confirmKey(&w, "reza 1", "pw.1");
