@@ -1,5 +1,6 @@
 #include "MainState.h"
 
+#include "CodingHelpers.h"
 #include "CoreTexts.h"
 #include "Db.h"
 #include "Settings.h"
@@ -12,10 +13,6 @@
 namespace {
 std::function<QSize()> g_screenSize;
 
-QString trimmedText(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString().trimmed();
-}
 } // namespace
 
 MainPayerInfo LoadMainPayer()
@@ -35,8 +32,8 @@ MainPayerInfo LoadMainPayer()
         info.shobeNameEmpty = shobeName.isNull() || shobeName.toString().isEmpty();
         info.payerLine = PayerStatusLine(r.value("Name").toString(), r.value("Family").toString(),
                                          shobeName.toString());
-        info.tfn = trimmedText(r.value("TFN"));
-        info.codeShobe = trimmedText(r.value("CodeShobe"));
+        info.tfn = TrimOrEmpty(r.value("TFN"));
+        info.codeShobe = TrimOrEmpty(r.value("CodeShobe"));
     } catch (const platform::Exception &e) {
         info.error = e.error();
         info.state =
