@@ -678,15 +678,18 @@ void GridSearchPanel::gridKey(QKeyEvent *event, bool *consumed)
     switch (event->key()) {
     case Qt::Key_Delete:
         if (m_options.deleteKey && m_deleteRow) {
-            m_deleteRow();
-            if (m_grid)
-                m_grid->setFocus(Qt::OtherFocusReason);
+            // With no row (an empty list) there is nothing to delete.
+            if (currentSourceRow() >= 0) {
+                m_deleteRow();
+                if (m_grid)
+                    m_grid->setFocus(Qt::OtherFocusReason);
+            }
             *consumed = true;
         }
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (m_openRow)
+        if (m_openRow && currentSourceRow() >= 0)
             m_openRow();
         *consumed = true;
         break;

@@ -593,6 +593,14 @@ void TestGridSearchPanel::gridKeys()
     w.grid()->setCurrentIndex(w.panel->proxy()->index(0, 0));
     QCOMPARE(w.panel->currentRecord().value("Code").toString(), QString("5"));
 
+    // An empty list: Enter and Delete do nothing.
+    w.panel->setRows(kColumns, {});
+    w.grid()->setFocus();
+    QTest::keyClick(w.grid(), Qt::Key_Return);
+    QTest::keyClick(w.grid(), Qt::Key_Delete);
+    QCOMPARE(w.opens, 2);
+    QCOMPARE(w.deletes, 1);
+
     GridSearchPanel::Options none;
     none.gridKeys = false;
     Window u(none);
