@@ -118,6 +118,28 @@ private slots:
         QCOMPARE(control->property("text").toString(), text);
     }
 
+    void tabIndexes_data()
+    {
+        QTest::addColumn<int>("tabIndex");
+        QTest::addRow("txtUserNamee") << 0;
+        QTest::addRow("txtPasswordd") << 1;
+        QTest::addRow("cmdKeyOk") << 2;
+        QTest::addRow("cmdKeyReturn") << 3;
+        QTest::addRow("cmdDataOk") << 4;
+        QTest::addRow("cmdDataReturn") << 5;
+        QTest::addRow("cmdExit") << 23;
+    }
+    void tabIndexes()
+    {
+        QFETCH(int, tabIndex);
+        TestEnv env;
+        Seams seams;
+        frmEnterance_Door w;
+        auto *control = w.findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(control);
+        QCOMPARE(controlTabIndex(control), tabIndex);
+    }
+
     void screenWarning_data()
     {
         QTest::addColumn<QSize>("size");
