@@ -774,6 +774,7 @@ void TestGridSearchPanel::barKeepsItsPlace()
 {
     // Opening the bar moves nothing else and never resizes the window.
     QDialog dlg;
+    dlg.setLayoutDirection(Qt::RightToLeft);
     auto *layout = new QVBoxLayout(&dlg);
     auto *frame = new QFrame(&dlg);
     frame->setObjectName("framBrows");
@@ -797,6 +798,14 @@ void TestGridSearchPanel::barKeepsItsPlace()
     QVERIFY(dlg.findChild<QWidget *>("txtSearch")->isVisible());
     QCOMPARE(dlg.size(), size);
     QCOMPARE(count->geometry(), countAt);
+    // Right to left: label, box, then the buttons, none over another.
+    const QRect lbl = dlg.findChild<QWidget *>("lblSearch")->geometry();
+    const QRect txt = dlg.findChild<QWidget *>("txtSearch")->geometry();
+    const QRect cmd = dlg.findChild<QWidget *>("cmdSearch")->geometry();
+    const QRect cancel = dlg.findChild<QWidget *>("cmdCancel_Search")->geometry();
+    QVERIFY(txt.right() < lbl.left());
+    QVERIFY(cmd.right() < txt.left());
+    QVERIFY(!cancel.intersects(cmd) && !cancel.intersects(txt));
     // The standard tooltips.
     QCOMPARE(dlg.findChild<QWidget *>("OptNormal")->toolTip(),
              QString::fromUtf8("با انتخاب اين گزينه اطلاعات با همان ترتيبي که وارد سيستم گرديده "
