@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using platform::MsgBox;
@@ -102,6 +101,7 @@ void frmEnterance_Door::buildControls()
         box->setValidator(new AccountTextValidator(box));
         box->setLayoutDirection(Qt::LeftToRight);
         box->installEventFilter(this);
+        installSelectAllOnFocus(box);
     }
     keyLayout->addWidget(lblUserNamee, 0, 0);
     keyLayout->addWidget(txtUserNamee, 0, 1);
@@ -234,11 +234,6 @@ void frmEnterance_Door::updateOkButton()
 
 bool frmEnterance_Door::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn && (watched == txtUserNamee || watched == txtPasswordd)) {
-        // The whole text is selected on entry (after a mouse click has placed the cursor).
-        auto *box = static_cast<QLineEdit *>(watched);
-        QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    }
     if (event->type() == QEvent::KeyPress && (watched == txtUserNamee || watched == txtPasswordd)) {
         auto *ke = static_cast<QKeyEvent *>(event);
         if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {

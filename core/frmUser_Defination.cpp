@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using platform::MsgBox;
@@ -237,8 +236,10 @@ void frmUser_Defination::buildControls()
         setControlTabIndex(w, tab++);
     applyTabOrder(this);
 
-    for (QLineEdit *e : {txtUserNamee, txtPasswordd, txtName, txtFamily})
+    for (QLineEdit *e : {txtUserNamee, txtPasswordd, txtName, txtFamily}) {
         e->installEventFilter(this);
+        installSelectAllOnFocus(e);
+    }
 
     connect(cmdKeyOk, &QPushButton::clicked, this, &frmUser_Defination::cmdKeyOk_Click);
     connect(cmdKeyReturn, &QPushButton::clicked, this, &frmUser_Defination::cmdKeyReturn_Click);
@@ -563,7 +564,6 @@ bool frmUser_Defination::eventFilter(QObject *watched, QEvent *event)
 {
     auto *box = qobject_cast<QLineEdit *>(watched);
     if (box && event->type() == QEvent::FocusIn) {
-        QTimer::singleShot(0, box, [box] { box->selectAll(); });
         if (box == txtUserNamee || box == txtPasswordd)
             SetEnglishKeyboard();
     } else if (box && event->type() == QEvent::FocusOut &&

@@ -217,6 +217,10 @@ private slots:
         QVERIFY(w.recordExists());
         QCOMPARE(box(&w, "txtName")->text(), QStringLiteral("سارا"));
         QCOMPARE(box(&w, "txtFamily")->text(), QStringLiteral("نوري"));
+        // Entering a box selects its whole text.
+        QTRY_COMPARE(box(&w, "txtName")->selectedText(), QStringLiteral("سارا"));
+        QTest::keyClick(box(&w, "txtName"), Qt::Key_Tab);
+        QTRY_COMPARE(box(&w, "txtFamily")->selectedText(), QStringLiteral("نوري"));
         QVERIFY(button(&w, "cmdDelete")->isEnabled());
         QVERIFY(button(&w, "cmdChangePassword")->isEnabled());
         box(&w, "txtFamily")->clear();
