@@ -347,18 +347,23 @@ void GridSearchPanel::createControls(QWidget *framBrows, const QString &gridName
     if (!layout && !framBrows->layout())
         layout = new QVBoxLayout(framBrows);
     if (layout) {
-        auto *bar = new QHBoxLayout;
-        bar->addWidget(pic);
+        // The options and the count above, the search bar on a line of its own,
+        // so that a long column caption in lblSearch has the whole width.
+        auto *options = new QHBoxLayout;
+        options->addWidget(pic);
         if (autoSearch)
-            bar->addWidget(autoSearch);
+            options->addWidget(autoSearch);
+        options->addStretch();
+        if (countLabel)
+            options->addWidget(countLabel);
+        options->addWidget(count);
+        auto *bar = new QHBoxLayout;
         bar->addWidget(lbl);
         bar->addWidget(txt);
         bar->addWidget(cmd);
         bar->addWidget(cancel);
         bar->addStretch();
-        if (countLabel)
-            bar->addWidget(countLabel);
-        bar->addWidget(count);
+        layout->addLayout(options);
         layout->addLayout(bar);
         layout->addWidget(grid, 1);
     }

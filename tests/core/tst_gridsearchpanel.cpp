@@ -775,6 +775,7 @@ void TestGridSearchPanel::barKeepsItsPlace()
     // Opening the bar moves nothing else and never resizes the window.
     QDialog dlg;
     dlg.setLayoutDirection(Qt::RightToLeft);
+    dlg.resize(900, 400);
     auto *layout = new QVBoxLayout(&dlg);
     auto *frame = new QFrame(&dlg);
     frame->setObjectName("framBrows");
@@ -792,6 +793,11 @@ void TestGridSearchPanel::barKeepsItsPlace()
     auto *caption = dlg.findChild<QLabel *>("lblGridCount");
     QVERIFY(caption);
     QCOMPARE(caption->text(), QString::fromUtf8("تعداد سطرهاي جدول :"));
+    // A long column caption: the bar still fits the window.
+    QList<GridColumn> columns = kColumns;
+    columns[0].caption = QString::fromUtf8("جمع کل مانده حقوق و مزاياي نقدي، غير نقدي و عيدي و "
+                                           "پاداش (انتقالي از ستونهاي الف و ب و ج)");
+    panel->setRows(columns, rows());
     panel->setMode(GridSearchPanel::Search);
     panel->headClick(0);
     QCoreApplication::processEvents();
