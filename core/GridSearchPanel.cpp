@@ -503,9 +503,12 @@ void GridSearchPanel::OptNormal_Click()
         if (m_load)
             m_load();
     } else {
+        // All the loaded rows again, from the first.
         m_proxy->clearWordFilter();
         m_proxy->sort(-1);
         updateCount();
+        if (m_grid && m_proxy->rowCount() > 0)
+            m_grid->setCurrentIndex(m_proxy->index(0, 0));
     }
     setCurrentColumn(column);
 }

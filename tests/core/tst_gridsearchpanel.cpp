@@ -471,9 +471,13 @@ void TestGridSearchPanel::noRowRemovesFilter()
     QCOMPARE(w.panel->rowCount(), 5);
     w.openSearch(0);
     w.search(QString::fromUtf8("علي"));
+    w.grid()->setCurrentIndex(w.panel->proxy()->index(1, 2));
     w.find<QRadioButton>("OptNormal")->click();
     QCOMPARE(w.loads, 0);
     QCOMPARE(w.panel->rowCount(), 5);
+    // The first row is current again, in the same column.
+    QCOMPARE(w.grid()->currentIndex().row(), 0);
+    QCOMPARE(w.panel->currentColumn(), 2);
 }
 
 void TestGridSearchPanel::normalReloads()
