@@ -133,6 +133,7 @@ private slots:
     void repeatedKeyHandledEachTime();
     void gridKeepsEnterOverDefault();
     void keyPreviewOff();
+    void editableComboFiltered();
 };
 
 void TestFormKeys::typedFilter_data()
@@ -591,6 +592,22 @@ void TestFormKeys::keyPreviewOff()
     QTest::keyClick(w.txtReq, Qt::Key_Escape);
     QCOMPARE(w.actions, QStringList{"dataReturn"});
     QVERIFY(w.dlg.isVisible());
+}
+
+void TestFormKeys::editableComboFiltered()
+{
+    // A combo that takes typed text filters it by the combo's own Tag.
+    QDialog dlg;
+    auto *combo = new QComboBox(&dlg);
+    combo->setObjectName("cmbYear");
+    combo->setEditable(true);
+    setControlTag(combo, "+DigitOnly");
+    new FormKeys(&dlg);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    combo->setFocus();
+    typeText(combo, QString::fromUtf8("1a۲"));
+    QCOMPARE(combo->currentText(), QString("12"));
 }
 
 QTEST_MAIN(TestFormKeys)
