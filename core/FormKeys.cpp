@@ -351,8 +351,8 @@ void FormKeys::runFocusAction(QAbstractButton *button)
     }
     m_pending.insert(button);
     QPointer<QAbstractButton> guard(button);
-    QTimer::singleShot(0, this, [this, guard] {
-        m_pending.remove(guard.data());
+    QTimer::singleShot(0, this, [this, guard, button] {
+        m_pending.remove(button);
         if (!guard || m_acting || !guard->isEnabled())
             return;
         m_acting = true;
