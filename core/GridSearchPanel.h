@@ -135,8 +135,10 @@ public:
     // options, the search bar, LabelGridCount with an optional caption label
     // lblGridCount before it, optionally chkAutoSearch and an invisible
     // lstWord_Seperator). Positions are left to the window's layout: the
-    // controls are added to framBrows' layout if it has one; the hidden search
-    // bar keeps its place, so opening it never resizes the window.
+    // controls are added to framBrows' box layout if it has one (a new vertical
+    // one if it has none): the options and the count, then the search bar on a
+    // line of its own, then the grid. The hidden bar keeps its place, so
+    // opening it never moves the grid or resizes the window.
     static void createControls(QWidget *framBrows, const QString &gridName,
                                bool withAutoSearch = false,
                                const QString &countCaption = QString());
