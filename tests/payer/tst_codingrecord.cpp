@@ -39,6 +39,7 @@ private slots:
     void similarDescriptions_data();
     void similarDescriptions();
     void exactCodeSearchMatchesWholeValues();
+    void lookupAndSearchInNumericOrder();
     void typedWildcardsMatchLiterally();
     void duplicateDescription();
     void insertTrimsAndKeepsApostrophe();
@@ -121,6 +122,18 @@ void tst_CodingRecord::exactCodeSearchMatchesWholeValues()
     QCOMPARE(codesOf(coding::SearchList(kFreeList, "SCode", {"1"}, false, true)), QStringList{"1"});
     QCOMPARE(codesOf(coding::SearchList(kFreeList, "SCode", {"1"}, true, true)),
              (QStringList{"1", "10"}));
+}
+
+// Like the grid's own load: "10" after "9", codes shown as numbers.
+void tst_CodingRecord::lookupAndSearchInNumericOrder()
+{
+    TestEnv env;
+    addEntry(kFreeList, "10", "red ten");
+    addEntry(kFreeList, "9", "red nine");
+    addEntry(kFreeList, "02", "red two");
+    const QStringList expected{"2", "9", "10"};
+    QCOMPARE(codesOf(coding::SimilarDescriptions(kFreeList, {"red"}, true, true)), expected);
+    QCOMPARE(codesOf(coding::SearchList(kFreeList, "SDesc", {"red"}, true, false)), expected);
 }
 
 void tst_CodingRecord::typedWildcardsMatchLiterally()
