@@ -4,6 +4,7 @@
 #include "AppFolder.h"
 #include "CoreTexts.h"
 #include "Db.h"
+#include "FormBuilder.h"
 #include "FormHelpers.h"
 #include "FormKeys.h"
 #include "MainState.h"
@@ -24,32 +25,6 @@
 
 using platform::MsgBox;
 
-namespace {
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
-    return b;
-}
-QFrame *makeFrame(QWidget *parent, const QString &name)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setFrameShape(QFrame::StyledPanel);
-    return f;
-}
-} // namespace
-
 frmEnterance_Door::frmEnterance_Door(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmEnterance_Door"));
@@ -64,15 +39,8 @@ void frmEnterance_Door::buildControls()
 {
     auto *outer = new QVBoxLayout(this);
 
-    frameTitle = makeFrame(this, QStringLiteral("frameTitle"));
-    auto *titleLayout = new QVBoxLayout(frameTitle);
-    LabelFormHeader = makeLabel(frameTitle, QStringLiteral("LabelFormHeader"), QString());
-    LabelFormHeader->setAlignment(Qt::AlignCenter);
-    QFont hf = LabelFormHeader->font();
-    hf.setBold(true);
-    hf.setPointSizeF(hf.pointSizeF() + 1);
-    LabelFormHeader->setFont(hf);
-    titleLayout->addWidget(LabelFormHeader);
+    LabelFormHeader = makeTitle(this, QStringLiteral("LabelFormHeader"), QString(), 1);
+    frameTitle = static_cast<QFrame *>(LabelFormHeader->parentWidget());
     outer->addWidget(frameTitle);
 
     framAll = makeFrame(this, QStringLiteral("framAll"));

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "CoreTexts.h"
+#include "FormBuilder.h"
 #include "FormHelpers.h"
 #include "MainState.h"
 #include "Messages.h"
@@ -184,9 +185,7 @@ void frmMain::buildControls()
                        "stop:0 #dfe9f2, stop:1 #b9cde0); }"));
     imgBackground->hide();
 
-    framButtons = new QFrame(m_client);
-    framButtons->setObjectName(QStringLiteral("framButtons"));
-    framButtons->setFrameShape(QFrame::StyledPanel);
+    framButtons = makeFrame(m_client, QStringLiteral("framButtons"));
     framButtons->setAutoFillBackground(true);
     QPalette fp = framButtons->palette();
     fp.setColor(QPalette::Window, bgrColor(0xC5E6EB));
@@ -486,54 +485,29 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(kAboutHeader);
     auto *outer = new QVBoxLayout(this);
-    auto *frameTitle = new QFrame(this);
-    frameTitle->setObjectName(QStringLiteral("frameTitle"));
-    frameTitle->setFrameShape(QFrame::StyledPanel);
-    auto *tl = new QVBoxLayout(frameTitle);
-    auto *header = new QLabel(kAboutHeader, frameTitle);
-    header->setObjectName(QStringLiteral("lblForm"));
-    header->setAlignment(Qt::AlignCenter);
-    QFont hf = header->font();
-    hf.setBold(true);
-    header->setFont(hf);
-    tl->addWidget(header);
-    outer->addWidget(frameTitle);
+    outer->addWidget(makeTitle(this, QStringLiteral("lblForm"), kAboutHeader)->parentWidget());
 
-    auto *framAll = new QFrame(this);
-    framAll->setObjectName(QStringLiteral("framAll"));
-    framAll->setFrameShape(QFrame::StyledPanel);
+    auto *framAll = makeFrame(this, QStringLiteral("framAll"));
     auto *al = new QVBoxLayout(framAll);
-    auto *logo = new QLabel(framAll);
-    logo->setObjectName(QStringLiteral("imgLogo"));
-    al->addWidget(logo);
-    auto *authority = new QLabel(kPanelAuthority, framAll);
-    authority->setObjectName(QStringLiteral("lblAuthority"));
+    al->addWidget(makeLabel(framAll, QStringLiteral("imgLogo")));
+    auto *authority = makeLabel(framAll, QStringLiteral("lblAuthority"), kPanelAuthority);
     authority->setAlignment(Qt::AlignCenter);
     al->addWidget(authority);
-    auto *web = new QLabel(kAboutWebLabel, framAll);
-    web->setObjectName(QStringLiteral("lblWeb"));
-    al->addWidget(web);
-    auto *address = new QLabel(framAll);
-    address->setObjectName(QStringLiteral("lblWebAddress"));
+    al->addWidget(makeLabel(framAll, QStringLiteral("lblWeb"), kAboutWebLabel));
+    auto *address = makeLabel(framAll, QStringLiteral("lblWebAddress"));
     address->setLayoutDirection(Qt::LeftToRight);
     al->addWidget(address);
-    auto *phone = new QLabel(kAboutPhoneLabel, framAll);
-    phone->setObjectName(QStringLiteral("lblPhone"));
+    auto *phone = makeLabel(framAll, QStringLiteral("lblPhone"), kAboutPhoneLabel);
     phone->hide();
     al->addWidget(phone);
     auto *versionRow = new QHBoxLayout;
-    auto *versionLabel = new QLabel(kAboutVersionLabel, framAll);
-    versionLabel->setObjectName(QStringLiteral("lblVersion"));
-    LabelVersion = new QLabel(framAll);
-    LabelVersion->setObjectName(QStringLiteral("LabelVersion"));
-    versionRow->addWidget(versionLabel);
+    versionRow->addWidget(makeLabel(framAll, QStringLiteral("lblVersion"), kAboutVersionLabel));
+    LabelVersion = makeLabel(framAll, QStringLiteral("LabelVersion"));
     versionRow->addWidget(LabelVersion, 1);
     al->addLayout(versionRow);
     outer->addWidget(framAll);
 
-    auto *cmdExit = new QPushButton(kAboutExit, this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit->setAutoDefault(false);
+    auto *cmdExit = makeButton(this, QStringLiteral("cmdExit"), kAboutExit, false);
     connect(cmdExit, &QPushButton::clicked, this, &frmAbout::cmdExit_Click);
     outer->addWidget(cmdExit, 0, Qt::AlignCenter);
 }

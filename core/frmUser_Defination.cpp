@@ -3,6 +3,7 @@
 #include "AccountTextValidator.h"
 #include "CoreTexts.h"
 #include "Db.h"
+#include "FormBuilder.h"
 #include "FormHelpers.h"
 #include "FormKeys.h"
 #include "GridSearchPanel.h"
@@ -36,37 +37,6 @@ const QString kMsgAccountText =
 const QString kMsgUserExists = QStringLiteral("اين نام كاربري قبلا تعريف شده است. ");
 const QString kMsgTooLong = QStringLiteral("طول مقدار وارد شده بيش از حد مجاز است. ");
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
-    return b;
-}
-QFrame *makeFrame(QWidget *parent, const QString &name)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setFrameShape(QFrame::StyledPanel);
-    return f;
-}
-QLineEdit *makeBox(QWidget *parent, const QString &name, int maxLength, const QString &tag)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setMaxLength(maxLength);
-    setControlTag(e, tag);
-    return e;
-}
 // A user name or password box: A-Z and 0-9 only, letters upper-cased.
 void makeAccountBox(QLineEdit *e, bool masked)
 {
@@ -91,15 +61,7 @@ void frmUser_Defination::buildControls()
     setWindowTitle(kUsersTitle);
     auto *outer = new QVBoxLayout(this);
 
-    auto *frameTitle = makeFrame(this, QStringLiteral("frameTitle"));
-    auto *tl = new QVBoxLayout(frameTitle);
-    auto *title = makeLabel(frameTitle, QStringLiteral("Label3"), kUsersTitle);
-    title->setAlignment(Qt::AlignCenter);
-    QFont tf = title->font();
-    tf.setBold(true);
-    title->setFont(tf);
-    tl->addWidget(title);
-    outer->addWidget(frameTitle);
+    outer->addWidget(makeTitle(this, QStringLiteral("Label3"), kUsersTitle)->parentWidget());
 
     framAll = makeFrame(this, QStringLiteral("framAll"));
     auto *allLayout = new QGridLayout(framAll);

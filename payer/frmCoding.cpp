@@ -2,6 +2,7 @@
 
 #include "CodingRecord.h"
 #include "CodingTexts.h"
+#include "FormBuilder.h"
 #include "FormHelpers.h"
 #include "FormKeys.h"
 #include "GridSearchPanel.h"
@@ -66,37 +67,6 @@ QString amountText(const QVariant &v)
     return c.toString(n);
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
-    return b;
-}
-QFrame *makeFrame(QWidget *parent, const QString &name)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setFrameShape(QFrame::StyledPanel);
-    return f;
-}
-QLineEdit *makeBox(QWidget *parent, const QString &name, int maxLength)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setMaxLength(maxLength);
-    return e;
-}
-
 } // namespace
 
 frmCoding::frmCoding(QWidget *parent) : QDialog(parent)
@@ -132,15 +102,8 @@ void frmCoding::buildControls()
 {
     auto *outer = new QVBoxLayout(this);
 
-    auto *frameTitle = makeFrame(this, QStringLiteral("frameTitle"));
-    auto *tl = new QVBoxLayout(frameTitle);
-    lblForm = makeLabel(frameTitle, QStringLiteral("lblForm"), QString());
-    lblForm->setAlignment(Qt::AlignCenter);
-    QFont tf = lblForm->font();
-    tf.setBold(true);
-    lblForm->setFont(tf);
-    tl->addWidget(lblForm);
-    outer->addWidget(frameTitle);
+    lblForm = makeTitle(this, QStringLiteral("lblForm"), QString());
+    outer->addWidget(lblForm->parentWidget());
 
     // The list number and title, never shown.
     txtMCode = makeBox(this, QStringLiteral("txtMCode"), 5);

@@ -2,6 +2,7 @@
 
 #include "CodingHelpers.h"
 #include "CodingTexts.h"
+#include "FormBuilder.h"
 #include "Messages.h"
 #include "State.h"
 #include "Ui.h"
@@ -18,17 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
-    return b;
-}
 
 // A frame drawn with a coloured border (the red and the blue box of the note).
 QFrame *makeShape(QWidget *parent, const QString &name, const char *colour)
@@ -57,22 +47,10 @@ void frmCodingCalls::buildControls()
     setWindowTitle(kCallsForm);
     auto *outer = new QVBoxLayout(this);
 
-    auto *frameTitle = new QFrame(this);
-    frameTitle->setObjectName(QStringLiteral("frameTitle"));
-    frameTitle->setFrameShape(QFrame::StyledPanel);
-    auto *tl = new QVBoxLayout(frameTitle);
-    lblForm = new QLabel(kCallsForm, frameTitle);
-    lblForm->setObjectName(QStringLiteral("lblForm"));
-    lblForm->setAlignment(Qt::AlignCenter);
-    QFont tf = lblForm->font();
-    tf.setBold(true);
-    lblForm->setFont(tf);
-    tl->addWidget(lblForm);
-    outer->addWidget(frameTitle);
+    lblForm = makeTitle(this, QStringLiteral("lblForm"), kCallsForm);
+    outer->addWidget(lblForm->parentWidget());
 
-    auto *framAll = new QFrame(this);
-    framAll->setObjectName(QStringLiteral("framAll"));
-    framAll->setFrameShape(QFrame::StyledPanel);
+    auto *framAll = makeFrame(this, QStringLiteral("framAll"));
     auto *al = new QVBoxLayout(framAll);
     outer->addWidget(framAll, 1);
 
@@ -104,14 +82,12 @@ void frmCodingCalls::buildControls()
         b->setEnabled(false);
     al->addWidget(shape1);
 
-    Label1 = new QLabel(kCallsNote, framAll);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1 = makeLabel(framAll, QStringLiteral("Label1"), kCallsNote);
     Label1->setWordWrap(true);
     al->addWidget(Label1);
 
     // The list of lists and its button are never shown.
-    Label15 = new QLabel(kCallsLabel15, framAll);
-    Label15->setObjectName(QStringLiteral("Label15"));
+    Label15 = makeLabel(framAll, QStringLiteral("Label15"), kCallsLabel15);
     dcbMCode = new QComboBox(framAll);
     dcbMCode->setObjectName(QStringLiteral("dcbMCode"));
     cmdOk = makeButton(framAll, QStringLiteral("cmdOk"), kCallsOk);

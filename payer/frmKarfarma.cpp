@@ -2,6 +2,7 @@
 
 #include "CheckDigit.h"
 #include "CodingHelpers.h"
+#include "FormBuilder.h"
 #include "FormHelpers.h"
 #include "FormKeys.h"
 #include "GridSearchPanel.h"
@@ -36,31 +37,6 @@
 using payer::PayerValues;
 
 namespace {
-
-QLabel *label(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-QPushButton *button(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
-    return b;
-}
-
-QFrame *frame(QWidget *parent, const char *name)
-{
-    auto *f = new QFrame(parent);
-    f->setObjectName(QLatin1String(name));
-    f->setFrameShape(QFrame::StyledPanel);
-    return f;
-}
 
 // The design Tags of the boxes the window changes at run time.
 const QString kNameTag = QStringLiteral("+FA");
@@ -134,21 +110,13 @@ void frmKarfarma::buildControls()
 {
     auto *outer = new QVBoxLayout(this);
 
-    auto *frameTitle = frame(this, "frameTitle");
-    auto *titleRow = new QHBoxLayout(frameTitle);
-    auto *Label3 = label(frameTitle, "Label3", kFormTitle);
-    QFont tf = Label3->font();
-    tf.setBold(true);
-    tf.setPointSizeF(tf.pointSizeF() + 2);
-    Label3->setFont(tf);
-    Label3->setAlignment(Qt::AlignCenter);
-    titleRow->addWidget(Label3);
+    QWidget *frameTitle = makeTitle(this, QStringLiteral("Label3"), kFormTitle, 2)->parentWidget();
     auto *check = new platform::CheckDigit(frameTitle);
     check->setObjectName(QStringLiteral("CheckDigit1"));
     check->hide();
     outer->addWidget(frameTitle);
 
-    framAll = frame(this, "framAll");
+    framAll = makeFrame(this, QStringLiteral("framAll"));
     m_stack = new QStackedLayout(framAll);
     outer->addWidget(framAll, 1);
 
@@ -161,33 +129,33 @@ void frmKarfarma::buildControls()
     auto *top = new QHBoxLayout;
     page->addLayout(top);
 
-    framKey = frame(m_mainPage, "framKey");
+    framKey = makeFrame(m_mainPage, QStringLiteral("framKey"));
     auto *kg = new QGridLayout(framKey);
     txtTFN = new QLineEdit(framKey);
     txtTFN->setObjectName(QStringLiteral("txtTFN"));
     txtCodeShobe = new QLineEdit(framKey);
     txtCodeShobe->setObjectName(QStringLiteral("txtCodeShobe"));
-    kg->addWidget(label(framKey, "lblLTCode", kLblLTCode), 0, 0);
+    kg->addWidget(makeLabel(framKey, QStringLiteral("lblLTCode"), kLblLTCode), 0, 0);
     kg->addWidget(txtTFN, 0, 1);
-    kg->addWidget(label(framKey, "lblShobeCode", kLblShobeCode), 0, 2);
+    kg->addWidget(makeLabel(framKey, QStringLiteral("lblShobeCode"), kLblShobeCode), 0, 2);
     kg->addWidget(txtCodeShobe, 0, 3);
-    cmdKeyOk = button(framKey, "cmdKeyOk", kCaptionKeyOk);
-    cmdKeyReturn = button(framKey, "cmdKeyReturn", kCaptionKeyReturn);
-    cmdHelp = button(framKey, "cmdHelp", kCaptionHelp);
+    cmdKeyOk = makeButton(framKey, QStringLiteral("cmdKeyOk"), kCaptionKeyOk);
+    cmdKeyReturn = makeButton(framKey, QStringLiteral("cmdKeyReturn"), kCaptionKeyReturn);
+    cmdHelp = makeButton(framKey, QStringLiteral("cmdHelp"), kCaptionHelp);
     kg->addWidget(cmdKeyOk, 0, 4);
     kg->addWidget(cmdKeyReturn, 0, 5);
     kg->addWidget(cmdHelp, 0, 6);
     top->addWidget(framKey, 1);
 
-    picButtons = frame(m_mainPage, "picButtons");
+    picButtons = makeFrame(m_mainPage, QStringLiteral("picButtons"));
     auto *bl = new QHBoxLayout(picButtons);
-    cmdDelete = button(picButtons, "cmdDelete", kCaptionDelete);
-    cmdExit = button(picButtons, "cmdExit", kCaptionExit);
+    cmdDelete = makeButton(picButtons, QStringLiteral("cmdDelete"), kCaptionDelete);
+    cmdExit = makeButton(picButtons, QStringLiteral("cmdExit"), kCaptionExit);
     bl->addWidget(cmdDelete);
     bl->addWidget(cmdExit);
     top->addWidget(picButtons);
 
-    framData = frame(m_mainPage, "framData");
+    framData = makeFrame(m_mainPage, QStringLiteral("framData"));
     auto *dg = new QGridLayout(framData);
     auto box = [](QWidget *parent, const char *name) {
         auto *e = new QLineEdit(parent);
@@ -212,30 +180,30 @@ void frmKarfarma::buildControls()
     txtAddress = box(framData, "txtAddress");
     txtEdareName = box(framData, "txtEdareName");
     dcbMohasebeType = combo(framData, "dcbMohasebeType");
-    LabelTIN_CodeMelli = label(framData, "LabelTIN_CodeMelli", kLblTinLegal);
+    LabelTIN_CodeMelli = makeLabel(framData, QStringLiteral("LabelTIN_CodeMelli"), kLblTinLegal);
 
-    dg->addWidget(label(framData, "Label6", kLblMoadiType), 0, 0);
+    dg->addWidget(makeLabel(framData, QStringLiteral("Label6"), kLblMoadiType), 0, 0);
     auto *types = new QHBoxLayout;
     types->addWidget(dcbMMoadiType, 1);
     types->addWidget(dcbSMoadiType, 2);
     dg->addLayout(types, 0, 1);
     dg->addWidget(LabelTIN_CodeMelli, 0, 2);
     dg->addWidget(txtTin, 0, 3);
-    dg->addWidget(label(framData, "llblLTDescription", kLblName), 1, 0);
+    dg->addWidget(makeLabel(framData, QStringLiteral("llblLTDescription"), kLblName), 1, 0);
     dg->addWidget(txtName, 1, 1);
-    dg->addWidget(label(framData, "Label1", kLblFamily), 1, 2);
+    dg->addWidget(makeLabel(framData, QStringLiteral("Label1"), kLblFamily), 1, 2);
     dg->addWidget(txtFamily, 1, 3);
-    dg->addWidget(label(framData, "Label19", kLblShobeName), 2, 0);
+    dg->addWidget(makeLabel(framData, QStringLiteral("Label19"), kLblShobeName), 2, 0);
     dg->addWidget(txtShobeName, 2, 1);
-    dg->addWidget(label(framData, "Label4", kLblPostCode), 2, 2);
+    dg->addWidget(makeLabel(framData, QStringLiteral("Label4"), kLblPostCode), 2, 2);
     dg->addWidget(txtPostCode, 2, 3);
-    dg->addWidget(label(framData, "Label5", kLblTelNo), 3, 0);
+    dg->addWidget(makeLabel(framData, QStringLiteral("Label5"), kLblTelNo), 3, 0);
     dg->addWidget(txtTelNo, 3, 1);
-    dg->addWidget(label(framData, "Label12", kLblCodeHozeh), 3, 2);
+    dg->addWidget(makeLabel(framData, QStringLiteral("Label12"), kLblCodeHozeh), 3, 2);
     dg->addWidget(txtCodeHozeh, 3, 3);
-    dg->addWidget(label(framData, "Label18", kLblEdareName), 4, 0);
+    dg->addWidget(makeLabel(framData, QStringLiteral("Label18"), kLblEdareName), 4, 0);
     dg->addWidget(txtEdareName, 4, 1, 1, 3);
-    dg->addWidget(label(framData, "Label10", kLblAddress), 5, 0);
+    dg->addWidget(makeLabel(framData, QStringLiteral("Label10"), kLblAddress), 5, 0);
     dg->addWidget(txtAddress, 5, 1, 1, 3);
 
     // The two signers: visual frames whose boxes belong to framData.
@@ -275,15 +243,15 @@ void frmKarfarma::buildControls()
     dg->addWidget(Frame1, 6, 0, 1, 2);
     dg->addWidget(Frame2, 6, 2, 1, 2);
 
-    auto *Label2 = label(framData, "Label2", kLblMohasebe);
+    auto *Label2 = makeLabel(framData, QStringLiteral("Label2"), kLblMohasebe);
     dg->addWidget(Label2, 7, 0);
     dg->addWidget(dcbMohasebeType, 7, 1);
     Label2->hide();
     dcbMohasebeType->hide();
 
     auto *dataButtons = new QHBoxLayout;
-    cmdDataOk = button(framData, "cmdDataOk", kCaptionDataOk);
-    cmdDataReturn = button(framData, "cmdDataReturn", kCaptionDataReturn);
+    cmdDataOk = makeButton(framData, QStringLiteral("cmdDataOk"), kCaptionDataOk);
+    cmdDataReturn = makeButton(framData, QStringLiteral("cmdDataReturn"), kCaptionDataReturn);
     dataButtons->addStretch(1);
     dataButtons->addWidget(cmdDataOk);
     dataButtons->addWidget(cmdDataReturn);
@@ -293,7 +261,7 @@ void frmKarfarma::buildControls()
     dg->setColumnStretch(3, 1);
     page->addWidget(framData, 1);
 
-    framBrows = frame(m_mainPage, "framBrows");
+    framBrows = makeFrame(m_mainPage, QStringLiteral("framBrows"));
     new QVBoxLayout(framBrows);
     GridSearchPanel::createControls(framBrows, QStringLiteral("dbgLetter_Topic"), true);
     chkAutoSearch = framBrows->findChild<QCheckBox *>(QStringLiteral("chkAutoSearch"));
@@ -305,12 +273,12 @@ void frmKarfarma::buildControls()
     framBrows->hide(); // the operator never sees the payer grid
 
     // The branch-code help, covered by the working page until asked for.
-    frmHelp = frame(framAll, "frmHelp");
+    frmHelp = makeFrame(framAll, QStringLiteral("frmHelp"));
     auto *hl = new QVBoxLayout(frmHelp);
     txtHelpMessage = new QPlainTextEdit(frmHelp);
     txtHelpMessage->setObjectName(QStringLiteral("txtHelpMessage"));
     txtHelpMessage->setReadOnly(true);
-    cmdExitHelp = button(frmHelp, "cmdExitHelp", kCaptionExit);
+    cmdExitHelp = makeButton(frmHelp, QStringLiteral("cmdExitHelp"), kCaptionExit);
     hl->addWidget(txtHelpMessage, 1);
     hl->addWidget(cmdExitHelp, 0, Qt::AlignHCenter);
     m_stack->addWidget(frmHelp);

@@ -3,6 +3,7 @@
 #include "BranchMaker.h"
 #include "BranchTexts.h"
 #include "Db.h"
+#include "FormBuilder.h"
 #include "FormHelpers.h"
 #include "FormKeys.h"
 #include "Messages.h"
@@ -31,24 +32,6 @@ qint64 boxValue(const QLineEdit *box)
     return platform::vbVal(box->text()).toLongLong();
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
-    return b;
-}
-
 } // namespace
 
 frmMakeShobe::frmMakeShobe(QWidget *parent) : QDialog(parent)
@@ -66,31 +49,16 @@ void frmMakeShobe::buildControls()
     setWindowTitle(kShobeForm);
     auto *outer = new QVBoxLayout(this);
 
-    auto *frameTitle = new QFrame(this);
-    frameTitle->setObjectName(QStringLiteral("frameTitle"));
-    frameTitle->setFrameShape(QFrame::StyledPanel);
-    auto *tl = new QVBoxLayout(frameTitle);
-    lblForm = makeLabel(frameTitle, QStringLiteral("lblForm"), kShobeForm);
-    lblForm->setAlignment(Qt::AlignCenter);
-    QFont tf = lblForm->font();
-    tf.setBold(true);
-    lblForm->setFont(tf);
-    tl->addWidget(lblForm);
-    outer->addWidget(frameTitle);
+    lblForm = makeTitle(this, QStringLiteral("lblForm"), kShobeForm);
+    outer->addWidget(lblForm->parentWidget());
 
-    auto *framAll = new QFrame(this);
-    framAll->setObjectName(QStringLiteral("framAll"));
-    framAll->setFrameShape(QFrame::StyledPanel);
+    auto *framAll = makeFrame(this, QStringLiteral("framAll"));
     auto *gl = new QGridLayout(framAll);
-    txtMojodShobe = new QLineEdit(framAll);
-    txtMojodShobe->setObjectName(QStringLiteral("txtMojodShobe"));
-    txtMojodShobe->setMaxLength(12);
+    txtMojodShobe =
+        makeBox(framAll, QStringLiteral("txtMojodShobe"), 12, QStringLiteral("+DigitOnly+N"));
     txtMojodShobe->setEnabled(false);
-    setControlTag(txtMojodShobe, QStringLiteral("+DigitOnly+N"));
-    txtNeededShoeb = new QLineEdit(framAll);
-    txtNeededShoeb->setObjectName(QStringLiteral("txtNeededShoeb"));
-    txtNeededShoeb->setMaxLength(5);
-    setControlTag(txtNeededShoeb, QStringLiteral("+DigitOnly+N"));
+    txtNeededShoeb =
+        makeBox(framAll, QStringLiteral("txtNeededShoeb"), 5, QStringLiteral("+DigitOnly+N"));
     lblTotalCount = makeLabel(framAll, QStringLiteral("lblTotalCount"), QString());
     gl->addWidget(makeLabel(framAll, QStringLiteral("Label1"), kShobeLblMojod), 0, 0);
     gl->addWidget(txtMojodShobe, 0, 1);

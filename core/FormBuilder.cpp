@@ -1,0 +1,63 @@
+#include "FormBuilder.h"
+
+#include "FormHelpers.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, bool bold)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    if (bold) {
+        QFont f = b->font();
+        f.setBold(true);
+        b->setFont(f);
+    }
+    return b;
+}
+
+QFrame *makeFrame(QWidget *parent, const QString &name)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setFrameShape(QFrame::StyledPanel);
+    return f;
+}
+
+QLineEdit *makeBox(QWidget *parent, const QString &name, int maxLength, const QString &tag)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaxLength(maxLength);
+    if (!tag.isNull())
+        setControlTag(e, tag);
+    return e;
+}
+
+QLabel *makeTitle(QWidget *window, const QString &labelName, const QString &text, qreal growPoints)
+{
+    QFrame *frame = makeFrame(window, QStringLiteral("frameTitle"));
+    auto *layout = new QVBoxLayout(frame);
+    QLabel *label = makeLabel(frame, labelName, text);
+    label->setAlignment(Qt::AlignCenter);
+    QFont f = label->font();
+    f.setBold(true);
+    if (growPoints != 0)
+        f.setPointSizeF(f.pointSizeF() + growPoints);
+    label->setFont(f);
+    layout->addWidget(label);
+    return label;
+}
