@@ -86,6 +86,14 @@ QList<QWidget *> innerControls(QWidget *window, const QWidget *container)
 
 void enable(QWidget *w, bool on)
 {
+    // Qt would pass the focus of a control it disables on to the next enabled one
+    // (often the exit button, which the next Enter would press). The focus is
+    // dropped instead; the caller puts it where the next stage starts.
+    if (!on) {
+        QWidget *focus = w->window()->focusWidget();
+        if (focus && (focus == w || w->isAncestorOf(focus)))
+            focus->clearFocus();
+    }
     w->setEnabled(on);
 }
 

@@ -48,6 +48,8 @@ QList<QWidget *> windowControls(QWidget *window);
 QWidget *findControl(QWidget *window, const QString &name);
 
 // Frame walkers: act on the controls inside the named container of the window.
+// Disabling drops the focus of a control it disables (Qt would pass it on to
+// the next enabled control, often the exit button); the caller places it.
 void EnableFrameControls(const QString &frameName, QWidget *window);
 void DisableFrameControls(const QString &frameName, QWidget *window);
 void ClearFrameControls(const QString &frameName, QWidget *window);

@@ -3,6 +3,7 @@
 #include "State.h"
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -104,6 +105,8 @@ private slots:
     void enableColourByFrameName();
     void enableWalk();
     void disableWalk();
+    void disableDropsFocus_data();
+    void disableDropsFocus();
     void clearWalk();
     void adjustButtons();
     void requiredFields();
@@ -228,6 +231,48 @@ void TestFormHelpers::disableWalk()
     // The key frame is untouched.
     QVERIFY(w.txtTFN->isEnabled());
     QCOMPARE(backColor(w.txtTFN), kKeyFrameColor);
+}
+
+void TestFormHelpers::disableDropsFocus_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<QString>("focused");
+    QTest::addRow("OK button") << "framKey"
+                               << "cmdKeyOk";
+    QTest::addRow("box") << "framKey"
+                         << "txtCodeShobe";
+    QTest::addRow("nested frame") << "framData"
+                                  << "txtInner";
+}
+
+// Disabling the control that holds the focus never passes the focus on to the
+// next control (the exit button, where the next Enter would press it): the
+// focus is dropped for the caller to place.
+void TestFormHelpers::disableDropsFocus()
+{
+    QFETCH(QString, frame);
+    QFETCH(QString, focused);
+    Window w;
+    EnableFrameControls("framKey", &w.dlg);
+    EnableFrameControls("framData", &w.dlg);
+    if (frame == "framKey")
+        DisableFrameControls("framData", &w.dlg);
+    w.dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w.dlg));
+    auto *control = w.dlg.findChild<QWidget *>(focused);
+    control->setFocus();
+    QCOMPARE(QApplication::focusWidget(), control);
+    QList<QWidget *> gotFocus;
+    const QMetaObject::Connection watch = QObject::connect(
+        qApp, &QApplication::focusChanged, [&](QWidget *, QWidget *now) { gotFocus << now; });
+    DisableFrameControls(frame, &w.dlg);
+    QObject::disconnect(watch);
+    QVERIFY(!control->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QVERIFY(!gotFocus.contains(w.cmdExit));
+    // The caller places it.
+    w.cmdExit->setFocus();
+    QCOMPARE(QApplication::focusWidget(), w.cmdExit);
 }
 
 void TestFormHelpers::clearWalk()

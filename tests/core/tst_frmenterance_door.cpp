@@ -441,6 +441,48 @@ private slots:
         QCOMPARE(user(&w)->text(), QStringLiteral("ADMIN"));
         QVERIFY(!QFile::exists(env.dbPath()));
     }
+
+    // The key stage confirmed by Enter (in the password box, or on the focused OK
+    // button): the focus goes to cmdDataOk, which opens the main window; back
+    // from it, the next Enter opens it again and never ends the program.
+    void enterAfterKeyStage_data()
+    {
+        QTest::addColumn<bool>("onButton");
+        QTest::addRow("password box") << false;
+        QTest::addRow("OK button") << true;
+    }
+    void enterAfterKeyStage()
+    {
+        QFETCH(bool, onButton);
+        TestEnv env;
+        Seams seams;
+        addAccount("ADMIN", "PW7", "0");
+        seams.onModal([](QDialog *) { return 0; });
+        frmEnterance_Door w;
+        showActive(&w);
+        auto *ok = w.findChild<QPushButton *>("cmdKeyOk");
+        auto *dataOk = w.findChild<QPushButton *>("cmdDataOk");
+        user(&w)->setFocus();
+        typeText(user(&w), "ADMIN");
+        QTest::keyClick(user(&w), Qt::Key_Return);
+        typeText(pass(&w), "PW7");
+        if (onButton) {
+            // The OK button acts as it gets the focus; then Enter presses it again.
+            ok->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(ok, Qt::Key_Return);
+        } else {
+            QTest::keyClick(pass(&w), Qt::Key_Return);
+        }
+        QTRY_COMPARE(seams.modals, QStringList{"frmMain"});
+        QTest::qWait(20);
+        QCOMPARE(seams.modals, QStringList{"frmMain"});
+        QCOMPARE(QApplication::focusWidget(), dataOk);
+        QTest::keyClick(dataOk, Qt::Key_Return);
+        QTRY_COMPARE(seams.modals, (QStringList{"frmMain", "frmMain"}));
+        QVERIFY(seams.exits.isEmpty());
+        QVERIFY(w.isVisible());
+        QVERIFY(seams.boxes.isEmpty());
+    }
 };
 
 QTEST_MAIN(tst_frmenterance_door)

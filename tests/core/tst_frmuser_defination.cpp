@@ -567,6 +567,32 @@ private slots:
         button(&w, "cmdExit")->click();
         QVERIFY(!w.isVisible());
     }
+
+    // The key stage confirmed with Enter (the password box's Enter moves to the OK
+    // button, the next presses it): the focus waits in txtName, and the next
+    // Enter moves on to txtFamily, never pressing the exit button.
+    void enterAfterKeyStage()
+    {
+        TestEnv env;
+        Seams seams;
+        onlyAccounts({{"SARA", "PASS1", "a", "b", "1"}});
+        frmUser_Defination w;
+        showActive(&w);
+        typeText(box(&w, "txtUserNamee"), "SARA");
+        QTest::keyClick(box(&w, "txtUserNamee"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), box(&w, "txtPasswordd"));
+        typeText(box(&w, "txtPasswordd"), "PASS1");
+        QTest::keyClick(box(&w, "txtPasswordd"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), button(&w, "cmdKeyOk"));
+        QTest::keyClick(button(&w, "cmdKeyOk"), Qt::Key_Return);
+        QVERIFY(box(&w, "txtName")->isEnabled());
+        QCOMPARE(box(&w, "txtName")->text(), QStringLiteral("a"));
+        QCOMPARE(QApplication::focusWidget(), box(&w, "txtName"));
+        QTest::keyClick(box(&w, "txtName"), Qt::Key_Return);
+        QVERIFY(w.isVisible());
+        QCOMPARE(QApplication::focusWidget(), box(&w, "txtFamily"));
+        QVERIFY(seams.boxes.isEmpty());
+    }
 };
 
 QTEST_MAIN(tst_frmuser_defination)

@@ -777,6 +777,43 @@ private slots:
         QTest::keyClick(child<QLineEdit>(w, "txtSCode"), Qt::Key_Escape);
         QVERIFY(w->isVisible());
     }
+
+    // The key stage confirmed by Enter (in the code box, or on the focused OK
+    // button): the focus waits in txtSDesc, and the next Enter moves it to
+    // cmdDataOk, never pressing the exit button.
+    void enterAfterKeyStage_data()
+    {
+        QTest::addColumn<bool>("onButton");
+        QTest::addRow("code box") << false;
+        QTest::addRow("OK button") << true;
+    }
+    void enterAfterKeyStage()
+    {
+        QFETCH(bool, onButton);
+        TestEnv env;
+        Seams seams;
+        addEntry(kList, "1", kAlef);
+        frmCoding *w = open(kList, kTitle);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QLineEdit *code = child<QLineEdit>(w, "txtSCode");
+        QLineEdit *desc = child<QLineEdit>(w, "txtSDesc");
+        code->setFocus();
+        QTest::keyClicks(code, "1");
+        if (onButton) {
+            QPushButton *ok = child<QPushButton>(w, "cmdKeyOk");
+            ok->setFocus();
+            QTest::keyClick(ok, Qt::Key_Return);
+        } else {
+            QTest::keyClick(code, Qt::Key_Return);
+        }
+        QCOMPARE(desc->text(), kAlef);
+        QCOMPARE(QApplication::focusWidget(), desc);
+        QTest::keyClick(desc, Qt::Key_Return);
+        QVERIFY(w->isVisible());
+        QCOMPARE(QApplication::focusWidget(), child<QPushButton>(w, "cmdDataOk"));
+        QVERIFY(seams.boxes.isEmpty());
+        QCOMPARE(entryCount(kList), 1);
+    }
 };
 
 QTEST_MAIN(tst_frmCoding)
