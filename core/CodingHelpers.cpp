@@ -2,6 +2,7 @@
 
 #include "Cp1256.h"
 #include "Db.h"
+#include "FormHelpers.h"
 #include "Messages.h"
 #include "RecordHelperTexts.h"
 #include "State.h"
@@ -17,17 +18,6 @@ using platform::Rows;
 
 namespace {
 
-// Visual Basic's Trim: blanks only, not tabs or line breaks.
-QString trimBlanks(const QString &s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b) == QLatin1Char(' '))
-        ++b;
-    while (e > b && s.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return s.mid(b, e - b);
-}
-
 bool isAsciiDigit(QChar c)
 {
     return c.unicode() >= '0' && c.unicode() <= '9';
@@ -36,7 +26,7 @@ bool isAsciiDigit(QChar c)
 // A code as a 32-bit whole number, as CLng takes it (blanks around it allowed).
 int codeNumber(const QString &code)
 {
-    const QString t = trimBlanks(code);
+    const QString t = TrimBlanks(code);
     qsizetype i = 0;
     if (i < t.size() && (t.at(i) == QLatin1Char('+') || t.at(i) == QLatin1Char('-')))
         ++i;
@@ -116,14 +106,14 @@ QString NullOrBlankToZero(const QVariant &value)
     if (value.isNull() || !value.isValid())
         return QStringLiteral("0");
     const QString text = value.toString();
-    return trimBlanks(text).isEmpty() ? QStringLiteral("0") : text;
+    return TrimBlanks(text).isEmpty() ? QStringLiteral("0") : text;
 }
 
 QString TrimOrEmpty(const QVariant &value)
 {
     if (value.isNull() || !value.isValid())
         return {};
-    return trimBlanks(value.toString());
+    return TrimBlanks(value.toString());
 }
 
 QString NegativeToZero(const QString &text)
@@ -232,7 +222,7 @@ bool BindDataCombo(const QString &sql, const QVariantList &params, QComboBox *co
 
 QString CodingDescription(const QString &listNumber, const QString &code)
 {
-    if (trimBlanks(code).isEmpty())
+    if (TrimBlanks(code).isEmpty())
         return {};
     Connection c(gConnStr);
     const Rows rows = c.select(QStringLiteral("select SDesc from ZELtbCoding "

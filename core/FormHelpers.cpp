@@ -122,16 +122,6 @@ void clearCombo(QComboBox *c)
         c->clearEditText();
 }
 
-QString trimBlanks(const QString &s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b) == QLatin1Char(' '))
-        ++b;
-    while (e > b && s.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return s.mid(b, e - b);
-}
-
 bool isTextBox(const QWidget *w)
 {
     return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w) ||
@@ -176,7 +166,7 @@ bool isShown(const QWidget *w)
 // Tests one required input; false when it is empty.
 bool testRequired(QWidget *w)
 {
-    if (trimBlanks(inputText(w)).isEmpty()) {
+    if (TrimBlanks(inputText(w)).isEmpty()) {
         setBackColor(w, kRequiredEmptyColor);
         const int tab = std::max(0, controlTabIndex(w));
         if (!gFirstEmptyControl || tab < gMinRequiredTabIndex) {
@@ -190,6 +180,16 @@ bool testRequired(QWidget *w)
 }
 
 } // namespace
+
+QString TrimBlanks(const QString &text)
+{
+    qsizetype b = 0, e = text.size();
+    while (b < e && text.at(b) == QLatin1Char(' '))
+        ++b;
+    while (e > b && text.at(e - 1) == QLatin1Char(' '))
+        --e;
+    return text.mid(b, e - b);
+}
 
 QColor bgrColor(unsigned bgr)
 {
@@ -588,7 +588,7 @@ int FilterKeyByTag(const QString &tag, int unicode)
         c = 0x064A;
     if (const int d = digitValue(c); d >= 0)
         c = '0' + d;
-    if (trimBlanks(tag).isEmpty())
+    if (TrimBlanks(tag).isEmpty())
         return c;
     if (tag.contains(QLatin1String("+DigitOnly")) && c >= '0' && c <= '9')
         return c;
@@ -602,7 +602,7 @@ int FilterKeyByTag(const QString &tag, int unicode)
 
 QString FilterTextByTag(const QString &tag, const QString &text)
 {
-    const bool open = trimBlanks(tag).isEmpty();
+    const bool open = TrimBlanks(tag).isEmpty();
     QString out;
     out.reserve(text.size());
     for (QChar ch : text) {

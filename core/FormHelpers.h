@@ -77,6 +77,9 @@ int FilterKeyByTag(const QString &tag, int unicode);
 // The same filter over a text (pasted, dropped or input-method text).
 QString FilterTextByTag(const QString &tag, const QString &text);
 
+// Visual Basic's Trim: leading and trailing blanks only, not tabs or line breaks.
+QString TrimBlanks(const QString &text);
+
 // SelectAllOnFocus: whenever the box gets the focus (Tab, Back-Tab, Enter as
 // Tab, the program or the mouse) its whole text is selected; not when the
 // window is activated again or a popup closes.

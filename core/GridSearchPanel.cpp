@@ -46,16 +46,6 @@ QString formatCount(int n)
     return n < 0 ? QLatin1Char('-') + digits : digits;
 }
 
-QString trimBlanks(const QString &s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b) == QLatin1Char(' '))
-        ++b;
-    while (e > b && s.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return s.mid(b, e - b);
-}
-
 // The search box's key filter over the text that enters it.
 class SearchValidator : public QValidator
 {
@@ -162,7 +152,7 @@ void GridFilterProxy::setWordFilter(int column, const QStringList &words, bool s
     m_column = column;
     m_words.clear();
     for (const QString &w : words)
-        m_words.append(SearchFoldText(trimBlanks(w)));
+        m_words.append(SearchFoldText(TrimBlanks(w)));
     m_similar = similar;
     invalidateFilter();
 }
@@ -222,16 +212,16 @@ QString CollapseSpaces(const QString &text)
     qsizetype at;
     while ((at = s.indexOf(pair)) >= 0)
         s.remove(at, 1);
-    return trimBlanks(s);
+    return TrimBlanks(s);
 }
 
 QStringList SplitSearchWords(const QString &text)
 {
     const QString working =
-        trimBlanks(text).contains(QLatin1String("  ")) ? CollapseSpaces(text) : text;
+        TrimBlanks(text).contains(QLatin1String("  ")) ? CollapseSpaces(text) : text;
     QStringList words;
     QString current;
-    for (QChar ch : trimBlanks(working)) {
+    for (QChar ch : TrimBlanks(working)) {
         if (ch == QLatin1Char(' ')) {
             words.append(current);
             current.clear();

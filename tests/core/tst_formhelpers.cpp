@@ -119,6 +119,8 @@ private slots:
     void filterKey_data();
     void filterKey();
     void filterText();
+    void trimBlanks_data();
+    void trimBlanks();
     void searchBar();
     void tabIndexOrdersFocusChain();
     void containerOverride();
@@ -512,6 +514,28 @@ void TestFormHelpers::filterText()
     QCOMPARE(FilterTextByTag("+DigitOnly", QString::fromUtf8("1a۲\n3")), QString("123"));
     QCOMPARE(FilterTextByTag("+FA", QString::fromUtf8("علی ak")), QString::fromUtf8("علي "));
     QCOMPARE(FilterTextByTag("", QString::fromUtf8("ab'c")), QString("ab'c"));
+}
+
+void TestFormHelpers::trimBlanks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("trimmed");
+    QTest::addRow("blanks") << "  a b  "
+                            << "a b";
+    QTest::addRow("only blanks") << "   "
+                                 << "";
+    QTest::addRow("empty") << ""
+                           << "";
+    QTest::addRow("tab and line break kept") << "\ta\n "
+                                             << "\ta\n";
+}
+
+// Visual Basic's Trim: blanks only.
+void TestFormHelpers::trimBlanks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, trimmed);
+    QCOMPARE(TrimBlanks(text), trimmed);
 }
 
 void TestFormHelpers::searchBar()
