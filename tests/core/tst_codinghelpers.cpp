@@ -411,8 +411,8 @@ private slots:
         seams.clear();
         {
             Connection c(gConnStr);
-            c.exec("INSERT INTO ZELtbKarfarma (TFN, CodeShobe) VALUES ('111111111111', '1')");
-            c.exec("INSERT INTO ZELtbKarfarma (TFN, CodeShobe) VALUES ('111111111111', '2')");
+            addPayerRow(c, "111111111111", "1");
+            addPayerRow(c, "111111111111", "2");
         }
         QCOMPARE(PayerCount(), 2);
         QVERIFY(seams.boxes.isEmpty());

@@ -29,9 +29,7 @@ void insertPayer(const QString &tfn, const QVariant &shobeName, const QString &n
                  const QString &family = "نمونه")
 {
     Connection c(gConnStr);
-    c.exec("INSERT INTO ZELtbKarfarma (TFN, CodeShobe, Name, Family, ShobeName) "
-           "VALUES (?, ?, ?, ?, ?)",
-           {tfn, QStringLiteral(" 01 "), name, family, shobeName});
+    addPayerRow(c, tfn, QStringLiteral(" 01 "), name, family, shobeName);
 }
 
 // A window of a later subsystem, standing in for it.

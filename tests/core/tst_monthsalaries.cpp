@@ -46,8 +46,7 @@ const QStringList kAmountColumns = {"NJariHogog",
 void addEmployee(Connection &c, const QString &tfn, const QString &melliCode,
                  const QVariant &endDate)
 {
-    c.exec("INSERT INTO ZELtbKarkonan (TFN, MelliCode, Name, EndDate) VALUES (?, ?, ?, ?)",
-           {tfn, melliCode, "n" + melliCode, endDate});
+    addEmployeeRow(c, tfn, melliCode, "n" + melliCode, endDate);
 }
 
 // A salary row whose amounts are derived from base, so each row differs.

@@ -38,11 +38,8 @@ const char *const kRecordTables[] = {"ZELtbKarfarma", "ZELtbKarkonan", "ZELtbHog
 void fillRecords()
 {
     Connection c(gConnStr);
-    c.exec("INSERT INTO ZELtbKarfarma (TFN, CodeShobe, Name, Family) VALUES (?, '1', ?, ?)",
-           {"111111111111", QString(kMarker + "N"), QString(kMarker + "F")});
-    c.exec("INSERT INTO ZELtbKarkonan (TFN, MelliCode, Name) VALUES ('111111111111', "
-           "'0012345678', ?)",
-           {QString(kMarker + "E")});
+    addPayerRow(c, "111111111111", "1", QString(kMarker + "N"), QString(kMarker + "F"));
+    addEmployeeRow(c, "111111111111", "0012345678", QString(kMarker + "E"));
     c.exec("INSERT INTO ZELtbHogog (TFN, MelliCode, TaxYear, TaxMonth, NJariHogog) "
            "VALUES ('111111111111', '0012345678', '1388', '01', '5000000')");
     c.exec("INSERT INTO ZELtbKholList (TFN, KholListType, TaxYear, TaxMonth, ShobeName) "

@@ -947,14 +947,9 @@ private slots:
         storePayer();
         {
             Connection c(gConnStr);
-            c.exec("INSERT INTO ZELtbKarkonan (TFN, MelliCode) VALUES (?, ?)",
-                   {kTfn, kNationalCode});
-            c.exec("INSERT INTO ZELtbHogog (TFN, MelliCode, TaxYear, TaxMonth) VALUES "
-                   "(?, ?, '1389', '01')",
-                   {kTfn, kNationalCode});
-            c.exec("INSERT INTO ZELtbKholList (TFN, KholListType, TaxYear, TaxMonth) "
-                   "VALUES (?, '1', '1389', '01')",
-                   {kTfn});
+            addEmployeeRow(c, kTfn, kNationalCode);
+            addSalaryRow(c, kTfn, kNationalCode, "1389", "01");
+            addSummaryRow(c, kTfn, "1389", "01");
         }
         frmKarfarma *w = open();
         m_seams->answer(platform::vbYes);

@@ -425,18 +425,13 @@ private slots:
         {
             Connection c(gConnStr);
             // Rows of another payer never count.
-            c.exec("INSERT INTO ZELtbKarkonan (TFN, MelliCode) VALUES ('999999999999', '1')");
+            addEmployeeRow(c, "999999999999", "1");
             if (employees)
-                c.exec("INSERT INTO ZELtbKarkonan (TFN, MelliCode) VALUES (?, ?)",
-                       {kTfn, kNationalCode});
+                addEmployeeRow(c, kTfn, kNationalCode);
             if (salaries)
-                c.exec("INSERT INTO ZELtbHogog (TFN, MelliCode, TaxYear, TaxMonth) VALUES "
-                       "(?, ?, '1389', '01')",
-                       {kTfn, kNationalCode});
+                addSalaryRow(c, kTfn, kNationalCode, "1389", "01");
             if (summary)
-                c.exec("INSERT INTO ZELtbKholList (TFN, KholListType, TaxYear, TaxMonth) "
-                       "VALUES (?, '1', '1389', '01')",
-                       {kTfn});
+                addSummaryRow(c, kTfn, "1389", "01");
         }
         QString expected;
         if (employees)

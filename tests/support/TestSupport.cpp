@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "AppFolder.h"
+#include "Db.h"
 #include "Settings.h"
 #include "State.h"
 
@@ -31,9 +32,15 @@ TestEnv::~TestEnv()
     platform::setSettingsFile(QString());
 }
 
-QString TestEnv::dbPath() const { return m_dir.path() + "/DBVelmar.mdb"; }
+QString TestEnv::dbPath() const
+{
+    return m_dir.path() + "/DBVelmar.mdb";
+}
 
-QString TestEnv::suppliedDatabase() { return QStringLiteral(VELMAR_SUPPLIED_DB); }
+QString TestEnv::suppliedDatabase()
+{
+    return QStringLiteral(VELMAR_SUPPLIED_DB);
+}
 
 Seams::Seams()
 {
@@ -57,4 +64,34 @@ Seams::~Seams()
     platform::setMsgBoxHook({});
     platform::setModalHook({});
     platform::setExitHook({});
+}
+
+void addPayerRow(platform::Connection &c, const QString &tfn, const QString &codeShobe,
+                 const QVariant &name, const QVariant &family, const QVariant &shobeName)
+{
+    c.exec("INSERT INTO ZELtbKarfarma (TFN, CodeShobe, Name, Family, ShobeName) "
+           "VALUES (?, ?, ?, ?, ?)",
+           {tfn, codeShobe, name, family, shobeName});
+}
+
+void addEmployeeRow(platform::Connection &c, const QString &tfn, const QString &melliCode,
+                    const QVariant &name, const QVariant &endDate)
+{
+    c.exec("INSERT INTO ZELtbKarkonan (TFN, MelliCode, Name, EndDate) VALUES (?, ?, ?, ?)",
+           {tfn, melliCode, name, endDate});
+}
+
+void addSalaryRow(platform::Connection &c, const QString &tfn, const QString &melliCode,
+                  const QString &year, const QString &month)
+{
+    c.exec("INSERT INTO ZELtbHogog (TFN, MelliCode, TaxYear, TaxMonth) VALUES (?, ?, ?, ?)",
+           {tfn, melliCode, year, month});
+}
+
+void addSummaryRow(platform::Connection &c, const QString &tfn, const QString &year,
+                   const QString &month)
+{
+    c.exec("INSERT INTO ZELtbKholList (TFN, KholListType, TaxYear, TaxMonth) "
+           "VALUES (?, '1', ?, ?)",
+           {tfn, year, month});
 }

@@ -6,9 +6,13 @@
 #include <QQueue>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <functional>
 
 class QDialog;
+namespace platform {
+class Connection;
+}
 
 // A program folder of the test's own: a copy of the supplied database,
 // gConnStr pointing at it, settings and desktop kept inside the folder.
@@ -54,3 +58,19 @@ private:
     QQueue<int> m_answers;
     QQueue<std::function<int(QDialog *)>> m_drivers;
 };
+
+// Rows of the payer tables for a test's setup, written through the caller's
+// connection; columns left out stay Null.
+// A payer (ZELtbKarfarma).
+void addPayerRow(platform::Connection &c, const QString &tfn, const QString &codeShobe,
+                 const QVariant &name = QVariant(), const QVariant &family = QVariant(),
+                 const QVariant &shobeName = QVariant());
+// An employee of a payer (ZELtbKarkonan).
+void addEmployeeRow(platform::Connection &c, const QString &tfn, const QString &melliCode,
+                    const QVariant &name = QVariant(), const QVariant &endDate = QVariant());
+// A salary row without amounts (ZELtbHogog).
+void addSalaryRow(platform::Connection &c, const QString &tfn, const QString &melliCode,
+                  const QString &year, const QString &month);
+// A summary list row of list type 1 (ZELtbKholList).
+void addSummaryRow(platform::Connection &c, const QString &tfn, const QString &year,
+                   const QString &month);
