@@ -30,6 +30,16 @@ Refusal warning(const QString &message, const QString &focus, int style = kStyle
     return Refusal{message, style, kTitleWarning, focus};
 }
 
+// The ASCII digits the trimmed text begins with.
+QString leadingDigits(const QString &text)
+{
+    const QString t = text.trimmed();
+    int end = 0;
+    while (end < t.size() && t.at(end) >= QLatin1Char('0') && t.at(end) <= QLatin1Char('9'))
+        ++end;
+    return t.left(end);
+}
+
 } // namespace
 
 const QStringList &PayerValues::columns()
@@ -82,11 +92,7 @@ PayerValues PayerValues::normalized() const
 
 QString NormalizeKeyNumber(const QString &text)
 {
-    const QString t = text.trimmed();
-    int end = 0;
-    while (end < t.size() && t.at(end) >= QLatin1Char('0') && t.at(end) <= QLatin1Char('9'))
-        ++end;
-    QString digits = t.left(end);
+    QString digits = leadingDigits(text);
     while (digits.startsWith(QLatin1Char('0')))
         digits.remove(0, 1);
     return digits;
@@ -94,11 +100,7 @@ QString NormalizeKeyNumber(const QString &text)
 
 QString NormalizeCodeNumber(const QString &text)
 {
-    const QString t = text.trimmed();
-    int end = 0;
-    while (end < t.size() && t.at(end) >= QLatin1Char('0') && t.at(end) <= QLatin1Char('9'))
-        ++end;
-    const QString digits = t.left(end);
+    const QString digits = leadingDigits(text);
     for (QChar ch : digits)
         if (ch != QLatin1Char('0'))
             return digits;
