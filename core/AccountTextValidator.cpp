@@ -40,3 +40,11 @@ void MaskWithStars(QLineEdit *box)
     box->setStyle(style);
     box->setEchoMode(QLineEdit::Password);
 }
+
+void MakeAccountBox(QLineEdit *box, bool masked)
+{
+    box->setValidator(new AccountTextValidator(box));
+    box->setLayoutDirection(Qt::LeftToRight);
+    if (masked)
+        MaskWithStars(box);
+}

@@ -18,3 +18,7 @@ public:
 
 // Makes the box a password box that shows "*" for each character.
 void MaskWithStars(QLineEdit *box);
+
+// A user name or password box: the validator above, left to right, masked
+// with stars when masked is true.
+void MakeAccountBox(QLineEdit *box, bool masked);

@@ -41,7 +41,8 @@ QLineEdit *makeBox(QWidget *parent, const QString &name, int maxLength, const QS
 {
     auto *e = new QLineEdit(parent);
     e->setObjectName(name);
-    e->setMaxLength(maxLength);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
     if (!tag.isNull())
         setControlTag(e, tag);
     return e;

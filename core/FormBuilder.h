@@ -19,8 +19,9 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &tex
                         bool bold = true);
 // A frame drawn as a styled panel.
 QFrame *makeFrame(QWidget *parent, const QString &name);
-// A text box taking at most maxLength characters; a non-null tag becomes its Tag.
-QLineEdit *makeBox(QWidget *parent, const QString &name, int maxLength,
+// A text box taking at most maxLength characters (0: Qt's default); a non-null
+// tag becomes its Tag.
+QLineEdit *makeBox(QWidget *parent, const QString &name, int maxLength = 0,
                    const QString &tag = QString());
 // The title strip of a window: frame "frameTitle" holding one centred, bold
 // caption label, its font grown by growPoints. Returns the label; its parent

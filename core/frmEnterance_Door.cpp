@@ -58,16 +58,12 @@ void frmEnterance_Door::buildControls()
     FramKey = makeFrame(this, QStringLiteral("FramKey"));
     auto *keyLayout = new QGridLayout(FramKey);
     lblUserNamee = makeLabel(FramKey, QStringLiteral("lblUserNamee"), kLblUserNamee);
-    txtUserNamee = new QLineEdit(FramKey);
-    txtUserNamee->setObjectName(QStringLiteral("txtUserNamee"));
+    txtUserNamee = makeBox(FramKey, QStringLiteral("txtUserNamee"), 10);
     lblPasswordd = makeLabel(FramKey, QStringLiteral("lblPasswordd"), kLblPasswordd);
-    txtPasswordd = new QLineEdit(FramKey);
-    txtPasswordd->setObjectName(QStringLiteral("txtPasswordd"));
-    MaskWithStars(txtPasswordd);
+    txtPasswordd = makeBox(FramKey, QStringLiteral("txtPasswordd"), 10);
+    MakeAccountBox(txtUserNamee, false);
+    MakeAccountBox(txtPasswordd, true);
     for (QLineEdit *box : {txtUserNamee, txtPasswordd}) {
-        box->setMaxLength(10);
-        box->setValidator(new AccountTextValidator(box));
-        box->setLayoutDirection(Qt::LeftToRight);
         box->installEventFilter(this);
         installSelectAllOnFocus(box);
     }

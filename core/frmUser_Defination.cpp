@@ -36,15 +36,6 @@ const QString kMsgAccountText =
     QStringLiteral("نام كاربري و رمز عبور بايد 1 تا 10 حرف لاتين (A-Z) يا رقم باشد");
 const QString kMsgUserExists = QStringLiteral("اين نام كاربري قبلا تعريف شده است. ");
 const QString kMsgTooLong = QStringLiteral("طول مقدار وارد شده بيش از حد مجاز است. ");
-
-// A user name or password box: A-Z and 0-9 only, letters upper-cased.
-void makeAccountBox(QLineEdit *e, bool masked)
-{
-    e->setValidator(new AccountTextValidator(e));
-    e->setLayoutDirection(Qt::LeftToRight);
-    if (masked)
-        MaskWithStars(e);
-}
 } // namespace
 
 frmUser_Defination::frmUser_Defination(QWidget *parent) : QDialog(parent)
@@ -74,8 +65,8 @@ void frmUser_Defination::buildControls()
         makeBox(framKey, QStringLiteral("txtUserNamee"), 10, QStringLiteral("+N+EN+DigitOnly"));
     txtPasswordd =
         makeBox(framKey, QStringLiteral("txtPasswordd"), 10, QStringLiteral("+N+EN+DigitOnly"));
-    makeAccountBox(txtUserNamee, false);
-    makeAccountBox(txtPasswordd, true);
+    MakeAccountBox(txtUserNamee, false);
+    MakeAccountBox(txtPasswordd, true);
     kl->addWidget(makeLabel(framKey, QStringLiteral("lblUserNamee"), kLblUserName2), 0, 0);
     kl->addWidget(txtUserNamee, 0, 1);
     kl->addWidget(makeLabel(framKey, QStringLiteral("lblPasswordd"), kLblPassword2), 1, 0);
@@ -147,7 +138,7 @@ void frmUser_Defination::buildControls()
     txtConfirmNewPassword = makeBox(framChangPassword, QStringLiteral("txtConfirmNewPassword"), 10,
                                     QStringLiteral("+N+EN+DigitOnly"));
     for (QLineEdit *e : {txtOldPassword, txtNewPassword, txtConfirmNewPassword})
-        makeAccountBox(e, true);
+        MakeAccountBox(e, true);
     pl->addWidget(makeLabel(framChangPassword, QStringLiteral("lblOldPassword"), kLblOldPassword),
                   0, 0);
     pl->addWidget(txtOldPassword, 0, 1);

@@ -134,8 +134,7 @@ void frmCoding::buildControls()
     framData = makeFrame(framAll, QStringLiteral("framData"));
     auto *dl = new QGridLayout(framData);
     lblDesc = makeLabel(framData, QStringLiteral("lblDesc"), kCodingLblDesc);
-    txtSDesc = makeBox(framData, QStringLiteral("txtSDesc"), kDescLength);
-    setControlTag(txtSDesc, QStringLiteral("+N"));
+    txtSDesc = makeBox(framData, QStringLiteral("txtSDesc"), kDescLength, QStringLiteral("+N"));
     cmdDataOk = makeButton(framData, QStringLiteral("cmdDataOk"), kCodingDataOk);
     cmdDataReturn = makeButton(framData, QStringLiteral("cmdDataReturn"), kCodingDataReturn);
     dl->addWidget(lblDesc, 0, 0);

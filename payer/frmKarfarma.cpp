@@ -131,10 +131,8 @@ void frmKarfarma::buildControls()
 
     framKey = makeFrame(m_mainPage, QStringLiteral("framKey"));
     auto *kg = new QGridLayout(framKey);
-    txtTFN = new QLineEdit(framKey);
-    txtTFN->setObjectName(QStringLiteral("txtTFN"));
-    txtCodeShobe = new QLineEdit(framKey);
-    txtCodeShobe->setObjectName(QStringLiteral("txtCodeShobe"));
+    txtTFN = makeBox(framKey, QStringLiteral("txtTFN"));
+    txtCodeShobe = makeBox(framKey, QStringLiteral("txtCodeShobe"));
     kg->addWidget(makeLabel(framKey, QStringLiteral("lblLTCode"), kLblLTCode), 0, 0);
     kg->addWidget(txtTFN, 0, 1);
     kg->addWidget(makeLabel(framKey, QStringLiteral("lblShobeCode"), kLblShobeCode), 0, 2);
@@ -157,28 +155,23 @@ void frmKarfarma::buildControls()
 
     framData = makeFrame(m_mainPage, QStringLiteral("framData"));
     auto *dg = new QGridLayout(framData);
-    auto box = [](QWidget *parent, const char *name) {
-        auto *e = new QLineEdit(parent);
-        e->setObjectName(QLatin1String(name));
-        return e;
-    };
     auto combo = [](QWidget *parent, const char *name) {
         auto *c = new QComboBox(parent);
         c->setObjectName(QLatin1String(name));
         c->setEditable(false);
         return c;
     };
-    txtName = box(framData, "txtName");
-    txtFamily = box(framData, "txtFamily");
+    txtName = makeBox(framData, QStringLiteral("txtName"));
+    txtFamily = makeBox(framData, QStringLiteral("txtFamily"));
     dcbMMoadiType = combo(framData, "dcbMMoadiType");
     dcbSMoadiType = combo(framData, "dcbSMoadiType");
-    txtTin = box(framData, "txtTin");
-    txtShobeName = box(framData, "txtShobeName");
-    txtPostCode = box(framData, "txtPostCode");
-    txtCodeHozeh = box(framData, "txtCodeHozeh");
-    txtTelNo = box(framData, "txtTelNo");
-    txtAddress = box(framData, "txtAddress");
-    txtEdareName = box(framData, "txtEdareName");
+    txtTin = makeBox(framData, QStringLiteral("txtTin"));
+    txtShobeName = makeBox(framData, QStringLiteral("txtShobeName"));
+    txtPostCode = makeBox(framData, QStringLiteral("txtPostCode"));
+    txtCodeHozeh = makeBox(framData, QStringLiteral("txtCodeHozeh"));
+    txtTelNo = makeBox(framData, QStringLiteral("txtTelNo"));
+    txtAddress = makeBox(framData, QStringLiteral("txtAddress"));
+    txtEdareName = makeBox(framData, QStringLiteral("txtEdareName"));
     dcbMohasebeType = combo(framData, "dcbMohasebeType");
     LabelTIN_CodeMelli = makeLabel(framData, QStringLiteral("LabelTIN_CodeMelli"), kLblTinLegal);
 
@@ -214,8 +207,7 @@ void frmKarfarma::buildControls()
         auto *sg = new QGridLayout(g);
         const QString s = QString::number(n);
         auto named = [&](const QString &base) {
-            auto *e = new QLineEdit(g);
-            e->setObjectName(base + s);
+            QLineEdit *e = makeBox(g, base + s);
             setContainerName(e, QStringLiteral("framData"));
             return e;
         };
