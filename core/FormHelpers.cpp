@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -189,6 +190,13 @@ QString TrimBlanks(const QString &text)
     while (e > b && text.at(e - 1) == QLatin1Char(' '))
         --e;
     return text.mid(b, e - b);
+}
+
+QString FormatThousands(qint64 n)
+{
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::DefaultNumberOptions);
+    return c.toString(n);
 }
 
 QColor bgrColor(unsigned bgr)

@@ -80,6 +80,9 @@ QString FilterTextByTag(const QString &tag, const QString &text);
 // Visual Basic's Trim: leading and trailing blanks only, not tabs or line breaks.
 QString TrimBlanks(const QString &text);
 
+// "#,##0": the number with ',' between each three digits.
+QString FormatThousands(qint64 n);
+
 // SelectAllOnFocus: whenever the box gets the focus (Tab, Back-Tab, Enter as
 // Tab, the program or the mouse) its whole text is selected; not when the
 // window is activated again or a popup closes.

@@ -38,14 +38,6 @@ const QString kAutoSearchTip = QStringLiteral(
     "در صورت فعال بودن جستحوي اتوماتيک و  به محض تايپ حروف در اقلام اطلاعاتي که داراي کادر قرمز "
     "رنگ ميباشند موارد مشابه بصورت اتوماتيک در ليست پايين فرم نمايش داده ميشود");
 
-QString formatCount(int n)
-{
-    QString digits = QString::number(std::abs(n));
-    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
-        digits.insert(i, QLatin1Char(','));
-    return n < 0 ? QLatin1Char('-') + digits : digits;
-}
-
 // The search box's key filter over the text that enters it.
 class SearchValidator : public QValidator
 {
@@ -664,7 +656,7 @@ void GridSearchPanel::updateCount()
 {
     const int n = m_proxy->rowCount();
     if (m_count)
-        m_count->setText(formatCount(n));
+        m_count->setText(FormatThousands(n));
     if (m_countChanged)
         m_countChanged(n);
 }

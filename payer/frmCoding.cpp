@@ -18,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -62,9 +61,7 @@ QString amountText(const QVariant &v)
     const qlonglong n = t.toLongLong(&ok);
     if (!ok)
         return v.toString();
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::DefaultNumberOptions);
-    return c.toString(n);
+    return FormatThousands(n);
 }
 
 } // namespace

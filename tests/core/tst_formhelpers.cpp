@@ -121,6 +121,8 @@ private slots:
     void filterText();
     void trimBlanks_data();
     void trimBlanks();
+    void formatThousands_data();
+    void formatThousands();
     void searchBar();
     void tabIndexOrdersFocusChain();
     void containerOverride();
@@ -536,6 +538,25 @@ void TestFormHelpers::trimBlanks()
     QFETCH(QString, text);
     QFETCH(QString, trimmed);
     QCOMPARE(TrimBlanks(text), trimmed);
+}
+
+void TestFormHelpers::formatThousands_data()
+{
+    QTest::addColumn<qint64>("n");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("zero") << qint64(0) << "0";
+    QTest::addRow("three digits") << qint64(999) << "999";
+    QTest::addRow("four digits") << qint64(1000) << "1,000";
+    QTest::addRow("seven digits") << qint64(1234567) << "1,234,567";
+    QTest::addRow("negative") << qint64(-1234) << "-1,234";
+    QTest::addRow("long") << qint64(12345678901234) << "12,345,678,901,234";
+}
+
+void TestFormHelpers::formatThousands()
+{
+    QFETCH(qint64, n);
+    QFETCH(QString, text);
+    QCOMPARE(FormatThousands(n), text);
 }
 
 void TestFormHelpers::searchBar()
