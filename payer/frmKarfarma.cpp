@@ -494,9 +494,8 @@ void frmKarfarma::cmdKeyOk_Click()
         DisableFrameControls(QStringLiteral("framKey"), this);
         EnableFrameControls(QStringLiteral("framData"), this);
         chkAutoSearch->setEnabled(true);
-        // Disabling the key frame dropped the focus of the OK button (in a window
-        // not yet active it may stay on a disabled key box). The focus goes where
-        // Tab from the OK button leads now.
+        // Disabling the key frame dropped the OK button's focus; it goes where Tab
+        // from the OK button leads now.
         if (QWidget *f = focusWidget();
             !f || !f->isEnabled() || containerName(f) != QLatin1String("framData"))
             dcbMMoadiType->setFocus(Qt::OtherFocusReason);
