@@ -86,7 +86,8 @@ private slots:
         QTest::addRow("negative") << QVariant("-45") << QVariant(qint64(-45));
         QTest::addRow("decimal") << QVariant("2.5") << QVariant(2.5);
         QTest::addRow("hex") << QVariant("&H1F") << QVariant(qint64(31));
-        QTest::addRow("big amount") << QVariant("999999999999999") << QVariant(qint64(999999999999999));
+        QTest::addRow("big amount")
+            << QVariant("999999999999999") << QVariant(qint64(999999999999999));
     }
     void valMatchesVisualBasic()
     {
@@ -125,7 +126,8 @@ private slots:
         TestEnv env;
         Connection c(env.dbPath());
         makeSample(c);
-        QCOMPARE(c.scalar("SELECT K FROM Sample WHERE Name = ?", {"ABC"}).toString(), QString("01"));
+        QCOMPARE(c.scalar("SELECT K FROM Sample WHERE Name = ?", {"ABC"}).toString(),
+                 QString("01"));
         QCOMPARE(c.scalar("SELECT count(*) FROM Sample WHERE Name LIKE ?", {"X%"}).toInt(), 1);
         // Codes stay text: "01" is not "1".
         QCOMPARE(c.scalar("SELECT count(*) FROM Sample WHERE K = ?", {"1"}).toInt(), 0);
@@ -156,9 +158,34 @@ private slots:
         QCOMPARE(c.scalar("SELECT Name FROM Sample WHERE K = '01'").toString(), QString("abc"));
         c.exec("INSERT INTO Sample VALUES (?, ?)", {"3", "abcdefgh"});
         // The key, the case-blind comparison and the index survive the rebuild.
-        QVERIFY_THROWS_EXCEPTION(platform::Exception, c.exec("INSERT INTO Sample VALUES ('3', '')"));
+        QVERIFY_THROWS_EXCEPTION(platform::Exception,
+                                 c.exec("INSERT INTO Sample VALUES ('3', '')"));
         QCOMPARE(c.scalar("SELECT count(*) FROM Sample WHERE Name = 'ABC'").toInt(), 1);
         QCOMPARE(c.scalar("SELECT count(*) FROM sqlite_master WHERE name = 'ix_name'").toInt(), 1);
+    }
+
+    void alterKeyColumnKeepsTheKey()
+    {
+        // The branch-code correction widens a column of the payer table's key.
+        TestEnv env;
+        Connection c(env.dbPath());
+        c.exec("INSERT INTO ZELtbKarfarma (TFN, CodeShobe) VALUES (?, ?)", {"311111111111", "1"});
+        c.exec("ALTER TABLE ZELtbKarfarma ALTER COLUMN CodeShobe TEXT(7)");
+        QCOMPARE(c.columnWidth("ZELtbKarfarma", "CodeShobe"), 7);
+        QCOMPARE(c.columns("ZELtbKarfarma").indexOf("CodeShobe"), 1);
+        c.exec("UPDATE ZELtbKarfarma SET CodeShobe = ?", {"1234567"});
+        try {
+            c.exec("INSERT INTO ZELtbKarfarma (TFN, CodeShobe) VALUES (?, ?)",
+                   {"311111111111", "1234567"});
+            QFAIL("duplicate key accepted");
+        } catch (const platform::Exception &e) {
+            QCOMPARE(e.number(), platform::kErrDuplicateKey);
+        }
+        try {
+            c.exec("INSERT INTO ZELtbKarfarma (TFN, CodeShobe) VALUES (?, NULL)", {"1"});
+            QFAIL("empty key accepted");
+        } catch (const platform::Exception &) {
+        }
     }
 
     void addAndDropColumn()
