@@ -1,3 +1,4 @@
+#include "EmployeeWindows.h"
 #include "PayerWindows.h"
 #include "Startup.h"
 
@@ -7,5 +8,6 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     registerPayerWindows();
+    registerEmployeeWindows();
     return runVelmar(app);
 }
