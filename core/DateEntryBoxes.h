@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVariant>
 
-class QLineEdit;
+#include <QLineEdit>
 
 // A Solar Hijri date typed in three boxes: year (4), month (2), day (2).
 //
