@@ -1,0 +1,94 @@
+#include "EmployeeSearch.h"
+
+#include "FormHelpers.h"
+#include "SrcKarkonanTexts.h"
+#include "State.h"
+
+#include <QStringList>
+
+namespace employee_search {
+
+namespace {
+
+// Keheh and Persian yeh compare as the kaf and Arabic yeh most names are
+// stored with, so a name matches whichever keyboard typed it.
+const QChar kKeheh(0x06A9), kKaf(0x0643), kPersianYeh(0x06CC), kArabicYeh(0x064A);
+
+QString foldColumn(const QString &column)
+{
+    return QStringLiteral("replace(replace(%1, '%2', '%3'), '%4', '%5')")
+        .arg(column, kKeheh, kKaf, kPersianYeh, kArabicYeh);
+}
+
+QString foldText(QString text)
+{
+    return text.replace(kKeheh, kKaf).replace(kPersianYeh, kArabicYeh);
+}
+
+// LIKE pattern of a typed text with its wildcards taken literally.
+QString likePattern(const QString &text, bool similar)
+{
+    QString escaped;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return similar ? QLatin1Char('%') + escaped + QLatin1Char('%') : escaped;
+}
+
+// The searched columns, in the order the criteria are applied.
+const QStringList kColumns = {QStringLiteral("MelliCode"),
+                              QStringLiteral("ZELtbKarkonan.Name"),
+                              QStringLiteral("ZELtbKarkonan.Family"),
+                              QStringLiteral("ZELtbKarkonan.FatherName"),
+                              QStringLiteral("ZELtbKarkonan.PostCode"),
+                              QStringLiteral("ZELtbKarkonan.InsuNo")};
+
+// One fixed statement: a criterion left empty turns its own condition off.
+QString searchStatement()
+{
+    QStringList conditions;
+    for (const QString &column : kColumns)
+        conditions << QStringLiteral("(? = '' OR %1 LIKE ? ESCAPE '\\')").arg(foldColumn(column));
+    return kSrcEmployeeQuery + QStringLiteral(" WHERE ") +
+           conditions.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY val(MelliCode) ");
+}
+
+} // namespace
+
+platform::Rows LoadEmployees()
+{
+    platform::Connection c(gConnStr);
+    return c.select(kSrcEmployeeQuery + QStringLiteral(" ORDER BY MelliCode "));
+}
+
+platform::Rows SearchEmployees(const Criteria &criteria)
+{
+    const QStringList values = {criteria.melliCode,  criteria.name,     criteria.family,
+                                criteria.fatherName, criteria.postCode, criteria.insuNo};
+    QVariantList params;
+    for (const QString &value : values) {
+        const QString text = foldText(TrimBlanks(value));
+        params << text << likePattern(text, criteria.similar);
+    }
+    platform::Connection c(gConnStr);
+    return c.select(searchStatement(), params);
+}
+
+QString FormatGridDate(const QVariant &value)
+{
+    const QString text = value.toString();
+    if (text.isEmpty())
+        return text;
+    bool digits = text.size() > 4;
+    for (const QChar c : text)
+        digits = digits && c.isDigit() && c.unicode() < 128;
+    if (!digits)
+        return text;
+    const qsizetype n = text.size();
+    return QLatin1Char(' ') + text.left(n - 4) + QLatin1Char('/') + text.mid(n - 4, 2) +
+           QLatin1Char('/') + text.right(2) + QLatin1Char(' ');
+}
+
+} // namespace employee_search

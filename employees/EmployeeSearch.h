@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Db.h"
+
+#include <QString>
+#include <QVariant>
+
+// The employee search: the employee list with the descriptions of its codes,
+// whole or narrowed by the search window's criteria.
+namespace employee_search {
+
+// The criteria boxes; an empty (or blank) value sets no condition.
+struct Criteria
+{
+    QString melliCode;
+    QString name;
+    QString family;
+    QString fatherName;
+    QString postCode;
+    QString insuNo;
+    // true: a value containing the text matches; false: only the whole value.
+    bool similar = true;
+};
+
+// Every employee, in the text order of the national codes.
+platform::Rows LoadEmployees();
+// The employees meeting every non-empty criterion, ordered by the numeric
+// value of the national code (a passport number without leading digits
+// counts as 0). The typed texts are bound as plain data: quotes, '%' and '_'
+// match themselves.
+platform::Rows SearchEmployees(const Criteria &criteria);
+
+// An eight-digit date as " yyyy/mm/dd "; an empty value stays empty.
+QString FormatGridDate(const QVariant &value);
+
+} // namespace employee_search

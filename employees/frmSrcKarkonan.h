@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+
+class FormKeys;
+class GridSearchPanel;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+struct GridColumn;
+
+// The employee search and picker. Callers set gSearchCaller before showing it:
+// empty for looking only, "frmHogog" for picking. A pick (double-click or Enter
+// on a row) puts the row's national code in gSelectedMelliCode and closes the
+// window; closing it by cmdExit leaves gSelectedMelliCode as the caller left it.
+// Each showing starts afresh (empty criteria, similar matching, automatic
+// search ticked, sort mode, the whole list); gSortAscending and gSearchSimilar
+// are left as the caller had them.
+class frmSrcKarkonan : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmSrcKarkonan(QWidget *parent = nullptr);
+    ~frmSrcKarkonan() override;
+
+    void Form_Load();
+    void LoadEmployeeGrid();
+    void SearchEmployees();
+    void ReturnSelectedEmployee();
+    void cmdComboSearch_Click();
+    void cmdExit_Click();
+
+    GridSearchPanel *browser() const { return m_panel; }
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControls();
+    QList<GridColumn> FormatEmployeeGrid() const;
+    void criterionChanged();
+
+    QLineEdit *txtMelliCode, *txtFamily, *txtName, *txtFatherName, *txtInsuNo, *txtPostCode;
+    QGroupBox *Frame1;
+    QRadioButton *optExactSearch, *optLikeSearch;
+    QCheckBox *chkAutoSearch, *chkAnd;
+    QFrame *framData, *framBrows, *picButtons;
+    QPushButton *cmdComboSearch, *cmdExit;
+    GridSearchPanel *m_panel = nullptr;
+    FormKeys *m_keys = nullptr;
+    bool m_loaded = false;
+    bool m_loading = false;
+};

@@ -1,0 +1,480 @@
+#include "Db.h"
+#include "EmployeeWindows.h"
+#include "GridSearchPanel.h"
+#include "Messages.h"
+#include "State.h"
+#include "TestSupport.h"
+#include "Windows.h"
+#include "frmSrcKarkonan.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+
+using platform::Connection;
+
+namespace {
+
+const QString kTfn = QStringLiteral("111111111111");
+const QString kOtherTfn = QStringLiteral("222222222222");
+// Arabic kaf + alef + meem; typed with keheh it must still be found.
+const QString kKamStored = QString::fromUtf16(u"\u0643\u0627\u0645");
+const QString kKamTyped = QString::fromUtf16(u"\u06A9\u0627\u0645");
+
+void addEmployee(const QString &tfn, const QString &code, const QString &name,
+                 const QString &family, const QString &father, const QString &postCode,
+                 const QString &insuNo, const QString &beginDate = QString())
+{
+    Connection c(gConnStr);
+    addEmployeeRow(c, tfn, code, name);
+    c.exec("UPDATE ZELtbKarkonan SET Family = ?, FatherName = ?, PostCode = ?, InsuNo = ?, "
+           "BeginDate = ? WHERE TFN = ? AND MelliCode = ?",
+           {family, father, postCode, insuNo, beginDate, tfn, code});
+}
+
+// Types text key by key (QTest::keyClicks takes Latin-1 only).
+void typeText(QWidget *w, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
+}
+
+} // namespace
+
+class tst_frmSrcKarkonan : public QObject
+{
+    Q_OBJECT
+
+    TestEnv *m_env = nullptr;
+    Seams *m_seams = nullptr;
+
+    template <class T> T *child(QWidget *w, const char *name)
+    {
+        T *c = w->findChild<T *>(QString::fromLatin1(name));
+        if (!c)
+            qFatal("no control %s", name);
+        return c;
+    }
+
+    frmSrcKarkonan *window()
+    {
+        return qobject_cast<frmSrcKarkonan *>(windowInstance(QStringLiteral("frmSrcKarkonan")));
+    }
+
+    // Opens the window as the callers do (Form_Load runs at the showing).
+    frmSrcKarkonan *open(const QString &caller)
+    {
+        gSearchCaller = caller;
+        frmSrcKarkonan *w = window();
+        w->show();
+        QTest::qWaitForWindowExposed(w);
+        return w;
+    }
+
+    // National codes as the grid shows them, top to bottom.
+    QStringList gridCodes(frmSrcKarkonan *w)
+    {
+        QStringList codes;
+        auto *grid = child<QTableView>(w, "dbgLetter_Topic");
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            codes << grid->model()->index(r, 0).data(Qt::EditRole).toString();
+        return codes;
+    }
+
+    QString countText(frmSrcKarkonan *w) { return child<QLabel>(w, "LabelGridCount")->text(); }
+
+    void selectRow(frmSrcKarkonan *w, const QString &code)
+    {
+        auto *grid = child<QTableView>(w, "dbgLetter_Topic");
+        const int row = int(gridCodes(w).indexOf(code));
+        QVERIFY(row >= 0);
+        grid->setCurrentIndex(grid->model()->index(row, 1));
+        grid->setFocus();
+    }
+
+    void doubleClickRow(frmSrcKarkonan *w, const QString &code)
+    {
+        auto *grid = child<QTableView>(w, "dbgLetter_Topic");
+        selectRow(w, code);
+        const QRect rect = grid->visualRect(grid->currentIndex());
+        // As the platform delivers it: press, release, press, double-click, release.
+        const QPoint pos = rect.center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, pos);
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, pos);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, pos);
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, pos);
+    }
+
+private slots:
+    void init()
+    {
+        m_env = new TestEnv;
+        m_seams = new Seams;
+        resetWindows();
+        registerEmployeeWindows();
+        gSearchCaller.clear();
+        gSelectedMelliCode.clear();
+        gSortAscending = true;
+        gSearchSimilar = true;
+        addEmployee(kTfn, "9000000001", "Ali", "Ahmadi", "Reza", "1111111111", "555000",
+                    "13990115");
+        addEmployee(kTfn, "0100000002", "Ali", "Karimi", "Hasan", "2222222222", "777000");
+        addEmployee(kTfn, "55", "Sara", "Ahmadi", "Reza", "3333333333", "555001");
+        // A foreign employee of another payer, listed too.
+        addEmployee(kOtherTfn, "X1234", kKamStored, "O'Neil", "John", QString(), QString());
+    }
+
+    void cleanup()
+    {
+        resetWindows();
+        delete m_seams;
+        delete m_env;
+        m_seams = nullptr;
+        m_env = nullptr;
+    }
+
+    void opensWithEveryEmployeeInTextOrder()
+    {
+        gSortAscending = false;
+        gSearchSimilar = false;
+        frmSrcKarkonan *w = open(QString());
+        QCOMPARE(gridCodes(w), QStringList({"0100000002", "55", "9000000001", "X1234"}));
+        QCOMPARE(countText(w), QStringLiteral("4"));
+        QVERIFY(child<QRadioButton>(w, "OptSort")->isChecked());
+        QVERIFY(child<QRadioButton>(w, "optLikeSearch")->isChecked());
+        QVERIFY(child<QCheckBox>(w, "chkAutoSearch")->isChecked());
+        QVERIFY(child<QCheckBox>(w, "chkAutoSearch")->isEnabled());
+        QVERIFY(!child<QCheckBox>(w, "chkAnd")->isVisible());
+        QVERIFY(!child<QWidget>(w, "txtSearch")->isVisible());
+        // The load leaves the program-wide flags alone.
+        QCOMPARE(gSortAscending, false);
+        QCOMPARE(gSearchSimilar, false);
+        QVERIFY(m_seams->boxes.isEmpty());
+    }
+
+    void controlsCarryTheirTagsLengthsAndTabs_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("tab");
+        QTest::addRow("txtMelliCode") << "txtMelliCode"
+                                      << "+DigitOnly" << 10 << 0;
+        QTest::addRow("txtFamily") << "txtFamily"
+                                   << "" << 50 << 1;
+        QTest::addRow("txtName") << "txtName"
+                                 << "" << 15 << 2;
+        QTest::addRow("txtFatherName") << "txtFatherName"
+                                       << "" << 15 << 3;
+        QTest::addRow("txtInsuNo") << "txtInsuNo"
+                                   << "+DigitOnly" << 12 << 4;
+        QTest::addRow("txtPostCode") << "txtPostCode"
+                                     << "+DigitOnly" << 10 << 5;
+    }
+
+    void controlsCarryTheirTagsLengthsAndTabs()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, tag);
+        QFETCH(int, length);
+        QFETCH(int, tab);
+        frmSrcKarkonan *w = open(QString());
+        auto *box = w->findChild<QLineEdit *>(name);
+        QVERIFY(box);
+        QCOMPARE(box->property("Tag").toString(), tag);
+        QCOMPARE(box->maxLength(), length);
+        QCOMPARE(box->property("TabIndex").toInt(), tab);
+    }
+
+    void gridShowsTheSearchWindowsCaptionsAndDates()
+    {
+        frmSrcKarkonan *w = open(QString());
+        auto *grid = child<QTableView>(w, "dbgLetter_Topic");
+        QAbstractItemModel *m = grid->model();
+        QCOMPARE(m->columnCount(), 17);
+        const QString captions[] = {m->headerData(0, Qt::Horizontal).toString(),
+                                    m->headerData(7, Qt::Horizontal).toString(),
+                                    m->headerData(9, Qt::Horizontal).toString(),
+                                    m->headerData(12, Qt::Horizontal).toString(),
+                                    m->headerData(16, Qt::Horizontal).toString()};
+        // " کـد ملي ", " سمت يا شغل ", " مدرک تحصيلي ", " نوع معافيت ", " نوع بيمه "
+        QCOMPARE(captions[0], QString::fromUtf16(u" \u06A9\u0640\u062F \u0645\u0644\u064A "));
+        QVERIFY(captions[1].startsWith(' ') && captions[1].endsWith(' '));
+        QCOMPARE(m->headerData(11, Qt::Horizontal).toString().endsWith(' '), false);
+        const int row = int(gridCodes(w).indexOf("9000000001"));
+        QCOMPARE(m->index(row, 4).data().toString(), QStringLiteral(" 1399/01/15 "));
+        QCOMPARE(m->index(row, 5).data().toString(), QString());
+    }
+
+    void lookingOnlyIgnoresAChosenRow()
+    {
+        gSelectedMelliCode = QStringLiteral("-1");
+        frmSrcKarkonan *w = open(QString());
+        doubleClickRow(w, "55");
+        QVERIFY(w->isVisible());
+        QTest::keyClick(child<QTableView>(w, "dbgLetter_Topic"), Qt::Key_Return);
+        QVERIFY(w->isVisible());
+        QCOMPARE(gSelectedMelliCode, QStringLiteral("-1"));
+    }
+
+    void pickerHandsTheRowOver_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::addRow("double-click") << false;
+        QTest::addRow("Enter") << true;
+    }
+
+    void pickerHandsTheRowOver()
+    {
+        QFETCH(bool, byEnter);
+        gSelectedMelliCode.clear();
+        // Shown as the salary window shows it, through the modal seam.
+        m_seams->onModal([&](QDialog *d) {
+            auto *w = qobject_cast<frmSrcKarkonan *>(d);
+            d->show();
+            QTest::qWaitForWindowExposed(d);
+            if (byEnter) {
+                selectRow(w, "X1234");
+                QTest::keyClick(child<QTableView>(w, "dbgLetter_Topic"), Qt::Key_Return);
+            } else {
+                doubleClickRow(w, "X1234");
+            }
+            return d->result();
+        });
+        gSearchCaller = QStringLiteral("frmHogog");
+        QVERIFY(showWindow(QStringLiteral("frmSrcKarkonan")));
+        QCOMPARE(m_seams->modals, QStringList({"frmSrcKarkonan"}));
+        QCOMPARE(gSelectedMelliCode, QStringLiteral("X1234"));
+        QVERIFY(!window()->isVisible());
+        QCOMPARE(gSearchCaller, QStringLiteral("frmHogog"));
+    }
+
+    void exitChoosesNobody_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addRow("empty") << QString();
+        QTest::addRow("-1") << QStringLiteral("-1");
+    }
+
+    void exitChoosesNobody()
+    {
+        QFETCH(QString, before);
+        gSelectedMelliCode = before;
+        frmSrcKarkonan *w = open(QStringLiteral("frmHogog"));
+        selectRow(w, "55");
+        QTest::mouseClick(child<QPushButton>(w, "cmdExit"), Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(gSelectedMelliCode, before);
+    }
+
+    void searchListsTheMatchingEmployees_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("box2");
+        QTest::addColumn<QString>("text2");
+        QTest::addColumn<bool>("exact");
+        QTest::addColumn<QStringList>("codes");
+        QTest::addRow("part of a code, similar")
+            << "txtMelliCode"
+            << "000000"
+            << ""
+            << "" << false << QStringList({"0100000002", "9000000001"});
+        QTest::addRow("part of a code, exact") << "txtMelliCode"
+                                               << "5"
+                                               << ""
+                                               << "" << true << QStringList();
+        QTest::addRow("whole code, exact") << "txtMelliCode"
+                                           << "55"
+                                           << ""
+                                           << "" << true << QStringList({"55"});
+        QTest::addRow("name and family together") << "txtName"
+                                                  << "Ali"
+                                                  << "txtFamily"
+                                                  << "Ahm" << false << QStringList({"9000000001"});
+        QTest::addRow("father, blanks around") << "txtFatherName"
+                                               << "  Reza "
+                                               << ""
+                                               << "" << true << QStringList({"55", "9000000001"});
+        QTest::addRow("a quote is plain data") << "txtFamily"
+                                               << "O'N"
+                                               << ""
+                                               << "" << false << QStringList({"X1234"});
+        QTest::addRow("a percent sign is plain data") << "txtFamily"
+                                                      << "%"
+                                                      << ""
+                                                      << "" << false << QStringList();
+        QTest::addRow("an underscore is plain data") << "txtName"
+                                                     << "S_ra"
+                                                     << ""
+                                                     << "" << true << QStringList();
+        QTest::addRow("keheh finds kaf") << "txtName" << kKamTyped << ""
+                                         << "" << true << QStringList({"X1234"});
+        QTest::addRow("letter case ignored") << "txtFamily"
+                                             << "ahmadi"
+                                             << ""
+                                             << "" << true << QStringList({"55", "9000000001"});
+    }
+
+    void searchListsTheMatchingEmployees()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, box2);
+        QFETCH(QString, text2);
+        QFETCH(bool, exact);
+        QFETCH(QStringList, codes);
+        frmSrcKarkonan *w = open(QString());
+        if (exact)
+            QTest::mouseClick(child<QRadioButton>(w, "optExactSearch"), Qt::LeftButton);
+        // Typing runs the automatic search at every key.
+        typeText(w->findChild<QLineEdit *>(box), text);
+        if (!box2.isEmpty())
+            typeText(w->findChild<QLineEdit *>(box2), text2);
+        QCOMPARE(gridCodes(w), codes);
+        QCOMPARE(countText(w), QString::number(codes.size()));
+        QVERIFY(m_seams->boxes.isEmpty());
+    }
+
+    void autoSearchFollowsEveryKey()
+    {
+        frmSrcKarkonan *w = open(QString());
+        auto *box = child<QLineEdit>(w, "txtMelliCode");
+        QTest::keyClick(box, '9');
+        QCOMPARE(gridCodes(w), QStringList({"9000000001"}));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        // All boxes empty: every employee, by the numeric value of the code.
+        QCOMPARE(gridCodes(w), QStringList({"X1234", "55", "0100000002", "9000000001"}));
+        QCOMPARE(countText(w), QStringLiteral("4"));
+    }
+
+    void digitBoxesDropOtherKeys()
+    {
+        frmSrcKarkonan *w = open(QString());
+        auto *box = child<QLineEdit>(w, "txtMelliCode");
+        QTest::keyClicks(box, "5a'5");
+        QCOMPARE(box->text(), QStringLiteral("55"));
+        QCOMPARE(gridCodes(w), QStringList({"55"}));
+    }
+
+    void postCodeWaitsForTheSearchButton()
+    {
+        frmSrcKarkonan *w = open(QString());
+        QTest::keyClicks(child<QLineEdit>(w, "txtPostCode"), "2222");
+        QCOMPARE(gridCodes(w).size(), 4);
+        QTest::mouseClick(child<QPushButton>(w, "cmdComboSearch"), Qt::LeftButton);
+        QCOMPARE(gridCodes(w), QStringList({"0100000002"}));
+        // The insurance number likewise, and a change in a marked box searches with both.
+        QTest::keyClicks(child<QLineEdit>(w, "txtInsuNo"), "555");
+        QCOMPARE(gridCodes(w), QStringList({"0100000002"}));
+        QTest::keyClicks(child<QLineEdit>(w, "txtName"), "A");
+        QCOMPARE(gridCodes(w), QStringList());
+        QCOMPARE(countText(w), QStringLiteral("0"));
+        QVERIFY(m_seams->boxes.isEmpty());
+    }
+
+    void clearingAutoSearchReloadsAndStopsFollowing()
+    {
+        frmSrcKarkonan *w = open(QString());
+        QTest::keyClicks(child<QLineEdit>(w, "txtName"), "Sara");
+        QCOMPARE(gridCodes(w), QStringList({"55"}));
+        QTest::mouseClick(child<QCheckBox>(w, "chkAutoSearch"), Qt::LeftButton);
+        QCOMPARE(gridCodes(w), QStringList({"0100000002", "55", "9000000001", "X1234"}));
+        QTest::keyClicks(child<QLineEdit>(w, "txtFamily"), "Karimi");
+        QCOMPARE(gridCodes(w).size(), 4);
+        QTest::mouseClick(child<QPushButton>(w, "cmdComboSearch"), Qt::LeftButton);
+        QCOMPARE(gridCodes(w), QStringList());
+        QCOMPARE(countText(w), QStringLiteral("0"));
+    }
+
+    void headerClicksAlternateTheSortOrder()
+    {
+        frmSrcKarkonan *w = open(QString());
+        auto *grid = child<QTableView>(w, "dbgLetter_Topic");
+        auto *optSort = child<QRadioButton>(w, "OptSort");
+        const QString caption = optSort->text();
+        grid->horizontalHeader()->sectionClicked(2);            // Family
+        QCOMPARE(gridCodes(w).last(), QStringLiteral("X1234")); // "O'Neil" last
+        QCOMPARE(gSortAscending, false);
+        grid->horizontalHeader()->sectionClicked(2);
+        QCOMPARE(gridCodes(w).first(), QStringLiteral("X1234"));
+        QCOMPARE(gSortAscending, true);
+        QCOMPARE(optSort->text(), caption);
+    }
+
+    void deleteAndEscDoNothing()
+    {
+        frmSrcKarkonan *w = open(QStringLiteral("frmHogog"));
+        selectRow(w, "55");
+        QTest::keyClick(child<QTableView>(w, "dbgLetter_Topic"), Qt::Key_Delete);
+        QTest::keyClick(child<QTableView>(w, "dbgLetter_Topic"), Qt::Key_Escape);
+        QTest::keyClick(child<QLineEdit>(w, "txtName"), Qt::Key_Escape);
+        QVERIFY(w->isVisible());
+        QCOMPARE(gridCodes(w).size(), 4);
+        QVERIFY(m_seams->boxes.isEmpty());
+        Connection c(gConnStr);
+        QCOMPARE(c.scalar("SELECT count(*) FROM ZELtbKarkonan").toInt(), 4);
+    }
+
+    void enterOnAnEmptyGridPicksNobody()
+    {
+        frmSrcKarkonan *w = open(QStringLiteral("frmHogog"));
+        QTest::keyClicks(child<QLineEdit>(w, "txtName"), "Nobody");
+        QCOMPARE(gridCodes(w), QStringList());
+        auto *grid = child<QTableView>(w, "dbgLetter_Topic");
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+        QVERIFY(w->isVisible());
+        QCOMPARE(gSelectedMelliCode, QString());
+    }
+
+    void reopeningStartsAfresh()
+    {
+        frmSrcKarkonan *w = open(QString());
+        QTest::mouseClick(child<QRadioButton>(w, "optExactSearch"), Qt::LeftButton);
+        QTest::keyClicks(child<QLineEdit>(w, "txtName"), "Sara");
+        QTest::keyClicks(child<QLineEdit>(w, "txtPostCode"), "3");
+        QTest::mouseClick(child<QRadioButton>(w, "OptNormal"), Qt::LeftButton);
+        w->cmdExit_Click();
+        w = open(QString());
+        QCOMPARE(child<QLineEdit>(w, "txtName")->text(), QString());
+        QCOMPARE(child<QLineEdit>(w, "txtPostCode")->text(), QString());
+        QVERIFY(child<QRadioButton>(w, "optLikeSearch")->isChecked());
+        QVERIFY(child<QRadioButton>(w, "OptSort")->isChecked());
+        QCOMPARE(gridCodes(w), QStringList({"0100000002", "55", "9000000001", "X1234"}));
+    }
+
+    void aFailingSearchIsReported()
+    {
+        frmSrcKarkonan *w = open(QString());
+        {
+            Connection c(gConnStr);
+            c.exec("DROP TABLE ZELtbKarkonan");
+        }
+        QTest::keyClicks(child<QLineEdit>(w, "txtName"), "A");
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes.first().style, 0x180000);
+        QCOMPARE(m_seams->boxes.first().title, kTitleWarning.trimmed());
+        // The grid keeps what it showed.
+        QCOMPARE(gridCodes(w).size(), 4);
+        QVERIFY(w->isVisible());
+    }
+
+    void aFailingLoadIsReported()
+    {
+        gConnStr = m_env->folder() + QStringLiteral("/missing.mdb");
+        frmSrcKarkonan *w = open(QString());
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QVERIFY(m_seams->boxes.first().text.contains(QStringLiteral("missing.mdb")));
+        QCOMPARE(gridCodes(w), QStringList());
+    }
+};
+
+QTEST_MAIN(tst_frmSrcKarkonan)
+#include "tst_frmsrckarkonan.moc"
