@@ -1,10 +1,12 @@
 #include "EmployeeWindows.h"
 
 #include "Windows.h"
+#include "frmKarkonan.h"
 #include "frmSrcKarkonan.h"
 
 void registerEmployeeWindows()
 {
     // One registerWindow(...) line per window of this folder.
+    registerWindow("frmKarkonan", [] { return new frmKarkonan; });
     registerWindow("frmSrcKarkonan", [] { return new frmSrcKarkonan; });
 }

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDialog>
+
+class DateEntryBoxes;
+class FormKeys;
+class GridSearchPanel;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The employee window: key stage (nationality and national code or passport
+// number), data stage (the rest of the employee record), the guarded delete
+// and the browse grid of all employees with its search panel.
+class frmKarkonan : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmKarkonan(QWidget *parent = nullptr);
+    ~frmKarkonan() override;
+
+    // Runs at every showing.
+    void Form_Load();
+
+    void cmdKeyOk_Click();
+    void cmdDataOk_Click();
+    void cmdDelete_Click();
+    void cmdKeyReturn_Click();
+    void cmdDataReturn_Click();
+    void cmdExit_Click();
+
+    void LoadEmployeeGrid();
+    void AutoSearchByName();
+    void OpenGridRow();
+    void DeleteGridRow();
+
+    bool recordExists() const { return mRecordExists; }
+    GridSearchPanel *browser() const { return mPanel; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
+    void buildControls();
+    void optIrani_Click();
+    void optKhareji_Click();
+    void dcbMelliatCode_Change();
+    void dcbSemat_Change();
+    void dcbBimehType_Change();
+    void nameBox_Change();
+    void chooseOptionFromRow();
+    void backToKeyStage();
+    QComboBox *makeDataCombo(const char *name);
+    void setOtherBoxState(QLineEdit *box, bool enabled);
+    void focusControl(const QString &name);
+    void takeNewCode(QComboBox *combo, const QString &list, const QString &code);
+
+    bool mRecordExists = false;
+    bool mSkipSelectAll = false;
+    DateEntryBoxes *mBeginDate = nullptr, *mEndDate = nullptr;
+
+    FormKeys *m_keys = nullptr;
+    GridSearchPanel *mPanel = nullptr;
+
+    QFrame *framKey = nullptr, *framData = nullptr, *picButtons = nullptr, *framBrows = nullptr,
+           *picTabeyat = nullptr, *picBeginDate = nullptr, *picEndDate = nullptr;
+    QRadioButton *optIrani = nullptr, *optKhareji = nullptr;
+    QLabel *lblMelliCode = nullptr, *LabelBimeNO = nullptr;
+    QLineEdit *txtMelliCode = nullptr, *txtName = nullptr, *txtFamily = nullptr,
+              *txtFatherName = nullptr, *txtPostCode = nullptr, *txtHomeAddress = nullptr,
+              *txtSematSayer = nullptr, *txtSabege = nullptr, *txtBimehSayer = nullptr,
+              *txtInsuNo = nullptr, *txtBeginDate_Year = nullptr, *txtBeginDate_Month = nullptr,
+              *txtBeginDate_Day = nullptr, *txtEndDate_Year = nullptr, *txtEndDate_Month = nullptr,
+              *txtEndDate_Day = nullptr;
+    QComboBox *dcbEstekhdamType = nullptr, *dcbSemat = nullptr, *dcbRasteh = nullptr,
+              *dcbMadrak = nullptr, *dcbShakhsMoafCode = nullptr, *dcbMelliatCode = nullptr,
+              *dcbKeshvarCode = nullptr, *dcbBimehType = nullptr;
+    QPushButton *cmdKeyOk = nullptr, *cmdKeyReturn = nullptr, *cmdDataOk = nullptr,
+                *cmdDataReturn = nullptr, *cmdDelete = nullptr, *cmdExit = nullptr;
+    QCheckBox *chkAutoSearch = nullptr;
+};
