@@ -186,6 +186,15 @@ void DateEntryBoxes::selectAll(QLineEdit *box)
     box->setSelection(0, box->text().size());
 }
 
+void DateEntryBoxes::keepCaret(QLineEdit *box)
+{
+    // Qt selects the text of a box reached by Tab; the caret stays where it was.
+    if (box->hasSelectedText()) {
+        box->deselect();
+        box->setCursorPosition(m_caretBefore >= 0 ? m_caretBefore : box->text().size());
+    }
+}
+
 void DateEntryBoxes::warn(const QString &text)
 {
     platform::MsgBox(text, kStyleWarning, kTitleWarning);
@@ -205,8 +214,10 @@ void DateEntryBoxes::yearGotFocus()
         return;
     if (!*m_skipSelectAll)
         selectAll(m_year);
-    else
+    else {
         *m_skipSelectAll = false;
+        keepCaret(m_year);
+    }
 }
 
 void DateEntryBoxes::yearLostFocus()
@@ -237,8 +248,10 @@ void DateEntryBoxes::monthGotFocus()
 {
     if (!*m_skipSelectAll)
         selectAll(m_month);
-    else
+    else {
         *m_skipSelectAll = false;
+        keepCaret(m_month);
+    }
 }
 
 void DateEntryBoxes::monthBackspace()
@@ -348,6 +361,7 @@ bool DateEntryBoxes::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::FocusIn: {
         // The box's own focus handling first (Qt selects on Tab), then ours.
+        m_caretBefore = box->cursorPosition();
         static_cast<QObject *>(box)->event(event);
         if (box == m_year)
             yearGotFocus();
@@ -355,6 +369,7 @@ bool DateEntryBoxes::eventFilter(QObject *watched, QEvent *event)
             monthGotFocus();
         else
             dayGotFocus();
+        m_caretBefore = -1;
         return true;
     }
     case QEvent::FocusOut: {

@@ -117,9 +117,11 @@ protected:
 private:
     bool isActive(QLineEdit *box) const;
     static void selectAll(QLineEdit *box);
+    void keepCaret(QLineEdit *box);
     static void warn(const QString &text);
 
     QPointer<QLineEdit> m_year, m_month, m_day;
     bool *m_skipSelectAll;
     bool m_inRule = false;
+    int m_caretBefore = -1; // caret of the box that is getting the focus
 };
