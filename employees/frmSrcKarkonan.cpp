@@ -252,6 +252,20 @@ void frmSrcKarkonan::LoadEmployeeGrid()
 {
     // No handler of its own: the caller reports a failure.
     m_panel->setRows(FormatEmployeeGrid(), employee_search::LoadEmployees());
+    fitColumns();
+}
+
+void frmSrcKarkonan::fitColumns()
+{
+    // A column is never narrower than its header or its values (whole dates).
+    QTableView *grid = m_panel->grid();
+    if (!grid)
+        return;
+    for (int i = 0; i < grid->model()->columnCount(); ++i) {
+        const int width = grid->columnWidth(i);
+        grid->resizeColumnToContents(i);
+        grid->setColumnWidth(i, std::max(width, grid->columnWidth(i)));
+    }
 }
 
 void frmSrcKarkonan::SearchEmployees()
@@ -266,6 +280,7 @@ void frmSrcKarkonan::SearchEmployees()
     criteria.similar = optLikeSearch->isChecked();
     try {
         m_panel->setRows(FormatEmployeeGrid(), employee_search::SearchEmployees(criteria));
+        fitColumns();
     } catch (const platform::Exception &e) {
         // The grid keeps the rows it had.
         ShowErrorMessage(e);

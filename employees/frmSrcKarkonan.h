@@ -46,6 +46,7 @@ private:
     void buildControls();
     QList<GridColumn> FormatEmployeeGrid() const;
     void criterionChanged();
+    void fitColumns();
 
     QLineEdit *txtMelliCode, *txtFamily, *txtName, *txtFatherName, *txtInsuNo, *txtPostCode;
     QGroupBox *Frame1;

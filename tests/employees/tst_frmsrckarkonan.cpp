@@ -210,6 +210,10 @@ private slots:
         const int row = int(gridCodes(w).indexOf("9000000001"));
         QCOMPARE(m->index(row, 4).data().toString(), QStringLiteral(" 1399/01/15 "));
         QCOMPARE(m->index(row, 5).data().toString(), QString());
+        // The date shows whole in its column.
+        const int before = grid->columnWidth(4);
+        grid->resizeColumnToContents(4);
+        QCOMPARE(before, std::max(before, grid->columnWidth(4)));
     }
 
     void lookingOnlyIgnoresAChosenRow()
