@@ -574,6 +574,23 @@ private slots:
         QCOMPARE(column(rows.last(), "TFN"), kOtherTfn);
     }
 
+    void columnWidths_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("width");
+        QTest::addRow("MelliCode") << "MelliCode" << 10;
+        QTest::addRow("Name") << "Name" << 15;
+        QTest::addRow("Family") << "Family" << 50;
+        QTest::addRow("BeginDate") << "BeginDate" << 8;
+        QTest::addRow("HomeAddress") << "HomeAddress" << 150;
+    }
+    void columnWidths()
+    {
+        QFETCH(QString, column);
+        QFETCH(int, width);
+        QCOMPARE(employees::EmployeeColumnWidth(column), width);
+    }
+
     void deleteOfAMissingRowIsReported()
     {
         QVERIFY(!employees::DeleteEmployee(kTfn, kValidCode));
