@@ -245,7 +245,6 @@ void frmKarkonan::buildControls()
         l->addWidget(month);
         l->addWidget(makeLabel(p, QStringLiteral("LblDate"), QStringLiteral("/")));
         l->addWidget(day);
-        l->addStretch(1);
         return p;
     };
     picBeginDate = dateBoxes("picBeginDate", QStringLiteral("txtBeginDate"), txtBeginDate_Year,
@@ -280,16 +279,21 @@ void frmKarkonan::buildControls()
     int i = 0;
     for (const auto &[label, input] : cells) {
         dg->addWidget(label, i / 3, (i % 3) * 2);
-        dg->addWidget(input, i / 3, (i % 3) * 2 + 1);
+        if (input == picBeginDate || input == picEndDate)
+            dg->addWidget(input, i / 3, (i % 3) * 2 + 1, Qt::AlignLeading);
+        else
+            dg->addWidget(input, i / 3, (i % 3) * 2 + 1);
         ++i;
     }
     const int addressRow = (i + 2) / 3;
     dg->addWidget(makeLabel(framData, QStringLiteral("Label7"), kLblHomeAddress), addressRow, 0);
-    dg->addWidget(txtHomeAddress, addressRow, 1, 1, 3);
-    // The exemption's caption is long: a line of its own beside the address.
-    dg->addWidget(makeLabel(framData, QStringLiteral("Label13"), kLblShakhsMoafCode), addressRow,
-                  4);
-    dg->addWidget(dcbShakhsMoafCode, addressRow, 5);
+    dg->addWidget(txtHomeAddress, addressRow, 1, 1, 5);
+    // The exemption kinds have long descriptions: a wide drop-down on a line of its own.
+    auto *moaf = new QHBoxLayout;
+    moaf->addWidget(makeLabel(framData, QStringLiteral("Label13"), kLblShakhsMoafCode));
+    moaf->addWidget(dcbShakhsMoafCode, 2);
+    moaf->addStretch(1);
+    dg->addLayout(moaf, addressRow + 1, 0, 1, 6);
     for (int c = 1; c < 6; c += 2)
         dg->setColumnStretch(c, 1);
 
@@ -300,7 +304,7 @@ void frmKarkonan::buildControls()
     dataButtons->addWidget(cmdDataOk);
     dataButtons->addWidget(cmdDataReturn);
     dataButtons->addStretch(1);
-    dg->addLayout(dataButtons, addressRow + 1, 0, 1, 6);
+    dg->addLayout(dataButtons, addressRow + 2, 0, 1, 6);
     outer->addWidget(framData);
 
     // Browse grid with its search panel.
