@@ -165,7 +165,15 @@ void frmSrcKarkonan::buildControls()
     options.resetFlagsOnStart = false; // the caller's flags are kept
     m_panel = new GridSearchPanel(this, QStringLiteral("dbgLetter_Topic"), options);
     m_panel->model()->setObjectName(QStringLiteral("AdodcGrid"));
-    m_panel->setLoader([this] { LoadEmployeeGrid(); });
+    // OptNormal and clearing chkAutoSearch reload the list; a failure is
+    // reported and the grid keeps its rows.
+    m_panel->setLoader([this] {
+        try {
+            LoadEmployeeGrid();
+        } catch (const platform::Exception &e) {
+            ShowErrorMessage(e);
+        }
+    });
     m_panel->setOpenRow([this] { ReturnSelectedEmployee(); });
 
     // The simple key convention: Tag filter, Enter as Tab, Esc does nothing.

@@ -7,6 +7,7 @@
 #include "Windows.h"
 #include "frmSrcKarkonan.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -410,6 +411,13 @@ private slots:
         QCOMPARE(gridCodes(w).first(), QStringLiteral("X1234"));
         QCOMPARE(gSortAscending, true);
         QCOMPARE(optSort->text(), caption);
+        // In search mode a header click opens no search bar and changes nothing.
+        QTest::mouseClick(child<QRadioButton>(w, "OptSearch"), Qt::LeftButton);
+        const QStringList before = gridCodes(w);
+        grid->horizontalHeader()->sectionClicked(1);
+        QVERIFY(!child<QWidget>(w, "txtSearch")->isVisible());
+        QCOMPARE(gridCodes(w), before);
+        QCOMPARE(gSortAscending, true);
     }
 
     void deleteAndEscDoNothing()
@@ -466,6 +474,28 @@ private slots:
         QCOMPARE(m_seams->boxes.first().style, 0x180000);
         QCOMPARE(m_seams->boxes.first().title, kTitleWarning.trimmed());
         // The grid keeps what it showed.
+        QCOMPARE(gridCodes(w).size(), 4);
+        QVERIFY(w->isVisible());
+    }
+
+    void aFailingReloadIsReported_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addRow("OptNormal") << "OptNormal";
+        QTest::addRow("chkAutoSearch cleared") << "chkAutoSearch";
+    }
+
+    void aFailingReloadIsReported()
+    {
+        QFETCH(QString, control);
+        frmSrcKarkonan *w = open(QString());
+        {
+            Connection c(gConnStr);
+            c.exec("DROP TABLE ZELtbKarkonan");
+        }
+        QTest::mouseClick(w->findChild<QAbstractButton *>(control), Qt::LeftButton);
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes.first().style, 0x180000);
         QCOMPARE(gridCodes(w).size(), 4);
         QVERIFY(w->isVisible());
     }
