@@ -1,7 +1,7 @@
 #include "EmployeeSearch.h"
 
+#include "EmployeeBrowse.h"
 #include "FormHelpers.h"
-#include "SrcKarkonanTexts.h"
 #include "State.h"
 
 #include <QStringList>
@@ -51,7 +51,7 @@ QString searchStatement()
     QStringList conditions;
     for (const QString &column : kColumns)
         conditions << QStringLiteral("(? = '' OR %1 LIKE ? ESCAPE '\\')").arg(foldColumn(column));
-    return kSrcEmployeeQuery + QStringLiteral(" WHERE ") +
+    return employees::EmployeeGridQuery() + QStringLiteral(" WHERE ") +
            conditions.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY val(MelliCode) ");
 }
 
@@ -60,7 +60,7 @@ QString searchStatement()
 platform::Rows LoadEmployees()
 {
     platform::Connection c(gConnStr);
-    return c.select(kSrcEmployeeQuery + QStringLiteral(" ORDER BY MelliCode "));
+    return c.select(employees::EmployeeGridQuery() + QStringLiteral(" ORDER BY MelliCode "));
 }
 
 platform::Rows SearchEmployees(const Criteria &criteria)
@@ -74,21 +74,6 @@ platform::Rows SearchEmployees(const Criteria &criteria)
     }
     platform::Connection c(gConnStr);
     return c.select(searchStatement(), params);
-}
-
-QString FormatGridDate(const QVariant &value)
-{
-    const QString text = value.toString();
-    if (text.isEmpty())
-        return text;
-    bool digits = text.size() > 4;
-    for (const QChar c : text)
-        digits = digits && c.isDigit() && c.unicode() < 128;
-    if (!digits)
-        return text;
-    const qsizetype n = text.size();
-    return QLatin1Char(' ') + text.left(n - 4) + QLatin1Char('/') + text.mid(n - 4, 2) +
-           QLatin1Char('/') + text.right(2) + QLatin1Char(' ');
 }
 
 } // namespace employee_search

@@ -3,10 +3,9 @@
 #include "Db.h"
 
 #include <QString>
-#include <QVariant>
 
-// The employee search: the employee list with the descriptions of its codes,
-// whole or narrowed by the search window's criteria.
+// The employee search window's lists: the employee grid's query (EmployeeBrowse),
+// whole or narrowed by the window's criteria.
 namespace employee_search {
 
 // The criteria boxes; an empty (or blank) value sets no condition.
@@ -29,8 +28,5 @@ platform::Rows LoadEmployees();
 // counts as 0). The typed texts are bound as plain data: quotes, '%' and '_'
 // match themselves.
 platform::Rows SearchEmployees(const Criteria &criteria);
-
-// An eight-digit date as " yyyy/mm/dd "; an empty value stays empty.
-QString FormatGridDate(const QVariant &value);
 
 } // namespace employee_search

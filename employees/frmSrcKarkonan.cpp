@@ -1,5 +1,6 @@
 #include "frmSrcKarkonan.h"
 
+#include "EmployeeBrowse.h"
 #include "EmployeeSearch.h"
 #include "FormBuilder.h"
 #include "FormHelpers.h"
@@ -230,30 +231,18 @@ void frmSrcKarkonan::Form_Load()
 
 QList<GridColumn> frmSrcKarkonan::FormatEmployeeGrid() const
 {
-    using employee_search::FormatGridDate;
-    auto col = [](const char *field, const QString &caption, int width,
-                  std::function<QString(const QVariant &)> format = {}) {
-        return GridColumn{QString::fromLatin1(field), caption, twips(width), std::move(format)};
+    // The employee grid's columns, five of them with captions and widths of their own.
+    QList<GridColumn> columns = employees::EmployeeGridColumns();
+    auto set = [&](int i, const QString &caption, int width) {
+        columns[i].caption = caption;
+        columns[i].width = twips(width);
     };
-    return {
-        col("MelliCode", kSrcColMelliCode, 1500),
-        col("Name", kSrcGridColName, 1200),
-        col("Family", kSrcGridColFamily, 2200),
-        col("FatherName", kSrcGridColFatherName, 1000),
-        col("BeginDate", kSrcGridColBeginDate, 1100, FormatGridDate),
-        col("EndDate", kSrcGridColEndDate, 1100, FormatGridDate),
-        col("PostCode", kSrcGridColPostCode, 1200),
-        col("Semat", kSrcColSemat, 1700),
-        col("Sabege", kSrcGridColSabege, 680),
-        col("Madrak", kSrcColMadrak, 1250),
-        col("Rasteh", kSrcGridColRasteh, 1500),
-        col("InsuNo", kSrcGridColInsuNo, 1100),
-        col("ShakhsMoafCode", kSrcColShakhsMoaf, 1000),
-        col("MelliatCode", kSrcGridColMelliatCode, 600),
-        col("KeshvarCode", kSrcGridColKeshvarCode, 700),
-        col("EstekhdamType", kSrcGridColEstekhdamType, 1200),
-        col("BimehType", kSrcColBimehType, 1400),
-    };
+    set(0, kSrcColMelliCode, 1500);
+    set(7, kSrcColSemat, 1700);
+    set(9, kSrcColMadrak, 1250);
+    set(12, kSrcColShakhsMoaf, 1000);
+    set(16, kSrcColBimehType, 1400);
+    return columns;
 }
 
 void frmSrcKarkonan::LoadEmployeeGrid()
