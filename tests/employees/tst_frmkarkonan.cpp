@@ -49,6 +49,9 @@ const QString kTipKhareji = QStringLiteral("درصورتيکه شماره گذر
 const QString kLblInsurance = QStringLiteral("شماره بيمه :");
 const QString kLblEmployee = QStringLiteral("شماره مستخدم :");
 const QString kForeignDesc = QStringLiteral("خارجي");
+const QString kPostCode =
+    QStringLiteral("در صورت ورود کد پستي آنرا بصورت 10 رقمي بايد وارد نماييد");
+const QString kBeginLater = QStringLiteral("تاريخ شروع به کار نميتواند از تاريخ جاري بزرگتر باشد");
 const QString kNoRecord = QStringLiteral(".چنين رکوردي وجود ندارد");
 const QStringList kCaptions = {QStringLiteral("کدملي/گذرنامه"),
                                QStringLiteral(" نـــام "),
@@ -666,6 +669,182 @@ private slots:
         QCOMPARE(p->rowCount(), 2);
         // In sort or search mode the rows come ordered by family name.
         QCOMPARE(p->model()->record(0).value("MelliCode").toString(), kCode2);
+    }
+
+    void escWithSearchBarOpenOnlyClosesIt()
+    {
+        storeEmployee(kTfn, kCode, "a", "b");
+        frmKarkonan *w = open();
+        enterKey(w, kCode);
+        w->browser()->setMode(GridSearchPanel::Search);
+        w->browser()->headClick(1);
+        auto *search = child<QLineEdit>(w, "txtSearch");
+        QVERIFY(search->isVisible());
+        QTest::keyClick(search, Qt::Key_Escape);
+        QVERIFY(!search->isVisible());
+        QVERIFY(w->isVisible());
+        QVERIFY(child<QPushButton>(w, "cmdDataOk")->isEnabled());
+        QCOMPARE(child<QLineEdit>(w, "txtName")->text(), "a");
+    }
+
+    // A stored Iranian opened with the passport option switches back to optIrani.
+    void storedNationalityChoosesOption()
+    {
+        storeEmployee(kTfn, kCode, "a", "b");
+        frmKarkonan *w = open();
+        QTest::mouseClick(child<QRadioButton>(w, "optKhareji"), Qt::LeftButton);
+        enterKey(w, kCode);
+        QVERIFY(w->recordExists());
+        QVERIFY(child<QRadioButton>(w, "optIrani")->isChecked());
+        QCOMPARE(child<QLabel>(w, "lblMelliCode")->text(), kLblIrani);
+        QCOMPARE(BoundValue(child<QComboBox>(w, "dcbKeshvarCode")), "1");
+        QVERIFY(!child<QComboBox>(w, "dcbKeshvarCode")->isEnabled());
+    }
+
+    void dataChecksRefuse_data()
+    {
+        QTest::addColumn<QString>("postCode");
+        QTest::addColumn<QString>("beginYear");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("focus");
+        QTest::addRow("short postal code") << "12345"
+                                           << "1388" << kPostCode << "txtPostCode";
+        QTest::addRow("begin date after today") << ""
+                                                << "1499" << kBeginLater << "txtBeginDate_Year";
+    }
+    void dataChecksRefuse()
+    {
+        QFETCH(QString, postCode);
+        QFETCH(QString, beginYear);
+        QFETCH(QString, message);
+        QFETCH(QString, focus);
+        frmKarkonan *w = open();
+        enterKey(w, kCode);
+        fillRequired(w);
+        typeInto(w, "txtPostCode", postCode);
+        typeInto(w, "txtBeginDate_Year", beginYear);
+        typeInto(w, "txtBeginDate_Month", "01");
+        typeInto(w, "txtBeginDate_Day", "01");
+        QTest::mouseClick(child<QPushButton>(w, "cmdDataOk"), Qt::LeftButton);
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text, message);
+        QCOMPARE(m_seams->boxes[0].style, 0x90010);
+        QCOMPARE(m_seams->boxes[0].title, kWarningTitle);
+        QVERIFY(employeeRows(kCode).isEmpty());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+        QVERIFY(child<QPushButton>(w, "cmdDataOk")->isEnabled());
+    }
+
+    // An other-text added before a refused check stays, the drop-down takes its
+    // code, and the next save stores that code without adding it again.
+    void otherTextKeptAfterRefusal()
+    {
+        frmKarkonan *w = open();
+        enterKey(w, kCode);
+        fillRequired(w);
+        SetBoundValue(child<QComboBox>(w, "dcbSemat"), "0");
+        const QString otherText = QStringLiteral("تهران");
+        typeInto(w, "txtSematSayer", otherText);
+        typeInto(w, "txtBeginDate_Year", "1499");
+        typeInto(w, "txtBeginDate_Month", "01");
+        typeInto(w, "txtBeginDate_Day", "01");
+        QTest::mouseClick(child<QPushButton>(w, "cmdDataOk"), Qt::LeftButton);
+        QCOMPARE(m_seams->lastText(), kBeginLater);
+        Connection c(gConnStr);
+        const auto entry = [&] {
+            return c.select("SELECT SCode FROM ZELtbCoding WHERE MCode = '2' AND SDesc = ?",
+                            {otherText});
+        };
+        QCOMPARE(entry().size(), 1);
+        const QString code = entry()[0].value("SCode").toString();
+        QCOMPARE(BoundValue(child<QComboBox>(w, "dcbSemat")), code);
+        QVERIFY(!child<QLineEdit>(w, "txtSematSayer")->isEnabled());
+        QVERIFY(child<QLineEdit>(w, "txtSematSayer")->text().isEmpty());
+        auto *year = child<QLineEdit>(w, "txtBeginDate_Year");
+        year->setFocus();
+        year->selectAll();
+        typeText(year, "1388");
+        QTest::mouseClick(child<QPushButton>(w, "cmdDataOk"), Qt::LeftButton);
+        QCOMPARE(entry().size(), 1);
+        QCOMPARE(employeeRows(kCode)[0].value("Semat").toString(), code);
+    }
+
+    // A name typed under insurance type 0 is emptied by a user's insurance type,
+    // so the save adds no entry.
+    void usersInsuranceEmptiesName()
+    {
+        {
+            Connection c(gConnStr);
+            c.exec("INSERT INTO ZELtbCoding (MCode, MDesc, SCode, SDesc) VALUES "
+                   "('16', 'x', '4', 'y')");
+        }
+        frmKarkonan *w = open();
+        enterKey(w, kCode);
+        fillRequired(w);
+        auto *type = child<QComboBox>(w, "dcbBimehType");
+        SetBoundValue(type, "0");
+        typeInto(w, "txtBimehSayer", QStringLiteral("تهران"));
+        QVERIFY(SetBoundValue(type, "4"));
+        QVERIFY(child<QLineEdit>(w, "txtBimehSayer")->text().isEmpty());
+        QVERIFY(child<QLineEdit>(w, "txtInsuNo")->isEnabled());
+        QCOMPARE(child<QLabel>(w, "LabelBimeNO")->text(), kLblInsurance);
+        Connection c(gConnStr);
+        const int before = c.scalar("SELECT count(*) FROM ZELtbCoding WHERE MCode = '16'").toInt();
+        QTest::mouseClick(child<QPushButton>(w, "cmdDataOk"), Qt::LeftButton);
+        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+        QCOMPARE(c.scalar("SELECT count(*) FROM ZELtbCoding WHERE MCode = '16'").toInt(), before);
+        QCOMPARE(employeeRows(kCode)[0].value("BimehType").toString(), "4");
+    }
+
+    void enterOnIranianRowChoosesNationalCode()
+    {
+        storeEmployee(kTfn, kCode, "a", "b");
+        frmKarkonan *w = open();
+        QTest::mouseClick(child<QRadioButton>(w, "optKhareji"), Qt::LeftButton);
+        QTableView *grid = w->browser()->grid();
+        grid->setFocus();
+        grid->setCurrentIndex(w->browser()->proxy()->index(0, 0));
+        const QPoint at = grid->visualRect(grid->currentIndex()).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(child<QRadioButton>(w, "optIrani")->isChecked());
+        QVERIFY(w->recordExists());
+        QCOMPARE(child<QLineEdit>(w, "txtMelliCode")->text(), kCode);
+    }
+
+    // A statement that fails keeps the data stage with what was typed.
+    void failedInsertKeepsTypedValues()
+    {
+        frmKarkonan *w = open();
+        enterKey(w, kCode);
+        fillRequired(w);
+        {
+            Connection c(gConnStr);
+            c.exec("ALTER TABLE ZELtbKarkonan RENAME TO ZELtbKarkonanOld");
+        }
+        QTest::mouseClick(child<QPushButton>(w, "cmdDataOk"), Qt::LeftButton);
+        QVERIFY(!m_seams->boxes.isEmpty());
+        QVERIFY(child<QPushButton>(w, "cmdDataOk")->isEnabled());
+        QCOMPARE(child<QLineEdit>(w, "txtName")->text(), "n");
+        QCOMPARE(child<QLineEdit>(w, "txtMelliCode")->text(), kCode);
+    }
+
+    // Delete on a foreign employee's row takes the passport number as the key,
+    // as Enter does: no national-code refusal before the question.
+    void deleteKeyOnForeignRow()
+    {
+        storeEmployee(kTfn, "AB123", "f", "g", "2", "3");
+        frmKarkonan *w = open();
+        QTableView *grid = w->browser()->grid();
+        grid->setFocus();
+        grid->setCurrentIndex(w->browser()->proxy()->index(0, 0));
+        m_seams->answer(platform::vbYes);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text, kConfirm);
+        QVERIFY(employeeRows("AB123").isEmpty());
+        QCOMPARE(child<QLabel>(w, "LabelGridCount")->text(), "0");
+        QVERIFY(grid->hasFocus());
     }
 
 private:
