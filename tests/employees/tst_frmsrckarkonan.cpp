@@ -8,6 +8,7 @@
 #include "frmSrcKarkonan.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -357,6 +358,17 @@ private slots:
         // All boxes empty: every employee, by the numeric value of the code.
         QCOMPARE(gridCodes(w), QStringList({"X1234", "55", "0100000002", "9000000001"}));
         QCOMPARE(countText(w), QStringLiteral("4"));
+    }
+
+    void enterMovesOnAndEscStaysOpen()
+    {
+        frmSrcKarkonan *w = open(QString());
+        auto *melli = child<QLineEdit>(w, "txtMelliCode");
+        melli->setFocus();
+        QTest::keyClick(melli, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(w, "txtFamily"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(w->isVisible());
     }
 
     void digitBoxesDropOtherKeys()
