@@ -81,7 +81,9 @@ class DateEntryBoxes : public QObject
     Q_OBJECT
 public:
     // skipSelectAll: the window's mSkipSelectAll, shared by all its dates; must
-    // outlive the boxes. Sets MaxLength 4, 2, 2.
+    // outlive the boxes. Typing is limited to 4, 2 and 2 digits by a validator;
+    // the boxes' own maxLength is lifted, since it would also cut text the
+    // program sets (a completed year of five characters).
     DateEntryBoxes(QLineEdit *year, QLineEdit *month, QLineEdit *day, bool *skipSelectAll,
                    QObject *parent = nullptr);
 

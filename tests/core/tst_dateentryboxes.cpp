@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include <QDialog>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -400,6 +401,55 @@ private slots:
             QCOMPARE(m_w->window.focusWidget(), e); // back on the box, text selected
             QCOMPARE(e->selectedText(), typed);
         }
+    }
+
+    // Focus lost to a message box, a popup or another window is no leaving:
+    // nothing is completed and nothing refused.
+    void focusLostToAnotherWindow_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("reason");
+        QTest::addRow("year, window") << "year"
+                                      << "89" << int(Qt::ActiveWindowFocusReason);
+        QTest::addRow("month, window") << "month"
+                                       << "0" << int(Qt::ActiveWindowFocusReason);
+        QTest::addRow("month, popup") << "month"
+                                      << "7" << int(Qt::PopupFocusReason);
+        QTest::addRow("day, popup") << "day"
+                                    << "0" << int(Qt::PopupFocusReason);
+    }
+    void focusLostToAnotherWindow()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(int, reason);
+        QLineEdit *e = box == "year" ? m_w->year : box == "month" ? m_w->month : m_w->day;
+        e->setText(typed);
+        e->setFocus();
+        QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(reason));
+        QCoreApplication::sendEvent(e, &out);
+        QCoreApplication::processEvents();
+        QCOMPARE(e->text(), typed);
+        QVERIFY(m_seams->boxes.isEmpty());
+    }
+
+    // What the program writes into a box moves no focus and checks no month.
+    void assignedTextMovesNothing()
+    {
+        m_w->after->setFocus();
+        m_w->year->setText("1389");
+        m_w->month->setText("13");
+        m_w->day->setText("12");
+        QCOMPARE(m_w->window.focusWidget(), m_w->after);
+        QCOMPARE(m_w->month->text(), QStringLiteral("13"));
+        QVERIFY(m_seams->boxes.isEmpty());
+        // The day is checked whoever writes it.
+        m_w->day->setText("32");
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text, kMsgDayBig);
+        QCOMPARE(m_w->day->text(), QString());
+        QCOMPARE(m_w->window.focusWidget(), m_w->day);
     }
 
     // A completed year of three or five characters makes no date.

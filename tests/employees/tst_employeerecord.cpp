@@ -2,9 +2,11 @@
 #include "Db.h"
 #include "EmployeeRecord.h"
 #include "Messages.h"
+#include "ShamsiDate.h"
 #include "State.h"
 #include "TestSupport.h"
 
+#include <QDate>
 #include <QTest>
 #include <memory>
 
@@ -376,6 +378,12 @@ private slots:
     void updateKeepsKeyAndChangesTheRest()
     {
         QVERIFY(employees::SaveEmployee(input(iranian())).written);
+        {
+            // The same code under another payer is another employee.
+            Connection c(gConnStr);
+            addPayerRow(c, kOtherTfn, "1");
+            addEmployeeRow(c, kOtherTfn, kValidCode, QStringLiteral("قبلي"));
+        }
         EmployeeValues v = iranian();
         v.Name = QStringLiteral("رضا");
         v.BimehType = QStringLiteral("3");
@@ -383,9 +391,12 @@ private slots:
         v.EndDate = QStringLiteral("14000101");
         QVERIFY(employees::SaveEmployee(input(v, true)).written);
         const platform::Rows rows = employeeRows();
-        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(column(rows[0], "TFN"), kTfn);
         QCOMPARE(column(rows[0], "MelliCode"), kValidCode);
         QCOMPARE(column(rows[0], "Name"), QStringLiteral("رضا"));
+        QCOMPARE(column(rows[1], "Name"), QStringLiteral("قبلي"));
+        QCOMPARE(column(rows[1], "BimehType"), QString());
         QCOMPARE(column(rows[0], "BimehType"), QStringLiteral("3"));
         QCOMPARE(column(rows[0], "InsuNo"), QString());
         QCOMPARE(column(rows[0], "EndDate"), QStringLiteral("14000101"));
@@ -516,6 +527,32 @@ private slots:
         QCOMPARE(column(employeeRows().first(), "Semat"), next);
     }
 
+    // Against the real date: today passes, tomorrow is refused, a part-date passes.
+    void beginDateAgainstToday_data()
+    {
+        QTest::addColumn<QString>("joined");
+        QTest::addColumn<bool>("refused");
+        QTest::addRow("today") << ShamsiDate(true) << false;
+        QTest::addRow("yesterday") << ShamsiDate(QDate::currentDate().addDays(-1), true) << false;
+        QTest::addRow("tomorrow") << ShamsiDate(QDate::currentDate().addDays(1), true) << true;
+        QTest::addRow("next year") << ShamsiDate(QDate::currentDate().addYears(1), true) << true;
+        QTest::addRow("empty") << QString() << false;
+        QTest::addRow("year and month only") << ShamsiDate(true).left(6) << false;
+    }
+    void beginDateAgainstToday()
+    {
+        QFETCH(QString, joined);
+        QFETCH(bool, refused);
+        const auto r = employees::CheckBeginDate(joined);
+        QCOMPARE(r.has_value(), refused);
+        if (r) {
+            QCOMPARE(r->text, kMsgBeginLater);
+            QCOMPARE(r->style, kWarnStyle);
+            QCOMPARE(r->title, kWarnTitle);
+            QCOMPARE(r->focus, QStringLiteral("txtBeginDate_Year"));
+        }
+    }
+
     // The guard counts a salary row of any payer; a trailing blank in the box
     // does not hide the rows.
     void deleteGuard_data()
@@ -569,6 +606,7 @@ private slots:
         QCOMPARE(m_seams->boxes.size(), 1);
         QCOMPARE(m_seams->boxes[0].style, 0x24);
         QCOMPARE(m_seams->boxes[0].text, QStringLiteral("  آيا  مطمئن  هستيد ؟"));
+        QCOMPARE(m_seams->boxes[0].title, QString(23, QLatin1Char(' ')) + QStringLiteral("حذف "));
         const platform::Rows rows = employeeRows();
         QCOMPARE(rows.size(), deleted ? 1 : 2);
         QCOMPARE(column(rows.last(), "TFN"), kOtherTfn);
