@@ -552,6 +552,109 @@ private slots:
         QCOMPARE(child<QLabel>(w, "LabelGridCount")->text(), QString::number(left));
     }
 
+    // A key box that holds text makes cmdKeyOk the default; typed in and emptied
+    // again, cmdKeyOk is disabled and Esc no longer leaves the window.
+    void keyBoxDrivesDefaultButtonAndEsc()
+    {
+        frmKarkonan *w = open();
+        auto *box = child<QLineEdit>(w, "txtMelliCode");
+        auto *ok = child<QPushButton>(w, "cmdKeyOk");
+        box->setFocus();
+        typeText(box, "1");
+        QVERIFY(ok->isEnabled());
+        QVERIFY(ok->isDefault());
+        typeText(box, " ");
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QVERIFY(!ok->isEnabled());
+        QVERIFY(!ok->isDefault());
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(w->isVisible());
+        QVERIFY(m_seams->boxes.isEmpty());
+    }
+
+    // The data stage's return writes nothing and goes back to an empty key stage.
+    void dataReturnWritesNothing()
+    {
+        storeEmployee(kTfn, kCode, "a", "b");
+        frmKarkonan *w = open();
+        enterKey(w, kCode);
+        QVERIFY(child<QCheckBox>(w, "chkAutoSearch")->isEnabled());
+        typeInto(w, "txtName", "zz");
+        QTest::mouseClick(child<QPushButton>(w, "cmdDataReturn"), Qt::LeftButton);
+        QVERIFY(m_seams->boxes.isEmpty());
+        QCOMPARE(employeeRows(kCode)[0].value("Name").toString(), "a");
+        auto *box = child<QLineEdit>(w, "txtMelliCode");
+        QVERIFY(box->isEnabled());
+        QVERIFY(box->text().isEmpty());
+        QVERIFY(box->hasFocus());
+        QVERIFY(!child<QLineEdit>(w, "txtName")->isEnabled());
+        QVERIFY(child<QLineEdit>(w, "txtName")->text().isEmpty());
+        QVERIFY(!child<QCheckBox>(w, "chkAutoSearch")->isEnabled());
+        QVERIFY(!child<QPushButton>(w, "cmdDelete")->isEnabled());
+        QVERIFY(w->isVisible());
+    }
+
+    // The job category and the exemption kind show their whole description as tooltip.
+    void longDescriptionsInTooltip_data()
+    {
+        QTest::addColumn<QString>("combo");
+        QTest::addRow("rasteh") << "dcbRasteh";
+        QTest::addRow("moaf") << "dcbShakhsMoafCode";
+    }
+    void longDescriptionsInTooltip()
+    {
+        QFETCH(QString, combo);
+        frmKarkonan *w = open();
+        enterKey(w, kCode);
+        auto *c = w->findChild<QComboBox *>(combo);
+        QVERIFY(c && c->count() > 1);
+        c->setCurrentIndex(c->count() - 1);
+        QVERIFY(!c->currentText().isEmpty());
+        QCOMPARE(c->toolTip(), c->currentText());
+    }
+
+    // Six boxes select their whole text when they gain the focus.
+    void boxesSelectAllOnFocus_data()
+    {
+        QTest::addColumn<QString>("box");
+        for (const char *name : {"txtName", "txtFamily", "txtFatherName", "txtPostCode",
+                                 "txtSabege", "txtHomeAddress"})
+            QTest::addRow("%s", name) << name;
+    }
+    void boxesSelectAllOnFocus()
+    {
+        QFETCH(QString, box);
+        frmKarkonan *w = open();
+        enterKey(w, kCode);
+        auto *b = w->findChild<QLineEdit *>(box);
+        QVERIFY(b);
+        b->setText("12");
+        b->deselect();
+        child<QPushButton>(w, "cmdDataReturn")->setFocus();
+        QApplication::processEvents();
+        b->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        QCOMPARE(b->selectedText(), QStringLiteral("12"));
+    }
+
+    // Loading a stored employee narrows the grid to its name; clearing
+    // chkAutoSearch in the data stage brings back every employee.
+    void loadedEmployeeNarrowsGridUntilAutoSearchCleared()
+    {
+        storeEmployee(kTfn, kCode, QStringLiteral("مدير"), "b");
+        storeEmployee(kTfn, kCode2, QStringLiteral("معاون"), "d");
+        frmKarkonan *w = open();
+        QCOMPARE(w->browser()->rowCount(), 2);
+        enterKey(w, kCode);
+        QCOMPARE(w->browser()->rowCount(), 1);
+        QCOMPARE(child<QLabel>(w, "LabelGridCount")->text(), "1");
+        QTest::mouseClick(child<QCheckBox>(w, "chkAutoSearch"), Qt::LeftButton);
+        QCOMPARE(w->browser()->rowCount(), 2);
+        QCOMPARE(child<QLabel>(w, "LabelGridCount")->text(), "2");
+        QVERIFY(child<QRadioButton>(w, "OptNormal")->isChecked());
+    }
+
     void escInDropDownReturnsToKeyStage()
     {
         storeEmployee(kTfn, kCode, "a", "b");
