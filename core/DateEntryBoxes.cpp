@@ -1,5 +1,6 @@
 #include "DateEntryBoxes.h"
 
+#include "FormBuilder.h"
 #include "FormHelpers.h"
 #include "Messages.h"
 #include "ShamsiDate.h"
@@ -7,6 +8,9 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
@@ -155,6 +159,37 @@ DateEntryBoxes::DateEntryBoxes(QLineEdit *year, QLineEdit *month, QLineEdit *day
     connect(year, &QLineEdit::textChanged, this, &DateEntryBoxes::yearChange);
     connect(month, &QLineEdit::textChanged, this, &DateEntryBoxes::monthChange);
     connect(day, &QLineEdit::textChanged, this, &DateEntryBoxes::dayChange);
+}
+
+DateEntryBoxes *DateEntryBoxes::create(QWidget *parent, const QString &picName,
+                                       const QString &field, bool *skipSelectAll,
+                                       const QString &yearTag)
+{
+    QFrame *pic = makeFrame(parent, picName);
+    pic->setFrameShape(QFrame::NoFrame);
+    // Digits read left to right: year / month / day.
+    pic->setLayoutDirection(Qt::LeftToRight);
+    auto *layout = new QHBoxLayout(pic);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    QLineEdit *year = makeBox(pic, field + QStringLiteral("_Year"), dates::kYearLength, yearTag);
+    QLineEdit *month = makeBox(pic, field + QStringLiteral("_Month"), dates::kMonthLength);
+    QLineEdit *day = makeBox(pic, field + QStringLiteral("_Day"), dates::kDayLength);
+    const QFontMetrics fm(year->font());
+    for (QLineEdit *b : {year, month, day}) {
+        b->setAlignment(Qt::AlignCenter);
+        b->setLayoutDirection(Qt::LeftToRight);
+        const int digits = b == year ? 5 : 2; // room for a completed five-character year
+        b->setFixedWidth(fm.horizontalAdvance(QString(digits, QLatin1Char('0'))) + 16);
+    }
+    layout->addWidget(year);
+    layout->addWidget(makeLabel(pic, QStringLiteral("LblDate"), QStringLiteral("/ ")));
+    layout->addWidget(month);
+    layout->addWidget(makeLabel(pic, QStringLiteral("LblDate"), QStringLiteral("/")));
+    layout->addWidget(day);
+    auto *boxes = new DateEntryBoxes(year, month, day, skipSelectAll, pic);
+    boxes->m_picture = pic;
+    return boxes;
 }
 
 QString DateEntryBoxes::value() const

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <QFrame>
 #include <QLineEdit>
 
 // A Solar Hijri date typed in three boxes: year (4), month (2), day (2).
@@ -87,6 +88,14 @@ public:
     DateEntryBoxes(QLineEdit *year, QLineEdit *month, QLineEdit *day, bool *skipSelectAll,
                    QObject *parent = nullptr);
 
+    // Builds a date's picture box `picName` inside `parent`: txt<field>_Year,
+    // a label "/ ", txt<field>_Month, a label "/", txt<field>_Day, side by side
+    // (digits read left to right; the labels are named LblDate), and installs the
+    // behaviour on them. The caller places pictureBox() and sets the tab indexes.
+    static DateEntryBoxes *create(QWidget *parent, const QString &picName, const QString &field,
+                                  bool *skipSelectAll, const QString &yearTag = QString());
+    QFrame *pictureBox() const { return m_picture; }
+
     QLineEdit *yearBox() const { return m_year; }
     QLineEdit *monthBox() const { return m_month; }
     QLineEdit *dayBox() const { return m_day; }
@@ -123,6 +132,7 @@ private:
     static void warn(const QString &text);
 
     QPointer<QLineEdit> m_year, m_month, m_day;
+    QPointer<QFrame> m_picture;
     bool *m_skipSelectAll;
     bool m_inRule = false;
     int m_caretBefore = -1; // caret of the box that is getting the focus

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 #include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -450,6 +452,50 @@ private slots:
         QCOMPARE(m_seams->boxes[0].text, kMsgDayBig);
         QCOMPARE(m_w->day->text(), QString());
         QCOMPARE(m_w->window.focusWidget(), m_w->day);
+    }
+
+    // The factory builds the picture box: year "/ " month "/" day, named by field.
+    void createBuildsThePictureBox()
+    {
+        QDialog window;
+        bool skip = false;
+        DateEntryBoxes *boxes = DateEntryBoxes::create(&window, QStringLiteral("picBeginDate"),
+                                                       QStringLiteral("txtBeginDate"), &skip,
+                                                       QStringLiteral("+DigitOnly"));
+        QFrame *pic = window.findChild<QFrame *>("picBeginDate");
+        QVERIFY(pic);
+        QCOMPARE(boxes->pictureBox(), pic);
+        auto *year = pic->findChild<QLineEdit *>("txtBeginDate_Year");
+        auto *month = pic->findChild<QLineEdit *>("txtBeginDate_Month");
+        auto *day = pic->findChild<QLineEdit *>("txtBeginDate_Day");
+        QVERIFY(year && month && day);
+        QCOMPARE(boxes->yearBox(), year);
+        QCOMPARE(year->property("Tag").toString(), QStringLiteral("+DigitOnly"));
+        QVERIFY(month->property("Tag").toString().isEmpty());
+        const QList<QLabel *> labels = pic->findChildren<QLabel *>("LblDate");
+        QCOMPARE(labels.size(), 2);
+        window.resize(300, 60);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // Side by side, left to right: year, "/ ", month, "/", day.
+        QLabel *first = labels[0]->x() < labels[1]->x() ? labels[0] : labels[1];
+        QLabel *second = first == labels[0] ? labels[1] : labels[0];
+        QCOMPARE(first->text(), QStringLiteral("/ "));
+        QCOMPARE(second->text(), QStringLiteral("/"));
+        QVERIFY(year->x() < first->x() && first->x() < month->x());
+        QVERIFY(month->x() < second->x() && second->x() < day->x());
+        // A completed five-character year shows whole.
+        year->setText(QStringLiteral("13123"));
+        QVERIFY(year->fontMetrics().horizontalAdvance(year->text()) < year->width() - 4);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        year->clear();
+        year->setFocus();
+        QTest::keyClicks(year, "1389");
+        QCOMPARE(window.focusWidget(), month);
+        QTest::keyClicks(month, "05");
+        QTest::keyClicks(day, "12");
+        QCOMPARE(boxes->value(), QStringLiteral("13890512"));
     }
 
     // A completed year of three or five characters makes no date.
