@@ -10,8 +10,8 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -169,6 +169,8 @@ DateEntryBoxes *DateEntryBoxes::create(QWidget *parent, const QString &picName,
     pic->setFrameShape(QFrame::NoFrame);
     // Digits read left to right: year / month / day.
     pic->setLayoutDirection(Qt::LeftToRight);
+    // The three boxes stay together whatever room the window's layout offers.
+    pic->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *layout = new QHBoxLayout(pic);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);

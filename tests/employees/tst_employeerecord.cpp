@@ -572,6 +572,8 @@ private slots:
             addEmployeeRow(c, kTfn, kValidCode);
             addSalaryRow(c, salaryTfn, kValidCode, "1389", "05");
         }
+        // A quote in the box is a value, not SQL: it matches no salary row.
+        QVERIFY(!employees::CheckDelete(QStringLiteral("' OR '1'='1")));
         const auto r = employees::CheckDelete(typed);
         QVERIFY(r);
         QCOMPARE(r->text, kMsgGuard);
