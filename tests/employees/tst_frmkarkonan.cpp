@@ -655,6 +655,79 @@ private slots:
         QVERIFY(child<QRadioButton>(w, "OptNormal")->isChecked());
     }
 
+    // The window leaves by cmdKeyReturn, cmdExit (also from the data stage) or
+    // Esc; nothing survives into the next opening, which starts Iranian.
+    void leavingAndReopening_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("dataStage");
+        QTest::addRow("key return") << "cmdKeyReturn" << false;
+        QTest::addRow("exit") << "cmdExit" << false;
+        QTest::addRow("exit from data stage") << "cmdExit" << true;
+        QTest::addRow("esc") << "esc" << false;
+    }
+    void leavingAndReopening()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, dataStage);
+        frmKarkonan *w = open();
+        QTest::mouseClick(child<QRadioButton>(w, "optKhareji"), Qt::LeftButton);
+        if (dataStage) {
+            enterKey(w, "AB12");
+            typeInto(w, "txtName", "n");
+        }
+        if (how == "esc")
+            QTest::keyClick(child<QLineEdit>(w, "txtMelliCode"), Qt::Key_Escape);
+        else
+            QTest::mouseClick(w->findChild<QPushButton *>(how), Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QVERIFY(employeeRows("AB12").isEmpty());
+
+        w = open();
+        QVERIFY(child<QRadioButton>(w, "optIrani")->isChecked());
+        QCOMPARE(child<QLabel>(w, "lblMelliCode")->text(), kLblIrani);
+        QCOMPARE(controlTag(child<QLineEdit>(w, "txtMelliCode")), "+DigitOnly+N");
+        QVERIFY(child<QLineEdit>(w, "txtMelliCode")->isEnabled());
+        QVERIFY(child<QLineEdit>(w, "txtMelliCode")->text().isEmpty());
+        QVERIFY(!child<QLineEdit>(w, "txtName")->isEnabled());
+        QVERIFY(child<QLineEdit>(w, "txtName")->text().isEmpty());
+        QVERIFY(!child<QCheckBox>(w, "chkAutoSearch")->isEnabled());
+        QVERIFY(m_seams->boxes.isEmpty());
+    }
+
+    // A load that fails on the coding lists shows ShowErrorMessage and stops
+    // there; a failing grid query shows "Unknown Error : ".
+    void loadFailures_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("title");
+        QTest::addRow("coding lists")
+            << "ZELtbCoding" << QStringLiteral("خطاي ناشناخته با جزئيات زير رخ داده است : ")
+            << 0x180000 << QStringLiteral("اخطار");
+        QTest::addRow("employees") << "ZELtbKarkonan" << QStringLiteral("Unknown Error : ") << 0
+                                   << platform::applicationTitle();
+    }
+    void loadFailures()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, start);
+        QFETCH(int, style);
+        QFETCH(QString, title);
+        {
+            Connection c(gConnStr);
+            c.exec(QStringLiteral("ALTER TABLE %1 RENAME TO Gone").arg(table));
+        }
+        frmKarkonan *w = open();
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QVERIFY2(m_seams->boxes[0].text.startsWith(start), qPrintable(m_seams->boxes[0].text));
+        QCOMPARE(m_seams->boxes[0].style, style);
+        QCOMPARE(m_seams->boxes[0].title, title);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->browser()->rowCount(), 0);
+    }
+
     void escInDropDownReturnsToKeyStage()
     {
         storeEmployee(kTfn, kCode, "a", "b");
