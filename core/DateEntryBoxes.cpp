@@ -400,6 +400,13 @@ bool DateEntryBoxes::eventFilter(QObject *watched, QEvent *event)
         // The box's own focus handling first (Qt selects on Tab), then ours.
         m_caretBefore = box->cursorPosition();
         static_cast<QObject *>(box)->event(event);
+        // Focus given back by a closing message box, popup or window is no
+        // entering: the selection and the skip flag stay as they were.
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+            m_caretBefore = -1;
+            return true;
+        }
         if (box == m_year)
             yearGotFocus();
         else if (box == m_month)

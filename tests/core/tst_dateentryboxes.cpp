@@ -434,6 +434,13 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(e->text(), typed);
         QVERIFY(m_seams->boxes.isEmpty());
+        // Coming back is no entering: the skip flag stays for the next real one.
+        m_w->skipSelectAll = true;
+        e->setCursorPosition(1);
+        QFocusEvent in(QEvent::FocusIn, Qt::FocusReason(reason));
+        QCoreApplication::sendEvent(e, &in);
+        QVERIFY(m_w->skipSelectAll);
+        QVERIFY(!e->hasSelectedText());
     }
 
     // What the program writes into a box moves no focus and checks no month.
