@@ -1005,6 +1005,29 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, "txtMelliCode")->text(), kCode);
     }
 
+    // An update that changes no row (the employee vanished meanwhile) is reported
+    // under "Update"; the typed values stay and nothing is inserted.
+    void failedUpdateKeepsTypedValues()
+    {
+        storeEmployee(kTfn, kCode, "a", "b");
+        frmKarkonan *w = open();
+        enterKey(w, kCode);
+        QVERIFY(w->recordExists());
+        {
+            Connection c(gConnStr);
+            c.exec("DELETE FROM ZELtbKarkonan");
+        }
+        typeInto(w, "txtName", "z");
+        typeInto(w, "txtFatherName", "p");
+        QTest::mouseClick(child<QPushButton>(w, "cmdDataOk"), Qt::LeftButton);
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].title, "Update");
+        QCOMPARE(m_seams->boxes[0].style, 0x30);
+        QVERIFY(employeeRows(kCode).isEmpty());
+        QVERIFY(child<QPushButton>(w, "cmdDataOk")->isEnabled());
+        QCOMPARE(child<QLineEdit>(w, "txtName")->text(), "z");
+    }
+
     // Delete on a foreign employee's row takes the passport number as the key,
     // as Enter does: no national-code refusal before the question.
     void deleteKeyOnForeignRow()
