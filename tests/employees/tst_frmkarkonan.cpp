@@ -10,6 +10,7 @@
 #include "Windows.h"
 #include "frmKarkonan.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -192,6 +193,46 @@ private slots:
         if (width)
             QCOMPARE(qobject_cast<QLineEdit *>(c)->maxLength(), width);
         QCOMPARE(containerName(c), frame);
+    }
+
+    // Captions of the named labels, options, buttons and the check box.
+    void captions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("Label3") << "Label3" << QStringLiteral("مشخصات دريافت کنندگان حقوق");
+        QTest::addRow("lblLTabeyat") << "lblLTabeyat" << QStringLiteral("تابعيت حقوق بگير :");
+        QTest::addRow("optIrani") << "optIrani" << QStringLiteral("ايراني");
+        QTest::addRow("optKhareji") << "optKhareji" << QStringLiteral("خارجي");
+        QTest::addRow("cmdKeyOk") << "cmdKeyOk" << QStringLiteral("تاييد");
+        QTest::addRow("cmdKeyReturn") << "cmdKeyReturn" << QStringLiteral("انصراف");
+        QTest::addRow("Label5") << "Label5"
+                                << QStringLiteral("مسئوليت و عواقب ناشي از ورود اشتباه شماره ملي / "
+                                                  "شماره گذرنامه به عهده پرداخت کننده حقوق ميباشد");
+        QTest::addRow("LabelSematSayer") << "LabelSematSayer" << QStringLiteral("شرح سمت يا شغل :");
+        QTest::addRow("LabelBimehSayer")
+            << "LabelBimehSayer" << QStringLiteral("شرح يا نام بيمه :");
+        QTest::addRow("LabelBimeNO") << "LabelBimeNO" << QStringLiteral("شماره بيمه :");
+        QTest::addRow("cmdDataOk") << "cmdDataOk" << QStringLiteral(" &ذخيره");
+        QTest::addRow("cmdDataReturn") << "cmdDataReturn" << QStringLiteral("&انصراف");
+        QTest::addRow("cmdDelete") << "cmdDelete" << QStringLiteral(" &حذف حقوق بگير");
+        QTest::addRow("cmdExit") << "cmdExit" << QStringLiteral("&خروج");
+        QTest::addRow("chkAutoSearch") << "chkAutoSearch" << QStringLiteral("جستجوي اتوماتيک");
+        QTest::addRow("lblGridCount") << "lblGridCount" << QStringLiteral("تعداد سطرهاي جدول :");
+    }
+    void captions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        frmKarkonan *w = open();
+        QWidget *c = w->findChild<QWidget *>(name);
+        QVERIFY2(c, qPrintable(name));
+        if (auto *l = qobject_cast<QLabel *>(c))
+            QCOMPARE(l->text(), text);
+        else if (auto *b = qobject_cast<QAbstractButton *>(c))
+            QCOMPARE(b->text(), text);
+        else
+            QFAIL("no caption");
     }
 
     void opensOnKeyStage()
