@@ -194,6 +194,105 @@ private slots:
         QCOMPARE(box->property("TabIndex").toInt(), tab);
     }
 
+    // Captions of the named controls and the tooltips of the three options.
+    void captionsAndTooltips_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("tooltip");
+        QTest::addRow("lblTitle") << "lblTitle" << QStringLiteral("فــرم  جستجوي  کـارکنــان")
+                                  << false;
+        QTest::addRow("lblMelliCode") << "lblMelliCode" << QStringLiteral("شماره ملي :") << false;
+        QTest::addRow("lblFamily") << "lblFamily" << QStringLiteral("نام خانوادگي :") << false;
+        QTest::addRow("lblName") << "lblName" << QStringLiteral("نام :") << false;
+        QTest::addRow("lblFatherName") << "lblFatherName" << QStringLiteral("نام  پدر :") << false;
+        QTest::addRow("lblInsuNo") << "lblInsuNo" << QStringLiteral("شماره بيمه :") << false;
+        QTest::addRow("lblPostCode") << "lblPostCode" << QStringLiteral("کد پستي :") << false;
+        QTest::addRow("Frame1") << "Frame1" << QStringLiteral(" تنظيمات جستجو ") << false;
+        QTest::addRow("optExactSearch")
+            << "optExactSearch" << QStringLiteral("جستجوي تطابقي") << false;
+        QTest::addRow("optLikeSearch")
+            << "optLikeSearch" << QStringLiteral("جستجوي تشابهي") << false;
+        QTest::addRow("chkAutoSearch")
+            << "chkAutoSearch" << QStringLiteral("جستجوي اتوماتيک") << false;
+        QTest::addRow("lblGridCount")
+            << "lblGridCount" << QStringLiteral("تعداد حقوق بگيران :") << false;
+        QTest::addRow("chkAnd") << "chkAnd" << QStringLiteral("AND") << false;
+        QTest::addRow("OptSearch") << "OptSearch" << QStringLiteral("جستجو (تشابهي)") << false;
+        QTest::addRow("OptNormal") << "OptNormal" << QStringLiteral("عادي") << false;
+        QTest::addRow("OptSort") << "OptSort" << QStringLiteral("مرتب(صعودي)") << false;
+        QTest::addRow("cmdComboSearch")
+            << "cmdComboSearch" << QStringLiteral("&شروع عمليات جستجو") << false;
+        QTest::addRow("cmdExit") << "cmdExit" << QStringLiteral("&خروج") << false;
+        QTest::addRow("optExactSearch tooltip")
+            << "optExactSearch"
+            << QStringLiteral("با انتخاب اين گزينه اطلاعاتي که به لحاظ متني دقيقا مطابق متن مورد "
+                              "جستجو ميباشند نمايش داده ميشوند")
+            << true;
+        QTest::addRow("optLikeSearch tooltip")
+            << "optLikeSearch"
+            << QStringLiteral("با انتخاب اين گزينه اطلاعاتي که به لحاظ متني مشابه متن مورد جستجو "
+                              "ميباشند نيز نمايش داده ميشوند")
+            << true;
+        QTest::addRow("OptSearch tooltip")
+            << "OptSearch"
+            << QStringLiteral("بوسيله دابل کليک نحوه جستجوي مورد نياز را انتخاب نمائيد") << true;
+    }
+    void captionsAndTooltips()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(bool, tooltip);
+        frmSrcKarkonan *w = open(QString());
+        QWidget *c = w->findChild<QWidget *>(name);
+        QVERIFY2(c, qPrintable(name));
+        if (tooltip)
+            QCOMPARE(c->toolTip(), text);
+        else if (auto *l = qobject_cast<QLabel *>(c))
+            QCOMPARE(l->text(), text);
+        else if (auto *b = qobject_cast<QAbstractButton *>(c))
+            QCOMPARE(b->text(), text);
+        else if (auto *g = qobject_cast<QGroupBox *>(c))
+            QCOMPARE(g->title(), text);
+        else
+            QFAIL("no caption");
+    }
+
+    // All seventeen columns: captions exactly, widths in proportion to the twips.
+    void gridColumnsCaptionsAndWidths()
+    {
+        const QStringList captions = {
+            QStringLiteral(" کـد ملي "),
+            QStringLiteral(" نـــام "),
+            QStringLiteral(" نـــام خانوادگي "),
+            QStringLiteral(" نـــام پدر "),
+            QStringLiteral(" تاريخ شروع "),
+            QStringLiteral(" تاريخ پايان "),
+            QStringLiteral(" کـد پستي "),
+            QStringLiteral(" سمت يا شغل "),
+            QStringLiteral(" سابقه "),
+            QStringLiteral(" مدرک تحصيلي "),
+            QStringLiteral(" رسته شغلي "),
+            QStringLiteral(" شماره بيمه"),
+            QStringLiteral(" نوع معافيت "),
+            QStringLiteral(" مليت "),
+            QStringLiteral(" کشور "),
+            QStringLiteral(" نوع استخدام "),
+            QStringLiteral(" نوع بيمه "),
+        };
+        const QList<int> twips = {1500, 1200, 2200, 1000, 1100, 1100, 1200, 1700, 680,
+                                  1250, 1500, 1100, 1000, 600,  700,  1200, 1400};
+        frmSrcKarkonan *w = open(QString());
+        auto *grid = child<QTableView>(w, "dbgLetter_Topic");
+        QAbstractItemModel *m = grid->model();
+        QCOMPARE(m->columnCount(), 17);
+        for (int i = 0; i < 17; ++i) {
+            QCOMPARE(m->headerData(i, Qt::Horizontal).toString(), captions[i]);
+            // Never narrower than the designed width (15 twips a pixel).
+            QVERIFY(grid->columnWidth(i) >= twips[i] / 15);
+        }
+    }
+
     void gridShowsTheSearchWindowsCaptionsAndDates()
     {
         frmSrcKarkonan *w = open(QString());
