@@ -375,9 +375,12 @@ void frmKarkonan::Form_Load()
     mSkipSelectAll = false;
     optIrani->setChecked(true);
     optIrani_Click();
-    chkAutoSearch->setChecked(true);
+    // Emptying the name boxes left from the last opening is no search: the
+    // grid is loaded once, below.
+    chkAutoSearch->setChecked(false);
     ClearFrameControls(kFramKey, this);
     ClearFrameControls(kFramData, this);
+    chkAutoSearch->setChecked(true);
     EnableFrameControls(kFramKey, this);
     try {
         DisableFrameControls(kFramData, this);

@@ -736,6 +736,25 @@ private slots:
         QVERIFY(m_seams->boxes.isEmpty());
     }
 
+    // Reopening after leaving the data stage loads the grid once: emptying the
+    // name boxes left from before runs no search of its own.
+    void reopeningLoadsTheGridOnce()
+    {
+        frmKarkonan *w = open();
+        enterKey(w, kCode);
+        typeInto(w, "txtName", "n");
+        QTest::mouseClick(child<QPushButton>(w, "cmdExit"), Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        {
+            Connection c(gConnStr);
+            c.exec("ALTER TABLE ZELtbKarkonan RENAME TO Gone");
+        }
+        w = open();
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QVERIFY(m_seams->boxes[0].text.startsWith(QStringLiteral("Unknown Error : ")));
+        QVERIFY(child<QCheckBox>(w, "chkAutoSearch")->isChecked());
+    }
+
     // A load that fails on the coding lists shows ShowErrorMessage and stops
     // there; a failing grid query shows "Unknown Error : ".
     void loadFailures_data()
