@@ -4,6 +4,8 @@
 #include "FormHelpers.h"
 #include "State.h"
 
+#include <algorithm>
+
 namespace employees {
 
 namespace {
@@ -78,7 +80,9 @@ platform::Rows SearchEmployeesByName(const QString &name, const QString &family,
 QString FormatGridDate(const QVariant &value)
 {
     const QString s = value.toString();
-    if (s.size() != 8)
+    if (s.size() != 8 || !std::all_of(s.cbegin(), s.cend(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        }))
         return s;
     return QStringLiteral(" %1/%2/%3 ").arg(s.left(4), s.mid(4, 2), s.mid(6, 2));
 }

@@ -27,7 +27,7 @@ platform::Rows SearchEmployeesByName(const QString &name, const QString &family,
 // " yyyy/mm/dd ".
 QList<GridColumn> EmployeeGridColumns();
 
-// " ##/##/## " of an eight-digit date; other values as they are.
+// " ##/##/## " of an eight-digit date (" 1388/01/05 "); other values as they are.
 QString FormatGridDate(const QVariant &value);
 
 } // namespace employees

@@ -1,6 +1,7 @@
 #include "CodingHelpers.h"
 #include "CoreWindows.h"
 #include "Db.h"
+#include "EmployeeBrowse.h"
 #include "EmployeeWindows.h"
 #include "FormHelpers.h"
 #include "GridSearchPanel.h"
@@ -805,6 +806,24 @@ private slots:
         QTest::keyClick(child<QLineEdit>(w, "txtMelliCode"), Qt::Key_Escape);
         QVERIFY(!w->isVisible());
         QVERIFY(employeeRows(kCode).size() == 1);
+    }
+
+    // The grid's date columns: " yyyy/mm/dd " of eight digits, other values as stored.
+    void gridDateFormat_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("eight digits") << QVariant("13880105") << " 1388/01/05 ";
+        QTest::addRow("empty") << QVariant("") << "";
+        QTest::addRow("null") << QVariant() << "";
+        QTest::addRow("seven digits") << QVariant("1388010") << "1388010";
+        QTest::addRow("not digits") << QVariant("1388/1/5") << "1388/1/5";
+    }
+    void gridDateFormat()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(QString, shown);
+        QCOMPARE(employees::FormatGridDate(stored), shown);
     }
 
     void gridListsEveryPayersEmployees()
