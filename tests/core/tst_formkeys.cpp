@@ -96,12 +96,6 @@ void typeChar(QWidget *w, QChar ch)
     QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar ch : text)
-        typeChar(w, ch);
-}
-
 } // namespace
 
 class TestFormKeys : public QObject

@@ -34,11 +34,6 @@ class tst_frmenterance_door : public QObject
     Q_OBJECT
 
     // Types any text, Persian letters included, key by key.
-    static void typeText(QWidget *w, const QString &text)
-    {
-        for (QChar ch : text)
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
     QLineEdit *user(QWidget *w) { return w->findChild<QLineEdit *>("txtUserNamee"); }
     QLineEdit *pass(QWidget *w) { return w->findChild<QLineEdit *>("txtPasswordd"); }
 

@@ -73,20 +73,6 @@ const QStringList kCaptions = {QStringLiteral("کدملي/گذرنامه"),
                                QStringLiteral(" نوع استخدام "),
                                QStringLiteral(" نوع بيمه ")};
 
-template <class T> T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QLatin1String(name));
-    if (!c)
-        qFatal("no control %s", name);
-    return c;
-}
-
-// Types text key by key (Persian letters included), as the keyboard sends it.
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-}
 
 platform::Rows employeeRows(const QString &melliCode)
 {

@@ -41,12 +41,6 @@ void addEmployee(const QString &tfn, const QString &code, const QString &name,
 }
 
 // Types text key by key (QTest::keyClicks takes Latin-1 only).
-void typeText(QWidget *w, const QString &text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
-}
-
 } // namespace
 
 class tst_frmSrcKarkonan : public QObject
@@ -56,13 +50,6 @@ class tst_frmSrcKarkonan : public QObject
     TestEnv *m_env = nullptr;
     Seams *m_seams = nullptr;
 
-    template <class T> T *child(QWidget *w, const char *name)
-    {
-        T *c = w->findChild<T *>(QString::fromLatin1(name));
-        if (!c)
-            qFatal("no control %s", name);
-        return c;
-    }
 
     frmSrcKarkonan *window()
     {

@@ -49,12 +49,6 @@ int entryCount(const QString &list)
 }
 
 // Types text key by key (QTest::keyClicks takes ASCII only).
-void typeText(QWidget *w, const QString &text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.unicode()), QString(c), Qt::NoModifier);
-}
-
 // Every insert into the coding table fails from now on.
 void breakInserts()
 {
@@ -69,13 +63,6 @@ class tst_frmCoding : public QObject
 {
     Q_OBJECT
 
-    template <class T> T *child(QWidget *w, const char *name)
-    {
-        T *c = w->findChild<T *>(QString::fromLatin1(name));
-        if (!c)
-            qFatal("no control %s", name);
-        return c;
-    }
     QStringList gridCodes(frmCoding *w)
     {
         QStringList out;

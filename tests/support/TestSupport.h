@@ -6,7 +6,9 @@
 #include <QQueue>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QVariant>
+#include <QWidget>
 #include <functional>
 
 class QDialog;
@@ -74,3 +76,19 @@ void addSalaryRow(platform::Connection &c, const QString &tfn, const QString &me
 // A summary list row of list type 1 (ZELtbKholList).
 void addSummaryRow(platform::Connection &c, const QString &tfn, const QString &year,
                    const QString &month);
+
+// A control of a window by its object name; the test stops when there is none.
+template <class T> T *child(QWidget *w, const char *name)
+{
+    T *c = w->findChild<T *>(QLatin1String(name));
+    if (!c)
+        qFatal("no control %s", name);
+    return c;
+}
+
+// Types text key by key (Persian letters included), as the keyboard sends it.
+inline void typeText(QWidget *w, const QString &text)
+{
+    for (QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
