@@ -60,6 +60,19 @@ QString escapeDesktopString(const QString &value)
     return out;
 }
 
+// Failures, each naming its path.
+const QString kNoPath = QStringLiteral("مسير پوشه مشخص نشده است");
+const QString kFileInTheWay = QStringLiteral("فايلي با اين نام وجود دارد : ");
+const QString kPathNotFound = QStringLiteral("مسير پيدا نشد : ");
+const QString kFolderNotMade = QStringLiteral("پوشه ايجاد نگرديد : ");
+const QString kFileNotFound = QStringLiteral("فايل پيدا نشد : ");
+const QString kTargetIsFolder = QStringLiteral("مقصد کپي يک پوشه است : ");
+const QString kNotReadable = QStringLiteral("فايل خوانده نشد : ");
+const QString kNotWritten = QStringLiteral("فايل نوشته نشد : ");
+const QString kBadSpecialFolder = QStringLiteral("پوشه ويژه نامعتبر است : ");
+const QString kBadShortcutName = QStringLiteral("نام ميانبر نامعتبر است : ");
+const QString kDesktopNotMade = QStringLiteral("پوشه ميز کار ايجاد نگرديد : ");
+
 } // namespace
 
 bool FolderExists(const QString &folder)
@@ -72,17 +85,15 @@ void EnsureFolderExists(const QString &folder)
     const QString path = withoutTrailingSeparators(folder);
     const QFileInfo fi(path);
     if (path.isEmpty())
-        throw Exception(kErrPathNotFound, QStringLiteral("Path not found: (empty)"));
+        throw Exception(kErrPathNotFound, kNoPath);
     if (fi.isDir())
         return;
     if (fi.exists())
-        throw Exception(kErrFileExists,
-                        QStringLiteral("File already exists: %1").arg(native(path)));
+        throw Exception(kErrFileExists, kFileInTheWay + native(path));
     if (!QFileInfo(fi.absolutePath()).isDir())
-        throw Exception(kErrPathNotFound, QStringLiteral("Path not found: %1").arg(native(path)));
+        throw Exception(kErrPathNotFound, kPathNotFound + native(fi.absolutePath()));
     if (!QDir().mkdir(path))
-        throw Exception(platform::kErrFile,
-                        QStringLiteral("Path/File access error: %1").arg(native(path)));
+        throw Exception(platform::kErrFile, kFolderNotMade + native(path));
 }
 
 bool CopyFileTo(const QString &source, const QString &destination)
@@ -90,52 +101,51 @@ bool CopyFileTo(const QString &source, const QString &destination)
     try {
         const QFileInfo src(source);
         if (source.isEmpty() || !src.isFile())
-            throw Exception(kErrFileNotFound,
-                            QStringLiteral("File not found: %1").arg(native(source)));
+            throw Exception(kErrFileNotFound, kFileNotFound + native(source));
         QString target = destination;
         if (endsWithSeparator(destination))
             target = withoutTrailingSeparators(destination) + QLatin1Char('/') + src.fileName();
         const QFileInfo dst(target);
         if (target.isEmpty() || !QFileInfo(dst.absolutePath()).isDir())
-            throw Exception(kErrPathNotFound,
-                            QStringLiteral("Path not found: %1").arg(native(target)));
+            throw Exception(kErrPathNotFound, kPathNotFound + native(dst.absolutePath()));
         if (dst.isDir())
-            throw Exception(
-                kErrPermission,
-                QStringLiteral("Permission denied: %1 is a folder").arg(native(target)));
+            throw Exception(kErrPermission, kTargetIsFolder + native(target));
         if (dst.exists() && dst.canonicalFilePath() == src.canonicalFilePath())
             return true; // a file copied onto itself stays as it is
 
         QFile in(source);
         if (!in.open(QIODevice::ReadOnly))
-            throw Exception(
-                kErrPermission,
-                QStringLiteral("Permission denied: %1 (%2)").arg(native(source), in.errorString()));
+            throw Exception(kErrPermission, kNotReadable + native(source));
         // Written beside the target and renamed over it only when whole.
         QSaveFile out(target);
         out.setDirectWriteFallback(false);
         if (!out.open(QIODevice::WriteOnly))
-            throw Exception(kErrPermission, QStringLiteral("Permission denied: %1 (%2)")
-                                                .arg(native(target), out.errorString()));
+            throw Exception(kErrPermission, kNotWritten + native(target));
         QByteArray chunk;
         while (!(chunk = in.read(1 << 20)).isEmpty()) {
             if (out.write(chunk) != chunk.size())
-                throw Exception(platform::kErrFile,
-                                QStringLiteral("Path/File access error: %1 (%2)")
-                                    .arg(native(target), out.errorString()));
+                throw Exception(platform::kErrFile, kNotWritten + native(target));
         }
         if (in.error() != QFileDevice::NoError)
-            throw Exception(platform::kErrFile, QStringLiteral("Path/File access error: %1 (%2)")
-                                                    .arg(native(source), in.errorString()));
+            throw Exception(platform::kErrFile, kNotReadable + native(source));
         if (!out.commit())
-            throw Exception(platform::kErrFile, QStringLiteral("Path/File access error: %1 (%2)")
-                                                    .arg(native(target), out.errorString()));
+            throw Exception(platform::kErrFile, kNotWritten + native(target));
         QFile::setPermissions(target, in.permissions());
         return true;
     } catch (const Exception &e) {
         ShowErrorMessage(e);
         return false;
     }
+}
+
+QString EnsureDesktopFolder()
+{
+    // A fresh account often has no desktop folder until a desktop makes one.
+    const QString folder = withoutTrailingSeparators(platform::desktopFolder());
+    const QFileInfo fi(folder);
+    if (folder.isEmpty() || (!fi.isDir() && !QDir().mkpath(folder)))
+        throw Exception(kErrPathNotFound, kDesktopNotMade + native(folder));
+    return folder;
 }
 
 QString desktopExecValue(const QString &program)
@@ -161,19 +171,13 @@ QString CreateShortcut(const QString &target, const QString &specialFolder, cons
     Q_UNUSED(windowStyle);
     Q_UNUSED(iconIndex);
     if (specialFolder.compare(QLatin1String("Desktop"), Qt::CaseInsensitive) != 0)
-        throw Exception(kErrBadCall,
-                        QStringLiteral("Invalid procedure call or argument: special folder '%1'")
-                            .arg(specialFolder));
+        throw Exception(kErrBadCall, kBadSpecialFolder + specialFolder);
     // The name becomes a file name: it must stay inside the folder.
     if (name.trimmed().isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
         name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
         name.contains(QChar(0)))
-        throw Exception(
-            kErrBadCall,
-            QStringLiteral("Invalid procedure call or argument: shortcut name '%1'").arg(name));
-    const QString folder = withoutTrailingSeparators(platform::desktopFolder());
-    if (!QFileInfo(folder).isDir())
-        throw Exception(kErrPathNotFound, QStringLiteral("Path not found: %1").arg(native(folder)));
+        throw Exception(kErrBadCall, kBadShortcutName + name);
+    const QString folder = EnsureDesktopFolder();
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".desktop");
 
     QString entry = QStringLiteral("[Desktop Entry]\n"
@@ -189,9 +193,7 @@ QString CreateShortcut(const QString &target, const QString &specialFolder, cons
     out.setDirectWriteFallback(false);
     const QByteArray bytes = entry.toUtf8();
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        throw Exception(
-            platform::kErrFile,
-            QStringLiteral("Path/File access error: %1 (%2)").arg(native(path), out.errorString()));
+        throw Exception(platform::kErrFile, kNotWritten + native(path));
     // Desktops start only entries that are executable by their owner.
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                     QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Folders, file copies and desktop shortcuts.
+// Folders, file copies and desktop shortcuts. Failures carry a Persian
+// description naming the path.
 
 // True when the folder exists.
 bool FolderExists(const QString &folder);
@@ -18,12 +19,17 @@ void EnsureFolderExists(const QString &folder);
 // ShowErrorMessage and returns false; the destination is then left as it was.
 bool CopyFileTo(const QString &source, const QString &destination);
 
+// The user's desktop folder, made when missing (with its parents). Throws
+// platform::Exception (76) naming the folder when it cannot be made.
+QString EnsureDesktopFolder();
+
 // Writes a freedesktop desktop entry "<name>.desktop" that starts target, in the
-// special folder ("Desktop": platform::desktopFolder()). The working folder is
+// special folder ("Desktop": EnsureDesktopFolder()). The working folder is
 // written when not empty; window style and icon index have no counterpart in the
 // format. An existing entry of that name is replaced. Throws platform::Exception
 // on failure (5 for an unknown special folder or a name that would leave the
-// folder, 75 when the file cannot be written). Returns the entry's path.
+// folder, 76 when the desktop folder cannot be made, 75 when the file cannot be
+// written). Returns the entry's path.
 QString CreateShortcut(const QString &target, const QString &specialFolder, const QString &name,
                        const QString &workingFolder, int windowStyle, int iconIndex);
 

@@ -33,6 +33,12 @@ inline const QString kShobeErrProgram = QStringLiteral("کپي فايل برنا
 inline const QString kShobeErrShortcutExists =
     QStringLiteral("ميانبري با اين نام از قبل بر روي Desktop وجود دارد : ");
 inline const QString kShobeErrShortcut = QStringLiteral("ميانبر شعبه ايجاد نگرديد : ");
+inline const QString kShobeErrDatabase = QStringLiteral("کپي فايل بانک اطلاعاتي انجام نگرديد : ");
+inline const QString kShobeErrEmpty =
+    QStringLiteral("خالي کردن بانک اطلاعاتي شعبه انجام نگرديد : ");
+inline const QString kShobeErrCheck = QStringLiteral("بانک اطلاعاتي شعبه سالم نيست : ");
+inline const QString kShobeErrRename = QStringLiteral("پوشه شعبه در جاي خود قرار نگرفت : ");
+inline const QString kShobeErrLeftover = QStringLiteral("پوشه ناتمام شعبه حذف نگرديد : ");
 inline const QString kShobeNoneMade = QStringLiteral("هيچ شعبه جديدي ايجاد نگرديد.");
 inline const QString kShobeTooMany =
     QStringLiteral("تعداد کل شعبه ها نميتواند بيشتر از 32767 باشد");

@@ -6,7 +6,6 @@
 #include "FormBuilder.h"
 #include "FormHelpers.h"
 #include "FormKeys.h"
-#include "Messages.h"
 #include "Ui.h"
 #include "WaitingPanel.h"
 
@@ -25,6 +24,7 @@ namespace {
 
 const int kStyleStopRtl = 0x100010;
 const int kStyleDone = 0x180040;
+const int kStyleFailed = 0x180010; // stop icon, right-aligned, right-to-left reading
 
 // Val of a digits box (the boxes take digits only; an empty box is 0).
 qint64 boxValue(const QLineEdit *box)
@@ -139,23 +139,22 @@ void frmMakeShobe::cmdUpgrades_Click()
         return;
     }
 
-    const branches::Paths paths = branches::CurrentPaths();
-    QList<branches::BranchResult> results;
     QList<int> created;
     {
         WaitingScope waiting(PPICWaitingMessage);
-        for (int i = 2; i <= total; ++i) {
-            const branches::BranchResult r = branches::MakeBranch(paths, i);
-            results << r;
-            if (r.outcome == branches::Outcome::Created)
-                created << i;
-            else if (r.outcome == branches::Outcome::Failed && !r.reported)
-                ShowErrorMessage(platform::Error{platform::kErrFile,
-                                                 kShobeErrHead + QString::number(i) +
-                                                     kShobeErrNotMade + '\r' + r.error,
-                                                 {}});
-            waiting.step();
-        }
+        const QList<branches::BranchResult> results = branches::MakeBranches(
+            branches::CurrentPaths(), int(total), [&](const branches::BranchResult &r) {
+                if (r.outcome == branches::Outcome::Created)
+                    created << r.number;
+                else if (r.outcome == branches::Outcome::Failed && !r.reported)
+                    MsgBox(kShobeErrHead + QString::number(r.number) + kShobeErrNotMade +
+                               QStringLiteral("\r\n") + r.error,
+                           kStyleFailed, kShobeTitleWarning);
+                waiting.step();
+            });
+        // Stopped by the test hook: as if the process had ended here.
+        if (!results.isEmpty() && results.last().outcome == branches::Outcome::Stopped)
+            return;
         branches::StoreBranchCount(branches::CountAfterRun(int(existing), int(total), results));
     }
 

@@ -9,7 +9,8 @@ QString applicationFolder();
 // Tests point the program at a folder of their own.
 void setApplicationFolder(const QString &folder);
 
-// The user's desktop folder (where shortcuts go); tests may redirect it.
+// The user's desktop folder (where shortcuts go), as the desktop's user folders
+// name it; it may not exist yet on a fresh account. Tests may redirect it.
 QString desktopFolder();
 void setDesktopFolder(const QString &folder);
 

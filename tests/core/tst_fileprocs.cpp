@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -22,6 +23,16 @@ QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A failure the user sees: Persian, naming the path (the only Latin text).
+bool persianNaming(const QString &text, const QString &path)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    if (!text.contains(native))
+        return false;
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    return !QString(text).remove(native).contains(latin);
 }
 
 } // namespace
@@ -68,19 +79,23 @@ private slots:
     {
         QTest::addColumn<QString>("relative");
         QTest::addColumn<qint64>("number");
-        QTest::addRow("parent missing") << "A/B" << qint64(76);
-        QTest::addRow("a file of that name") << "DBVelmar.mdb" << qint64(58);
+        QTest::addColumn<QString>("named");
+        QTest::addRow("parent missing") << "A/B" << qint64(76) << "A";
+        QTest::addRow("a file of that name") << "DBVelmar.mdb" << qint64(58) << "DBVelmar.mdb";
     }
     void ensureFolderExistsFailures()
     {
         QFETCH(QString, relative);
         QFETCH(qint64, number);
+        QFETCH(QString, named);
         TestEnv env;
         try {
             EnsureFolderExists(env.folder() + "/" + relative);
             QFAIL("no error");
         } catch (const platform::Exception &e) {
             QCOMPARE(e.number(), number);
+            QVERIFY2(persianNaming(e.description(), env.folder() + "/" + named),
+                     qPrintable(e.description()));
         }
         QVERIFY(!QFileInfo::exists(env.folder() + "/A"));
         QVERIFY(QFileInfo(env.dbPath()).isFile());
@@ -129,20 +144,22 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("destination");
         QTest::addColumn<qint64>("number");
+        QTest::addColumn<QString>("named");
         QTest::addRow("missing source") << "nothing.mdb"
-                                        << "old.mdb" << qint64(53);
+                                        << "old.mdb" << qint64(53) << "nothing.mdb";
         QTest::addRow("source is a folder") << "2"
-                                            << "old.mdb" << qint64(53);
+                                            << "old.mdb" << qint64(53) << "2";
         QTest::addRow("missing destination folder") << "DBVelmar.mdb"
-                                                    << "3/x.mdb" << qint64(76);
+                                                    << "3/x.mdb" << qint64(76) << "3";
         QTest::addRow("destination is a folder") << "DBVelmar.mdb"
-                                                 << "2" << qint64(70);
+                                                 << "2" << qint64(70) << "2";
     }
     void copyFileToFailures()
     {
         QFETCH(QString, source);
         QFETCH(QString, destination);
         QFETCH(qint64, number);
+        QFETCH(QString, named);
         TestEnv env;
         Seams seams;
         QDir(env.folder()).mkdir("2");
@@ -151,6 +168,8 @@ private slots:
         QCOMPARE(seams.boxes.size(), 1);
         QCOMPARE(seams.boxes[0].style, 0x180000);
         QVERIFY(seams.boxes[0].text.contains(QString::number(number)));
+        QVERIFY2(persianNaming(seams.boxes[0].text, env.folder() + "/" + named),
+                 qPrintable(seams.boxes[0].text));
         QCOMPARE(readFile(env.folder() + "/old.mdb"), QByteArray("old content"));
         QVERIFY(!QFileInfo::exists(env.folder() + "/3"));
         QCOMPARE(QDir(env.folder() + "/2").entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
@@ -205,6 +224,31 @@ private slots:
         const QStringList again = QString::fromUtf8(readFile(path)).split('\n');
         QVERIFY(again.contains("Path=" + env.folder() + "/2"));
         QCOMPARE(QDir(platform::desktopFolder()).entryList(QDir::Files).size(), 1);
+    }
+
+    // A fresh account has no desktop folder yet: it is made, parents too.
+    void createShortcutMakesTheDesktopFolder()
+    {
+        TestEnv env;
+        const QString desktop = env.folder() + "/home/Desktop";
+        platform::setDesktopFolder(desktop);
+        const QString path = CreateShortcut("/x/velmar", "Desktop", "x", "", 1, 0);
+        QCOMPARE(path, desktop + "/x.desktop");
+        QVERIFY(QFileInfo(path).isFile());
+    }
+
+    void desktopFolderThatCannotBeMade()
+    {
+        TestEnv env;
+        const QString desktop = env.dbPath() + "/Desktop"; // below a file
+        platform::setDesktopFolder(desktop);
+        try {
+            CreateShortcut("/x/velmar", "Desktop", "x", "", 1, 0);
+            QFAIL("written");
+        } catch (const platform::Exception &e) {
+            QCOMPARE(e.number(), qint64(76));
+            QVERIFY2(persianNaming(e.description(), desktop), qPrintable(e.description()));
+        }
     }
 
     void createShortcutRefuses_data()

@@ -17,9 +17,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using platform::Connection;
+
+Q_DECLARE_METATYPE(branches::Step)
 
 namespace {
 
@@ -69,6 +72,66 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A user-visible failure: Persian, naming the path. Only the path and the
+// word "Desktop" of the program's own texts may hold Latin letters.
+bool persianNaming(const QString &text, const QString &path)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    if (!text.contains(native))
+        return false;
+    QString rest = text;
+    rest.remove(native).remove(QStringLiteral("Desktop"));
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    return !rest.contains(latin);
+}
+
+// Names in the program's folder left by an unfinished branch.
+QStringList leftovers(const QString &folder)
+{
+    return QDir(folder).entryList({"*.partial"}, QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                     QDir::NoDotAndDotDot);
+}
+
+// Sets environment variables for a scope and puts the old values back.
+class EnvScope
+{
+public:
+    void set(const char *name, const QByteArray &value)
+    {
+        m_old.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+        qputenv(name, value);
+    }
+    ~EnvScope()
+    {
+        for (auto it = m_old.crbegin(); it != m_old.crend(); ++it) {
+            if (it->wasSet)
+                qputenv(it->name, it->value);
+            else
+                qunsetenv(it->name);
+        }
+    }
+
+private:
+    struct Old
+    {
+        const char *name;
+        bool wasSet;
+        QByteArray value;
+    };
+    QList<Old> m_old;
+};
+
+// Stops the run after a chosen step of a chosen branch, for a scope.
+class StopAt
+{
+public:
+    StopAt(int number, branches::Step step)
+    {
+        branches::setStepHook([=](int n, branches::Step s) { return !(n == number && s == step); });
+    }
+    ~StopAt() { branches::setStepHook({}); }
+};
+
 } // namespace
 
 class tst_BranchMaker : public QObject
@@ -79,6 +142,21 @@ class tst_BranchMaker : public QObject
     // accounts kept, desktop entry written.
     void checkBranch(int n)
     {
+        checkFolder(n);
+        if (QTest::currentTestFailed())
+            return;
+        const QString folder = platform::applicationFolder() + "/" + QString::number(n);
+        const QString entry = platform::desktopFolder() + "/" + kShobeShortcutPrefix +
+                              QString::number(n) + ".desktop";
+        QCOMPARE(branches::ShortcutFile(n), entry);
+        const QByteArray text = readAll(entry);
+        QVERIFY2(text.contains("Exec="), qPrintable(entry));
+        QVERIFY(text.contains(QFile::encodeName(folder + "/" + programName())));
+    }
+
+    // The branch folder n holds a whole branch.
+    void checkFolder(int n)
+    {
         const QString folder = platform::applicationFolder() + "/" + QString::number(n);
         QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
         QCOMPARE(QFileInfo(folder + "/" + programName()).size(),
@@ -88,12 +166,6 @@ class tst_BranchMaker : public QObject
         QCOMPARE(count(branchDb(n), "ZELtbCoding"), count(gConnStr, "ZELtbCoding"));
         QCOMPARE(count(branchDb(n), "User_Defination"), count(gConnStr, "User_Defination"));
         QVERIFY(!readAll(branchDb(n)).contains(markerBytes()));
-        const QString entry = platform::desktopFolder() + "/" + kShobeShortcutPrefix +
-                              QString::number(n) + ".desktop";
-        QCOMPARE(branches::ShortcutFile(n), entry);
-        const QByteArray text = readAll(entry);
-        QVERIFY2(text.contains("Exec="), qPrintable(entry));
-        QVERIFY(text.contains(QFile::encodeName(folder + "/" + programName())));
     }
 
     frmMakeShobe *window()
@@ -105,7 +177,11 @@ class tst_BranchMaker : public QObject
 
 private slots:
     void initTestCase() { registerPayerWindows(); }
-    void cleanup() { resetWindows(); }
+    void cleanup()
+    {
+        branches::setStepHook({});
+        resetWindows();
+    }
 
     void makeBranchCopiesAndEmpties()
     {
@@ -180,7 +256,7 @@ private slots:
         QTest::addColumn<QString>("what");
         QTest::newRow("program missing") << "program";
         QTest::newRow("database unreadable") << "database";
-        QTest::newRow("desktop missing") << "desktop";
+        QTest::newRow("desktop cannot be made") << "desktop";
     }
     void failedStepLeavesNothing()
     {
@@ -188,24 +264,163 @@ private slots:
         TestEnv env;
         Seams seams;
         branches::Paths paths = branches::CurrentPaths();
+        QString named; // the path the message names
         if (what == "program") {
             paths.programFile = env.folder() + "/no-such-program";
+            named = paths.programFile;
         } else if (what == "database") {
             paths.database = env.folder() + "/notadb.mdb";
             QFile f(paths.database);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray(4096, 'x'));
+            named = paths.database;
         } else {
-            platform::setDesktopFolder(env.folder() + "/NoDesktop");
+            // A file stands where the desktop folder would be made.
+            named = env.dbPath() + "/Desktop";
+            platform::setDesktopFolder(named);
         }
         const branches::BranchResult r = branches::MakeBranch(paths, 2);
         QCOMPARE(r.outcome, branches::Outcome::Failed);
-        QVERIFY(!r.error.isEmpty());
+        QVERIFY2(persianNaming(r.error, named), qPrintable(r.error));
         QVERIFY(!QFileInfo::exists(env.folder() + "/2"));
+        QCOMPARE(leftovers(env.folder()), QStringList());
         QVERIFY(!QFileInfo::exists(branches::ShortcutFile(2)));
-        // A failed program copy is reported by the copy itself.
+        // A failed program copy is reported by the copy itself, in Persian.
         QCOMPARE(r.reported, what == "program");
         QCOMPARE(seams.boxes.size(), what == "program" ? 1 : 0);
+        if (r.reported)
+            QVERIFY2(persianNaming(seams.boxes[0].text, named), qPrintable(seams.boxes[0].text));
+    }
+
+    // A fresh account has no desktop folder: it is made where the desktop's
+    // user folders say (XDG), and the branch with its entry is made.
+    void branchWithoutDesktopFolder_data()
+    {
+        QTest::addColumn<QString>("userDirs"); // user-dirs.dirs, empty for none
+        QTest::addColumn<QString>("desktop");  // below HOME
+        QTest::addRow("default") << QString() << "Desktop";
+        QTest::addRow("named by user-dirs")
+            << QStringLiteral("XDG_DESKTOP_DIR=\"$HOME/میز کار\"\n") << QStringLiteral("میز کار");
+        QTest::addRow("nested") << QStringLiteral("XDG_DESKTOP_DIR=\"$HOME/a/b/Desktop\"\n")
+                                << "a/b/Desktop";
+    }
+    void branchWithoutDesktopFolder()
+    {
+        QFETCH(QString, userDirs);
+        QFETCH(QString, desktop);
+        TestEnv env;
+        Seams seams;
+        fillRecords();
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        EnvScope vars;
+        vars.set("HOME", QFile::encodeName(home.path()));
+        vars.set("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
+        QDir(home.path()).mkdir(".config");
+        if (!userDirs.isEmpty()) {
+            QFile f(home.path() + "/.config/user-dirs.dirs");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(userDirs.toUtf8());
+        }
+        platform::setDesktopFolder(QString()); // the account's own desktop
+        const QString expected = home.path() + "/" + desktop;
+        QCOMPARE(platform::desktopFolder(), expected);
+        QVERIFY(!QFileInfo::exists(expected));
+
+        frmMakeShobe *w = window();
+        w->findChild<QLineEdit *>("txtNeededShoeb")->setText("1");
+        w->cmdUpgrades_Click();
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text, kShobeFrom + "2" + kShobeTo + "2" + kShobeMade + "\r\n" +
+                                          kShobeShortcutsMade + "\r\n" + kShobeDefinePayer);
+        QVERIFY(QFileInfo(expected).isDir());
+        checkBranch(2);
+        QVERIFY(QFileInfo::exists(expected + "/" + kShobeShortcutPrefix + "2.desktop"));
+    }
+
+    // The run is killed after each step of branch 3 (of 2 to 4): no folder
+    // of a branch's own name is ever half made or holds the head office's
+    // records, no entry starts a missing branch, and the next run clears what
+    // was left and makes every branch.
+    void killedAtAnyMoment_data()
+    {
+        using branches::Step;
+        QTest::addColumn<branches::Step>("step");
+        QTest::addRow("folder made") << Step::FolderMade;
+        QTest::addRow("program copied") << Step::ProgramCopied;
+        QTest::addRow("database copied") << Step::DatabaseCopied;
+        QTest::addRow("database emptied") << Step::DatabaseEmptied;
+        QTest::addRow("database compacted") << Step::DatabaseCompacted;
+        QTest::addRow("database checked") << Step::DatabaseChecked;
+        QTest::addRow("renamed") << Step::Renamed;
+        QTest::addRow("entry written") << Step::EntryWritten;
+    }
+    void killedAtAnyMoment()
+    {
+        QFETCH(branches::Step, step);
+        TestEnv env;
+        Seams seams;
+        fillRecords();
+        {
+            StopAt stop(3, step);
+            frmMakeShobe *w = window();
+            w->findChild<QLineEdit *>("txtNeededShoeb")->setText("3");
+            w->cmdUpgrades_Click();
+        }
+        // As the killed process left it.
+        QVERIFY(seams.boxes.isEmpty());
+        QCOMPARE(platform::GetSetting(kSettingsApp, "ShobeCount", "ShobeCountKey"), QString());
+        checkBranch(2);
+        const bool renamed = step >= branches::Step::Renamed;
+        QCOMPARE(QFileInfo::exists(env.folder() + "/3"), renamed);
+        QCOMPARE(leftovers(env.folder()), renamed ? QStringList() : QStringList{".3.partial"});
+        if (renamed)
+            checkFolder(3);
+        QCOMPARE(QFileInfo::exists(branches::ShortcutFile(3)),
+                 step == branches::Step::EntryWritten);
+        QVERIFY(!QFileInfo::exists(env.folder() + "/4"));
+        QVERIFY(!QFileInfo::exists(branches::ShortcutFile(4)));
+        if (step == branches::Step::DatabaseCopied) // the danger a final name must never hold
+            QVERIFY(readAll(env.folder() + "/.3.partial/DBVelmar.mdb").contains(markerBytes()));
+
+        // The next run, asked the same.
+        frmMakeShobe *w = window();
+        QCOMPARE(w->findChild<QLineEdit *>("txtMojodShobe")->text(), QString("1"));
+        w->findChild<QLineEdit *>("txtNeededShoeb")->setText("3");
+        w->cmdUpgrades_Click();
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text, kShobeFrom + (renamed ? "4" : "3") + kShobeTo + "4" +
+                                          kShobeMade + "\r\n" + kShobeShortcutsMade + "\r\n" +
+                                          kShobeDefinePayer);
+        QCOMPARE(leftovers(env.folder()), QStringList());
+        for (int n = 2; n <= 4; ++n)
+            checkBranch(n);
+        QCOMPARE(platform::GetSetting(kSettingsApp, "ShobeCount", "ShobeCountKey"), QString("4"));
+    }
+
+    // A run removes every leftover, never following one: a link of that name
+    // goes, what it points at stays; a folder of another name is not a leftover.
+    void leftoversAreRemovedNotFollowed()
+    {
+        TestEnv env;
+        Seams seams;
+        QTemporaryDir outside;
+        QVERIFY(outside.isValid());
+        QFile keep(outside.path() + "/keep.txt");
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.close();
+        QVERIFY(QFile::link(outside.path(), env.folder() + "/.9.partial"));
+        QDir(env.folder()).mkpath(".7.partial/sub");
+        QDir(env.folder()).mkpath("mine.partial");
+        QVERIFY(QFile::copy(env.dbPath(), env.folder() + "/.7.partial/DBVelmar.mdb"));
+        frmMakeShobe *w = window();
+        w->findChild<QLineEdit *>("txtNeededShoeb")->setText("1");
+        w->cmdUpgrades_Click();
+        QCOMPARE(leftovers(env.folder()), QStringList{"mine.partial"});
+        QVERIFY(QFileInfo::exists(outside.path() + "/keep.txt"));
+        checkBranch(2);
+        QVERIFY(!QFileInfo::exists(env.folder() + "/7"));
+        QCOMPARE(platform::GetSetting(kSettingsApp, "ShobeCount", "ShobeCountKey"), QString("2"));
     }
 
     void countAfterRun_data()
@@ -285,8 +500,11 @@ private slots:
         w->cmdUpgrades_Click();
         // Branch 5 failed and was reported; the closing message names 2, 4 and 6.
         QCOMPARE(seams.boxes.size(), 2);
-        QCOMPARE(seams.boxes[0].style, 0x180000);
-        QVERIFY(seams.boxes[0].text.contains(kShobeErrHead + "5" + kShobeErrNotMade));
+        QCOMPARE(seams.boxes[0].style, 0x180010);
+        QCOMPARE(seams.boxes[0].title, kShobeTitleWarning);
+        QVERIFY(seams.boxes[0].text.startsWith(kShobeErrHead + "5" + kShobeErrNotMade));
+        QVERIFY2(persianNaming(seams.boxes[0].text, branches::ShortcutFile(5)),
+                 qPrintable(seams.boxes[0].text));
         QCOMPARE(seams.boxes[1].text, kShobeFrom + "2" + kShobeTo + "2" + kShobeMade + "\r\n" +
                                           kShobeFrom + "4" + kShobeTo + "4" + kShobeMade + "\r\n" +
                                           kShobeFrom + "6" + kShobeTo + "6" + kShobeMade + "\r\n" +
