@@ -8,9 +8,12 @@
 #include "State.h"
 #include "Ui.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStyle>
 
 using platform::Connection;
 using platform::Exception;
@@ -57,10 +60,26 @@ void requireField(const Rows &rows, const QString &field)
                         QStringLiteral("Field '%1' is not in the query.").arg(field));
 }
 
-// Puts the rows into a data-bound drop-down. The current choice is kept when its
-// value is still listed; the refill itself raises no change signal.
+// Long descriptions are read whole: the drop-down's list is at least as wide
+// as its widest entry, whatever the style makes of the popup.
+void fitPopupToItems(QComboBox *combo)
+{
+    QAbstractItemView *view = combo->view();
+    const QFontMetrics fm(view->font());
+    const int margin =
+        2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    int widest = std::max(0, view->sizeHintForColumn(combo->modelColumn()));
+    for (int i = 0; i < combo->count(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(combo->itemText(i)) + margin);
+    view->setMinimumWidth(widest + 2 * view->frameWidth() +
+                          view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view));
+}
+
+// Puts the rows into a data-bound drop-down. With keepChoice the current choice
+// stays when its value is still listed; otherwise nothing is chosen. The refill
+// raises the change signals only when a choice is lost.
 void bindRows(QComboBox *combo, const Rows &rows, const QString &listField,
-              const QString &boundColumn, bool selectFirst)
+              const QString &boundColumn, bool selectFirst, bool keepChoice)
 {
     requireField(rows, listField);
     requireField(rows, boundColumn);
@@ -72,9 +91,10 @@ void bindRows(QComboBox *combo, const Rows &rows, const QString &listField,
         combo->clear();
         for (const auto &r : rows)
             combo->addItem(r.value(listField).toString(), r.value(boundColumn).toString());
-        index = hadChoice ? findBound(combo, previous) : -1;
+        index = hadChoice && keepChoice ? findBound(combo, previous) : -1;
         combo->setCurrentIndex(index);
     }
+    fitPopupToItems(combo);
     if (hadChoice && index < 0) {
         emit combo->currentIndexChanged(-1);
         emit combo->currentTextChanged(combo->currentText());
@@ -171,6 +191,7 @@ void FillCodingComboBox(const QString &listNumber, QComboBox *combo)
     for (const auto &item : items)
         combo->addItem(item.first, item.second);
     combo->setCurrentIndex(-1);
+    fitPopupToItems(combo);
 }
 
 void FillCodingComboBox(const QString &listNumber, QListWidget *list)
@@ -202,7 +223,7 @@ bool FillCodingCombo(const QString &listNumber, QComboBox *combo, bool descendin
         return false;
     }
     if (combo)
-        bindRows(combo, rows, QStringLiteral("SDesc"), QStringLiteral("SCode"), false);
+        bindRows(combo, rows, QStringLiteral("SDesc"), QStringLiteral("SCode"), false, false);
     return combo != nullptr;
 }
 
@@ -216,7 +237,7 @@ bool BindDataCombo(const QString &sql, const QVariantList &params, QComboBox *co
     }
     if (rows.isEmpty() || !combo)
         return false;
-    bindRows(combo, rows, listField, boundColumn, selectFirst);
+    bindRows(combo, rows, listField, boundColumn, selectFirst, true);
     return true;
 }
 
@@ -246,7 +267,7 @@ bool FillCodingTableList(QComboBox *combo)
         return false;
     }
     if (combo)
-        bindRows(combo, rows, QStringLiteral("MDesc"), QStringLiteral("Mcode"), false);
+        bindRows(combo, rows, QStringLiteral("MDesc"), QStringLiteral("Mcode"), false, true);
     return combo != nullptr;
 }
 

@@ -14,6 +14,7 @@ class QListWidget;
 // A data-bound drop-down ("dcb...") is a QComboBox whose items show the list
 // field and carry the bound column's value, as stored text, in Qt::UserRole.
 // A plain drop-down carries each code as a whole number in Qt::UserRole.
+// Every fill makes the drop-down's list as wide as its widest entry.
 
 // Bound value of a data-bound drop-down: the current item's bound column value,
 // empty when nothing is chosen.
@@ -43,9 +44,10 @@ void FillCodingComboBox(const QString &listNumber, QComboBox *combo);
 void FillCodingComboBox(const QString &listNumber, QListWidget *list);
 
 // Binds a data-bound drop-down to a list: shows SDesc, bound to SCode, in
-// numeric order of the code (descending on request). An empty list shows a note
-// naming the list number and leaves the drop-down as it was. Returns true when
-// the drop-down was bound.
+// numeric order of the code (descending on request), with nothing chosen (a
+// choice it had is dropped, raising the change signals). An empty list shows a
+// note naming the list number and leaves the drop-down as it was. Returns true
+// when the drop-down was bound.
 bool FillCodingCombo(const QString &listNumber, QComboBox *combo, bool descending = false);
 
 // Binds a data-bound drop-down to a query (values as bound parameters), showing

@@ -7,13 +7,18 @@
 #include <QApplication>
 #include <QFont>
 
+void setProgramFont()
+{
+    QFont font(QStringLiteral("Noto Sans Arabic UI"));
+    font.setPointSize(10);
+    QApplication::setFont(font);
+}
+
 int runVelmar(QApplication &app)
 {
     Q_UNUSED(app);
     QApplication::setLayoutDirection(Qt::RightToLeft);
-    QFont font(QStringLiteral("Noto Sans Arabic UI"));
-    font.setPointSize(10);
-    QApplication::setFont(font);
+    setProgramFont();
     platform::setApplicationTitle(QStringLiteral("ماليات بر حقوق"));
     registerCoreWindows();
     // The process starts with the login window; every way out of the program

@@ -4,3 +4,6 @@ class QApplication;
 
 // Sets up the application (right to left, Persian font) and opens the login window.
 int runVelmar(QApplication &app);
+
+// The windows' Persian font (tests lay windows out with it too).
+void setProgramFont();

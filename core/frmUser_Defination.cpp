@@ -177,6 +177,12 @@ void frmUser_Defination::buildControls()
     o.normalReloads = false;
     m_panel = new GridSearchPanel(this, QStringLiteral("dbgBrowser"), o);
     m_panel->setLoader([this] { LoadUserBrowser(); });
+    if (QTableView *grid = m_panel->grid()) {
+        // The list keeps room for a header and six rows: when the password
+        // frame opens, the window grows instead of squeezing it.
+        const int row = grid->verticalHeader()->defaultSectionSize();
+        grid->setMinimumHeight(7 * row + 2 * grid->frameWidth());
+    }
     if (QTableView *grid = m_panel->grid())
         connect(grid->model(), &QAbstractItemModel::modelReset, this,
                 &frmUser_Defination::FormatUserBrowserColumns);

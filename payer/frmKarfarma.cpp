@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -173,7 +174,8 @@ void frmKarfarma::buildControls()
     txtAddress = makeBox(framData, QStringLiteral("txtAddress"));
     txtEdareName = makeBox(framData, QStringLiteral("txtEdareName"));
     dcbMohasebeType = combo(framData, "dcbMohasebeType");
-    LabelTIN_CodeMelli = makeLabel(framData, QStringLiteral("LabelTIN_CodeMelli"), kLblTinLegal);
+    LabelTIN_CodeMelli = makeLabel(framData, QStringLiteral("LabelTIN_CodeMelli"), QString());
+    setTinCaption(kLblTinLegal);
 
     dg->addWidget(makeLabel(framData, QStringLiteral("Label6"), kLblMoadiType), 0, 0);
     auto *types = new QHBoxLayout;
@@ -395,7 +397,7 @@ void frmKarfarma::resetDesignState()
     for (QLineEdit *b : {txtEmzaName2, txtEmzaFamily2, txtEmzaSemat2})
         setControlTag(b, kSigner2Tag);
     txtShobeName->setReadOnly(false);
-    LabelTIN_CodeMelli->setText(kLblTinLegal);
+    setTinCaption(kLblTinLegal);
     setTinMaxLength(12);
     // The directorate box takes no more than its column holds.
     int edare = 0;
@@ -693,6 +695,20 @@ void frmKarfarma::setTinMaxLength(int length)
     txtTin->setMaxLength(std::max<int>(length, int(txtTin->text().size())));
 }
 
+void frmKarfarma::setTinCaption(const QString &caption)
+{
+    // The caption follows the payer type; its column keeps the width of the
+    // widest, so that no box beside it moves when the type changes.
+    const QFontMetrics fm(LabelTIN_CodeMelli->font());
+    int widest = 0;
+    for (const QString &c : {kLblTinLegal, kLblTinLegalSwitch, kLblTinNatural})
+        widest = std::max(widest, fm.horizontalAdvance(c));
+    const QMargins m = LabelTIN_CodeMelli->contentsMargins();
+    LabelTIN_CodeMelli->setMinimumWidth(widest + m.left() + m.right() +
+                                        2 * LabelTIN_CodeMelli->margin());
+    LabelTIN_CodeMelli->setText(caption);
+}
+
 void frmKarfarma::dcbMMoadiType_Change()
 {
     const QString type = BoundValue(dcbMMoadiType);
@@ -704,7 +720,7 @@ void frmKarfarma::dcbMMoadiType_Change()
         dcbSMoadiType->setEnabled(false);
         setBackColor(dcbSMoadiType, disabledBackColor());
         setTinMaxLength(10);
-        LabelTIN_CodeMelli->setText(kLblTinNatural);
+        setTinCaption(kLblTinNatural);
     } else if (type == payer::kLegalPerson) {
         setControlTag(txtName, QStringLiteral("+FAOnly"));
         txtName->clear();
@@ -713,6 +729,6 @@ void frmKarfarma::dcbMMoadiType_Change()
         dcbSMoadiType->setEnabled(true);
         setBackColor(dcbSMoadiType, gActiveBackColor);
         setTinMaxLength(12);
-        LabelTIN_CodeMelli->setText(kLblTinLegalSwitch);
+        setTinCaption(kLblTinLegalSwitch);
     }
 }

@@ -54,6 +54,7 @@ private:
     void dcbMMoadiType_Change();
     void resetDesignState();
     void setTinMaxLength(int length);
+    void setTinCaption(const QString &caption);
     void focusControl(const QString &name);
 
     bool mRecordExists = false;

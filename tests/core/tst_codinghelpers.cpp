@@ -3,10 +3,17 @@
 #include "State.h"
 #include "TestSupport.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+
+#include <memory>
 
 using platform::Connection;
 
@@ -231,6 +238,81 @@ private slots:
         }
         QCOMPARE(plain.count(), 0);
         QVERIFY(seams.boxes.isEmpty());
+    }
+
+    // A refill lists the entries with nothing chosen; losing the choice is a change.
+    void refillChoosesNothing()
+    {
+        TestEnv env;
+        Seams seams;
+        setList("15", {"1", "2", "3"});
+        QComboBox combo;
+        QVERIFY(FillCodingCombo("15", &combo, true));
+        QVERIFY(SetBoundValue(&combo, "2"));
+        QSignalSpy changed(&combo, &QComboBox::currentIndexChanged);
+
+        setList("15", {"1", "2", "3", "4"});
+        QVERIFY(FillCodingCombo("15", &combo, true));
+        QCOMPARE(items(combo, Qt::UserRole), QStringList({"4", "3", "2", "1"}));
+        QCOMPARE(combo.currentIndex(), -1);
+        QCOMPARE(BoundValue(&combo), QString());
+        QCOMPARE(changed.size(), 1);
+
+        // With nothing chosen before, the refill is no change.
+        changed.clear();
+        QVERIFY(FillCodingCombo("15", &combo, true));
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(SetBoundValue(&combo, "4"));
+        QCOMPARE(combo.currentText(), QString("d4"));
+    }
+
+    // A narrow drop-down still shows its longest description whole when it
+    // opens, whichever style draws the popup and whichever helper filled it.
+    void popupShowsLongestEntryWhole_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("plain");
+        for (const char *style : {"Fusion", "Windows"}) {
+            QTest::addRow("%s, bound", style) << QString::fromLatin1(style) << false;
+            QTest::addRow("%s, plain", style) << QString::fromLatin1(style) << true;
+        }
+    }
+    void popupShowsLongestEntryWhole()
+    {
+        QFETCH(QString, style);
+        QFETCH(bool, plain);
+        TestEnv env;
+        Seams seams;
+        const ProgramFont font;
+        const QString longest = QStringLiteral("شاغلين در مناطق کمتر توسعه يافته 50 درصد معافيت");
+        {
+            Connection c(gConnStr);
+            c.exec("DELETE FROM ZELtbCoding WHERE MCode = '13'");
+            c.exec("INSERT INTO ZELtbCoding VALUES ('13', 'T', '1', ?)", {longest});
+            c.exec("INSERT INTO ZELtbCoding VALUES ('13', 'T', '2', ?)", {QStringLiteral("ساير")});
+        }
+        QWidget window;
+        window.setLayoutDirection(Qt::RightToLeft);
+        std::unique_ptr<QStyle> drawn(QStyleFactory::create(style));
+        QVERIFY(drawn);
+        window.setStyle(drawn.get());
+        auto *combo = new QComboBox(&window);
+        combo->setStyle(drawn.get());
+        combo->setFixedWidth(90);
+        if (plain)
+            FillCodingComboBox("13", combo);
+        else
+            QVERIFY(FillCodingCombo("13", combo));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        combo->showPopup();
+        QApplication::processEvents();
+        QAbstractItemView *view = combo->view();
+        QVERIFY(view->isVisible());
+        const int needed = QFontMetrics(view->font()).horizontalAdvance(longest);
+        const int shown = view->viewport()->width();
+        combo->hidePopup();
+        QVERIFY2(shown >= needed, qPrintable(QStringLiteral("%1 < %2").arg(shown).arg(needed)));
     }
 
     void emptyBoundList()

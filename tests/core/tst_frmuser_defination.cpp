@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -455,6 +456,28 @@ private slots:
                 QCOMPARE(seams.modals, QStringList{"frmMain"});
             }
         }
+    }
+
+    // The password panel opens beside the account list, which keeps room
+    // for its rows (at the program's font, as the user sees it).
+    void passwordPanelLeavesTheListItsRows()
+    {
+        TestEnv env;
+        Seams seams;
+        const ProgramFont font;
+        onlyAccounts({{"SARA", "PASS1", "a", "b", "1"}});
+        frmUser_Defination w;
+        showActive(&w);
+        QTableView *grid = w.browser()->grid();
+        const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+        const int minimum = grid->horizontalHeader()->height() + 5 * rowHeight;
+        QVERIFY2(grid->height() >= minimum, qPrintable(QString::number(grid->height())));
+        confirmKey(&w, "SARA", "PASS1");
+        button(&w, "cmdChangePassword")->click();
+        QApplication::processEvents();
+        QVERIFY(w.findChild<QWidget *>("framChangPassword")->isVisible());
+        QVERIFY2(grid->height() >= minimum,
+                 qPrintable(QStringLiteral("%1 < %2").arg(grid->height()).arg(minimum)));
     }
 
     void passwordChangeFailsWhenNothingChanged()

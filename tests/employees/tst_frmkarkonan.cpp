@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,7 +73,6 @@ const QStringList kCaptions = {QStringLiteral("کدملي/گذرنامه"),
                                QStringLiteral(" کشور "),
                                QStringLiteral(" نوع استخدام "),
                                QStringLiteral(" نوع بيمه ")};
-
 
 platform::Rows employeeRows(const QString &melliCode)
 {
@@ -829,6 +829,31 @@ private slots:
         QCOMPARE(p->proxy()->index(0, 5).data().toString(), QString());
         // A position code without an entry shows an empty description.
         QCOMPARE(p->proxy()->index(1, 7).data().toString(), QString());
+    }
+
+    // Each column is at least its designed width (15 twips a pixel) and shows
+    // its caption and its dates whole, at the program's font.
+    void gridColumnWidths()
+    {
+        const ProgramFont font;
+        storeEmployee(kTfn, kCode, "a", "b");
+        frmKarkonan *w = open();
+        auto *grid = child<QTableView>(w, "dbgLetter_Topic");
+        const QList<int> twips = {1500, 1200, 2200, 1000, 1100, 1100, 1200, 1600, 680,
+                                  1400, 1500, 1100, 1600, 600,  700,  1200, 1800};
+        QCOMPARE(grid->model()->columnCount(), twips.size());
+        for (int i = 0; i < twips.size(); ++i) {
+            const int width = grid->columnWidth(i);
+            QVERIFY2(width >= twips[i] / 15, qPrintable(QString::number(i)));
+            QVERIFY2(width >= grid->horizontalHeader()->sectionSizeHint(i),
+                     qPrintable(QStringLiteral("caption of column %1: %2 < %3")
+                                    .arg(i)
+                                    .arg(width)
+                                    .arg(grid->horizontalHeader()->sectionSizeHint(i))));
+        }
+        const int dateWidth = grid->columnWidth(4);
+        grid->resizeColumnToContents(4);
+        QVERIFY(grid->columnWidth(4) <= dateWidth);
     }
 
     void autoSearchFollowsNameBoxes()

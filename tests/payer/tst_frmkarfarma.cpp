@@ -67,7 +67,6 @@ const QStringList kHelp = {
                    "اتوماتيک شعب واقع در منوي سوپروايزر استفاده نمايند."),
 };
 
-
 platform::Rows payerRows()
 {
     Connection c(gConnStr);
@@ -571,6 +570,45 @@ private slots:
         QVERIFY(SetBoundValue(type, "2"));
         QVERIFY(name->text().isEmpty());
         QVERIFY(!name->isEnabled());
+    }
+
+    // Switching between a natural and a legal person changes a caption and
+    // enables boxes; no box of the data stage moves or changes size, whatever
+    // the widths of the other captions in its column.
+    void naturalLegalSwitchMovesNoBox_data()
+    {
+        QTest::addColumn<bool>("shortNeighbours");
+        QTest::addRow("as built") << false;
+        QTest::addRow("short captions beside") << true;
+    }
+    void naturalLegalSwitchMovesNoBox()
+    {
+        QFETCH(bool, shortNeighbours);
+        const ProgramFont font;
+        frmKarfarma *w = open();
+        typeKey(w, kTfn, "2");
+        auto *type = child<QComboBox>(w, "dcbMMoadiType");
+        auto *framData = child<QWidget>(w, "framData");
+        // The caption column's width then comes from the changing caption alone.
+        if (shortNeighbours)
+            for (const char *name : {"Label1", "Label4", "Label12"})
+                child<QLabel>(w, name)->setText(QStringLiteral(":"));
+        auto geometry = [&] {
+            QApplication::processEvents();
+            QMap<QString, QRect> rects;
+            for (QWidget *c : framData->findChildren<QWidget *>())
+                if (c->isVisible() && !c->objectName().isEmpty() &&
+                    (qobject_cast<QLineEdit *>(c) || qobject_cast<QComboBox *>(c)))
+                    rects.insert(c->objectName(), QRect(c->mapTo(w, QPoint(0, 0)), c->size()));
+            return rects;
+        };
+        QVERIFY(SetBoundValue(type, "2"));
+        const auto legal = geometry();
+        QVERIFY(legal.contains("txtTin"));
+        QVERIFY(SetBoundValue(type, "1"));
+        QCOMPARE(geometry(), legal);
+        QVERIFY(SetBoundValue(type, "2"));
+        QCOMPARE(geometry(), legal);
     }
 
     void helpPanel()

@@ -3,8 +3,10 @@
 #include "AppFolder.h"
 #include "Db.h"
 #include "Settings.h"
+#include "Startup.h"
 #include "State.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -94,4 +96,14 @@ void addSummaryRow(platform::Connection &c, const QString &tfn, const QString &y
     c.exec("INSERT INTO ZELtbKholList (TFN, KholListType, TaxYear, TaxMonth) "
            "VALUES (?, '1', ?, ?)",
            {tfn, year, month});
+}
+
+ProgramFont::ProgramFont() : m_previous(QApplication::font())
+{
+    setProgramFont();
+}
+
+ProgramFont::~ProgramFont()
+{
+    QApplication::setFont(m_previous);
 }

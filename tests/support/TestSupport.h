@@ -2,6 +2,7 @@
 
 #include "Ui.h"
 
+#include <QFont>
 #include <QList>
 #include <QQueue>
 #include <QString>
@@ -92,3 +93,15 @@ inline void typeText(QWidget *w, const QString &text)
     for (QChar ch : text)
         QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
+
+// The program's window font while it lives (layouts measured as the user sees
+// them); the previous application font comes back after.
+class ProgramFont
+{
+public:
+    ProgramFont();
+    ~ProgramFont();
+
+private:
+    QFont m_previous;
+};
