@@ -184,7 +184,10 @@ bool mayWrite(const QString &path)
            (fi.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
 }
 
-QString folderOf(const QString &path) { return QFileInfo(path).absolutePath(); }
+QString folderOf(const QString &path)
+{
+    return QFileInfo(path).absolutePath();
+}
 
 QString storageText(ErrorKind kind, const QString &path)
 {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <optional>
 
 using platform::Connection;
 
@@ -320,6 +321,47 @@ private slots:
         QCOMPARE(seams.boxes[0].text, kDuplicate);
         QCOMPARE(seams.boxes[0].style, 0);
         QCOMPARE(seams.boxes[0].title, platform::applicationTitle());
+    }
+
+    // A database another program holds, or a read-only one, is told as such with
+    // its path, never as the duplicate the copy would also have met.
+    void copyOnUnwritableDatabaseIsNoDuplicate_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("locked by another program")
+            << true << QStringLiteral("در اختيار برنامه ديگري است");
+        QTest::addRow("read-only file") << false << QStringLiteral("فقط خواندني است");
+    }
+    void copyOnUnwritableDatabaseIsNoDuplicate()
+    {
+        QFETCH(bool, locked);
+        QFETCH(QString, expected);
+        TestEnv env;
+        Seams seams;
+        makeFixture();
+        {
+            Connection c(gConnStr);
+            addEmployee(c, kOtherPayer, "0000000004", QVariant());
+        }
+        const int before = rowCount();
+        {
+            std::optional<ForeignLock> lock;
+            std::optional<ReadOnlyPath> readOnly;
+            if (locked)
+                lock.emplace(gConnStr, ForeignLock::Exclusive);
+            else
+                readOnly.emplace(gConnStr);
+            QVERIFY(!CopyMonthSalaries("1403", "05", "1403", "06"));
+        }
+        QCOMPARE(rowCount(), before);
+        QCOMPARE(seams.boxes.size(), 1);
+        const QString text = seams.boxes[0].text;
+        QVERIFY(text != kDuplicate);
+        QCOMPARE(seams.boxes[0].style, 0x180000);
+        QVERIFY2(text.contains(expected), qPrintable(text));
+        QVERIFY2(text.contains(gConnStr), qPrintable(text));
+        QVERIFY2(!hasLatinBesides(text, gConnStr), qPrintable(text));
     }
 
     // Any other failure midway: the error box, and nothing written.
