@@ -39,6 +39,18 @@ void DataCommandErrorMessage(DataCommand kind, const QString &prefix)
            QString::fromLatin1(titles[static_cast<int>(kind)]));
 }
 
+QString StorageFaultText(const platform::Error &error)
+{
+    if (error.isStorageFault() || error.kind == platform::ErrorKind::BadText)
+        return error.description + QStringLiteral("\r\n");
+    return {};
+}
+
+void DataCommandErrorMessage(DataCommand kind, const platform::Error &error)
+{
+    DataCommandErrorMessage(kind, StorageFaultText(error));
+}
+
 void RequiredFieldsMessage()
 {
     MsgBox(QStringLiteral("  مقداردهي مواردي که با رنگ زمينه متمايز گرديده اند الزامي ميباشد "),

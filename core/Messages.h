@@ -18,6 +18,12 @@ void UnknownErrorMessage(const platform::Error &error);
 // A failed insert, update or delete statement: style &H30, title "Add"/"Update"/"Delete".
 QString DataCommandErrorText(DataCommand kind);
 void DataCommandErrorMessage(DataCommand kind, const QString &prefix = QString());
+// The reason, with the path, when the database refused a statement for a cause
+// the user can act on (busy, read-only, full, a bad character), ending in a line
+// break; empty for other failures.
+QString StorageFaultText(const platform::Error &error);
+// A statement the database refused: the reason above, then the fixed text.
+void DataCommandErrorMessage(DataCommand kind, const platform::Error &error);
 
 // The required-fields warning; callers then move the focus to gFirstEmptyControl.
 void RequiredFieldsMessage();

@@ -49,13 +49,6 @@ std::optional<qint64> sumOf(const QVariant &v)
     return v.toLongLong();
 }
 
-// The engine reports other failures under the duplicate key's number too.
-bool isDuplicateKey(const platform::Exception &e)
-{
-    return e.number() == platform::kErrDuplicateKey &&
-           e.description().contains(QLatin1String("duplicate values"));
-}
-
 } // namespace
 
 QVariant monthTotalsValue(const MonthTotals &totals, const QString &column)
@@ -117,7 +110,8 @@ bool CopyMonthSalaries(const QString &sourceYear, const QString &sourceMonth,
             tx.commit();
     } catch (const platform::Exception &e) {
         // The transaction and the connection are gone before the box shows.
-        if (isDuplicateKey(e))
+        // Not by the number alone: a locked or read-only database shares it.
+        if (e.isDuplicateKey())
             platform::MsgBox(kMsgCopyDuplicate, 0);
         else
             ShowErrorMessage(e);

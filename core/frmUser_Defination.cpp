@@ -323,12 +323,13 @@ bool frmUser_Defination::InsertUserRecord()
             return false;
         }
     } catch (const platform::Exception &e) {
-        if (e.number() == platform::kErrDuplicateKey)
+        // The duplicate key shares its number with a locked or read-only database.
+        if (e.isDuplicateKey())
             DataCommandErrorMessage(DataCommand::Add, kMsgUserExists);
         else if (e.number() == platform::kErrValueTooLong)
             DataCommandErrorMessage(DataCommand::Add, kMsgTooLong);
         else
-            DataCommandErrorMessage(DataCommand::Add);
+            DataCommandErrorMessage(DataCommand::Add, e.error());
         return false;
     }
 }
@@ -342,8 +343,10 @@ bool frmUser_Defination::UpdateUserRecord()
             return true;
         DataCommandErrorMessage(DataCommand::Update);
     } catch (const platform::Exception &e) {
-        DataCommandErrorMessage(DataCommand::Update,
-                                e.number() == platform::kErrValueTooLong ? kMsgTooLong : QString());
+        if (e.number() == platform::kErrValueTooLong)
+            DataCommandErrorMessage(DataCommand::Update, kMsgTooLong);
+        else
+            DataCommandErrorMessage(DataCommand::Update, e.error());
     }
     return false;
 }
@@ -396,8 +399,8 @@ void frmUser_Defination::DeleteRoutine()
             DataCommandErrorMessage(DataCommand::Delete);
             return;
         }
-    } catch (const platform::Exception &) {
-        DataCommandErrorMessage(DataCommand::Delete);
+    } catch (const platform::Exception &e) {
+        DataCommandErrorMessage(DataCommand::Delete, e.error());
     }
 }
 
@@ -460,13 +463,14 @@ void frmUser_Defination::SavePasswordChange()
         return;
     }
     UserWrite result = UserWrite::NotChanged;
+    QString reason;
     try {
         result = ChangeUserPassword(txtUserNamee->text(), txtPasswordd->text(), newPassword);
-    } catch (const platform::Exception &) {
-        result = UserWrite::NotChanged;
+    } catch (const platform::Exception &e) {
+        reason = StorageFaultText(e.error());
     }
     if (result != UserWrite::Done) {
-        DataCommandErrorMessage(DataCommand::Update, kMsgPasswordChangeFailed);
+        DataCommandErrorMessage(DataCommand::Update, reason + kMsgPasswordChangeFailed);
         return;
     }
     MsgBox(kMsgPasswordChanged, 0x90040, kTitlePasswordChanged);

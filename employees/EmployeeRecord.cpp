@@ -248,34 +248,40 @@ int DeleteEmployeeRow(const QString &tfn, const QString &melliCode)
 
 bool InsertEmployee(const EmployeeValues &v)
 {
+    platform::Error failure;
     try {
         if (InsertEmployeeRow(v) == 1)
             return true;
-    } catch (const platform::Exception &) {
+    } catch (const platform::Exception &e) {
+        failure = e.error();
     }
-    DataCommandErrorMessage(DataCommand::Add);
+    DataCommandErrorMessage(DataCommand::Add, failure);
     return false;
 }
 
 bool UpdateEmployee(const EmployeeValues &v)
 {
+    platform::Error failure;
     try {
         if (UpdateEmployeeRow(v) == 1)
             return true;
-    } catch (const platform::Exception &) {
+    } catch (const platform::Exception &e) {
+        failure = e.error();
     }
-    DataCommandErrorMessage(DataCommand::Update);
+    DataCommandErrorMessage(DataCommand::Update, failure);
     return false;
 }
 
 bool DeleteEmployee(const QString &tfn, const QString &melliCode)
 {
+    platform::Error failure;
     try {
         if (DeleteEmployeeRow(tfn, melliCode) == 1)
             return true;
-    } catch (const platform::Exception &) {
+    } catch (const platform::Exception &e) {
+        failure = e.error();
     }
-    DataCommandErrorMessage(DataCommand::Delete);
+    DataCommandErrorMessage(DataCommand::Delete, failure);
     return false;
 }
 

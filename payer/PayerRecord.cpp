@@ -237,7 +237,7 @@ bool InsertPayer(const PayerValues &v)
             platform::MsgBox(kMsgWidenShobe, kStyleWarning, kTitleNote);
             return false;
         }
-        DataCommandErrorMessage(DataCommand::Add);
+        DataCommandErrorMessage(DataCommand::Add, e.error());
         return false;
     }
     DataCommandErrorMessage(DataCommand::Add);
@@ -246,25 +246,29 @@ bool InsertPayer(const PayerValues &v)
 
 bool UpdatePayer(const PayerValues &v)
 {
+    platform::Error failure;
     try {
         if (UpdatePayerRow(v) == 1) {
             platform::MsgBox(kMsgUpdated, kStyleInformation, kTitleNoteInfo);
             return true;
         }
-    } catch (const platform::Exception &) {
+    } catch (const platform::Exception &e) {
+        failure = e.error();
     }
-    DataCommandErrorMessage(DataCommand::Update);
+    DataCommandErrorMessage(DataCommand::Update, failure);
     return false;
 }
 
 bool DeletePayer(const QString &tfn, const QString &codeShobe)
 {
+    platform::Error failure;
     try {
         if (DeletePayerRow(tfn, codeShobe) == 1)
             return true;
-    } catch (const platform::Exception &) {
+    } catch (const platform::Exception &e) {
+        failure = e.error();
     }
-    DataCommandErrorMessage(DataCommand::Delete);
+    DataCommandErrorMessage(DataCommand::Delete, failure);
     return false;
 }
 

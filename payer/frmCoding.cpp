@@ -390,8 +390,8 @@ bool frmCoding::AddRoutine()
     }
     try {
         coding::InsertEntry(txtMCode->text(), txtMDesc->text(), txtSCode->text(), txtSDesc->text());
-    } catch (const platform::Exception &) {
-        DataCommandErrorMessage(DataCommand::Add);
+    } catch (const platform::Exception &e) {
+        DataCommandErrorMessage(DataCommand::Add, e.error());
         return false;
     }
     LoadCodingGrid();
@@ -400,15 +400,17 @@ bool frmCoding::AddRoutine()
 
 bool frmCoding::UpdateCode()
 {
+    platform::Error failure;
     try {
         if (coding::UpdateEntry(listNumber(), txtMDesc->text(), txtSCode->text().trimmed(),
                                 txtSDesc->text()) == 1) {
             LoadCodingGrid();
             return true;
         }
-    } catch (const platform::Exception &) {
+    } catch (const platform::Exception &e) {
+        failure = e.error();
     }
-    DataCommandErrorMessage(DataCommand::Update);
+    DataCommandErrorMessage(DataCommand::Update, failure);
     return false;
 }
 
@@ -464,15 +466,17 @@ void frmCoding::cmdDelete_Click()
     }
     if (DeleteConfirmation()) {
         bool deleted = false;
+        platform::Error failure;
         try {
             deleted = coding::DeleteEntry(listNumber(), code) == 1;
-        } catch (const platform::Exception &) {
+        } catch (const platform::Exception &e) {
+            failure = e.error();
         }
         if (deleted) {
             LoadCodingGrid();
             gCodingLastCode = QStringLiteral("-1");
         } else {
-            DataCommandErrorMessage(DataCommand::Delete);
+            DataCommandErrorMessage(DataCommand::Delete, failure);
         }
     }
     backToKeyStage();

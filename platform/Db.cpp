@@ -11,6 +11,7 @@
 #include <QFile>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <sqlite3.h>
 
 namespace platform {
@@ -18,6 +19,10 @@ namespace platform {
 namespace {
 
 std::atomic<quint64> g_connectionCounter{0};
+
+// How long a statement waits for another program's lock before it gives up with
+// the busy message. The original engine did not wait at all.
+constexpr int kBusyTimeoutMs = 500;
 
 sqlite3 *handleOf(const QSqlDatabase &db)
 {
@@ -170,56 +175,134 @@ void destroyCollator(void *arg) { delete static_cast<QCollator *>(arg); }
 
 // --- error mapping -------------------------------------------------------
 
-Error mapError(const QString &text, const QString &path)
+// Whether the program may write a file or folder. access() says yes to root
+// whatever the mode, so one without any write bit counts as read-only too.
+bool mayWrite(const QString &path)
 {
-    Error e;
-    e.number = kErrGeneral;
-    e.description = text;
+    const QFileInfo fi(path);
+    return fi.isWritable() &&
+           (fi.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+}
+
+QString folderOf(const QString &path)
+{
+    return QFileInfo(path).absolutePath();
+}
+
+QString storageText(ErrorKind kind, const QString &path)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    switch (kind) {
+    case ErrorKind::Busy:
+        return QStringLiteral("پايگاه اطلاعاتي %1 در اختيار برنامه ديگري است. لطفا آن برنامه را "
+                              "ببنديد و دوباره سعي نماييد")
+            .arg(file);
+    case ErrorKind::ReadOnlyFile:
+        return QStringLiteral("پايگاه اطلاعاتي فقط خواندني است و تغييري ذخيره نشد: %1").arg(file);
+    case ErrorKind::ReadOnlyFolder:
+        return QStringLiteral("پوشه پايگاه اطلاعاتي فقط خواندني است و تغييري ذخيره نشد: %1")
+            .arg(QDir::toNativeSeparators(folderOf(path)));
+    case ErrorKind::DiskFull:
+        return QStringLiteral("فضاي خالي ديسک براي پايگاه اطلاعاتي کافي نيست و تغييري ذخيره "
+                              "نشد: %1")
+            .arg(file);
+    case ErrorKind::NotADatabase:
+        return QStringLiteral("فايل %1 يک پايگاه اطلاعاتي قابل استفاده نيست").arg(file);
+    default:
+        return {};
+    }
+}
+
+Error storageError(ErrorKind kind, const QString &path)
+{
+    return Error{kErrGeneral, storageText(kind, path), {}, kind};
+}
+
+// Maps a failure to the original engine's number, by SQLite's extended result
+// code where it tells (a duplicate key from a lock, a read-only file from a full
+// disk) and by its text for the statement errors it words. The description is
+// in Persian and names the path where the file is at fault.
+Error mapError(const QString &text, const QString &path, int code = SQLITE_ERROR)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return storageError(ErrorKind::Busy, path);
+    case SQLITE_READONLY:
+        if (code == SQLITE_READONLY_DIRECTORY || (mayWrite(path) && !mayWrite(folderOf(path))))
+            return storageError(ErrorKind::ReadOnlyFolder, path);
+        return storageError(ErrorKind::ReadOnlyFile, path);
+    case SQLITE_FULL:
+        return storageError(ErrorKind::DiskFull, path);
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return storageError(ErrorKind::NotADatabase, path);
+    case SQLITE_CANTOPEN:
+        return Error{kErrGeneral, QStringLiteral("پايگاه اطلاعاتي %1 باز نشد").arg(file), {}};
+    case SQLITE_IOERR:
+        return Error{kErrGeneral,
+                     QStringLiteral("خواندن يا نوشتن پايگاه اطلاعاتي %1 با خطا مواجه شد").arg(file),
+                     {}};
+    default:
+        break;
+    }
+
     static const QRegularExpression checkRe(R"(CHECK constraint failed:\s*w_(\w+))");
     static const QRegularExpression colRe(R"(no such column:\s*"?([^\s"]+))");
     static const QRegularExpression keyRe(R"(constraint failed:\s*(\S+))");
-    if (text.contains("no such column")) {
-        e.number = kErrNoSuchColumn;
-        e.column = colRe.match(text).captured(1);
-        e.description = QStringLiteral("No value given for one or more required parameters. (%1)")
-                            .arg(text);
-    } else if (text.contains("duplicate column name")) {
-        e.number = kErrColumnExists;
-        e.description = QStringLiteral("Field '%1' already exists in table.")
-                            .arg(text.section(':', 1).trimmed());
-    } else if (text.contains("UNIQUE constraint failed") ||
-               text.contains("PRIMARY KEY must be unique")) {
+    Error e;
+    e.number = kErrGeneral;
+    if (code == SQLITE_CONSTRAINT_PRIMARYKEY || code == SQLITE_CONSTRAINT_UNIQUE) {
         e.number = kErrDuplicateKey;
+        e.kind = ErrorKind::DuplicateKey;
         e.column = keyRe.match(text).captured(1);
-        e.description = QStringLiteral(
-            "The changes you requested to the table were not successful because they would "
-            "create duplicate values in the index, primary key, or relationship.");
-    } else if (text.contains("CHECK constraint failed")) {
+        e.description = QStringLiteral("مقدار کليد %1 تکراري است و رکورد ذخيره نشد").arg(e.column);
+    } else if (code == SQLITE_CONSTRAINT_CHECK) {
         e.number = kErrValueTooLong;
         e.column = checkRe.match(text).captured(1);
-        e.description =
-            QStringLiteral("The field '%1' is too small to accept the amount of data you "
-                           "attempted to add.")
-                .arg(e.column);
-    } else if (text.contains("NOT NULL constraint failed")) {
-        e.number = kErrGeneral;
+        e.description = QStringLiteral("طول مقدار فيلد %1 بيش از حد مجاز است").arg(e.column);
+    } else if (code == SQLITE_CONSTRAINT_TRIGGER) {
+        e.description = text; // the database's own trigger words it
+    } else if (code == SQLITE_CONSTRAINT_NOTNULL) {
         e.column = keyRe.match(text).captured(1).section('.', 1);
+        e.description = QStringLiteral("فيلد %1 بدون مقدار است").arg(e.column);
+    } else if (text.contains("no such column")) {
+        e.number = kErrNoSuchColumn;
+        e.column = colRe.match(text).captured(1);
         e.description =
-            QStringLiteral("Index or primary key cannot contain a Null value. (%1)").arg(e.column);
+            QStringLiteral("فيلد %1 در پايگاه اطلاعاتي %2 وجود ندارد").arg(e.column, file);
+    } else if (text.contains("duplicate column name")) {
+        e.number = kErrColumnExists;
+        e.column = text.section(':', 1).trimmed();
+        e.description = QStringLiteral("فيلد %1 قبلا به جدول اضافه شده است").arg(e.column);
     } else if (text.contains("no such table")) {
         e.number = kErrNoSuchTable;
+        e.description = QStringLiteral("جدول %1 در پايگاه اطلاعاتي %2 وجود ندارد")
+                            .arg(text.section(':', 1).trimmed(), file);
     } else if (text.contains("syntax error") || text.contains("incomplete input")) {
         e.number = kErrSyntax;
-    } else if (text.contains("readonly") || text.contains("read-only")) {
-        e.description = QStringLiteral("پايگاه اطلاعاتي فقط خواندني است و تغييري ذخيره نشد: %1")
-                            .arg(QDir::toNativeSeparators(path));
-    } else if (text.contains("not a database") || text.contains("malformed")) {
-        e.description = QStringLiteral("فايل %1 يک پايگاه اطلاعاتي قابل استفاده نيست")
-                            .arg(QDir::toNativeSeparators(path));
+        e.description = QStringLiteral("دستور پايگاه اطلاعاتي نادرست است");
     } else if (text.contains("unable to open")) {
-        e.description = QStringLiteral("پايگاه اطلاعاتي %1 باز نشد").arg(QDir::toNativeSeparators(path));
+        e.description = QStringLiteral("پايگاه اطلاعاتي %1 باز نشد").arg(file);
+    } else {
+        e.description = QStringLiteral("خطاي پايگاه اطلاعاتي %1 (کد %2)").arg(file).arg(code);
     }
     return e;
+}
+
+// The engine's length() stops at a NUL, so such a value would pass the width
+// check; no window types one, but files read from outside can bring them.
+void refuseNul(const QVariantList &params)
+{
+    for (const QVariant &v : params) {
+        if (v.typeId() == QMetaType::QString && v.toString().contains(QChar(0)))
+            throw Exception(Error{kErrGeneral,
+                                  QStringLiteral("مقدار داده شده نويسه نامعتبر (کد صفر) دارد و "
+                                                 "ذخيره نشد"),
+                                  {},
+                                  ErrorKind::BadText});
+    }
 }
 
 void bindAll(QSqlQuery &q, const QVariantList &params)
@@ -257,18 +340,23 @@ QVariant vbVal(const QString &text)
     int i = 0;
     const int n = int(s.size());
     if (n >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
-        const int base = (s[1] == 'H' || s[1] == 'h') ? 16 : 8;
-        qint64 v = 0;
+        // The digits are read as 64 bits, two's complement (&HFFFFFFFFFFFFFFFF is -1,
+        // as Visual Basic reads &HFFFF as -1); a number beyond 64 bits, where Visual
+        // Basic stops with an overflow, gives 0.
+        const unsigned base = (s[1] == 'H' || s[1] == 'h') ? 16 : 8;
+        quint64 v = 0;
         for (i = 2; i < n; ++i) {
             int d = s[i].isDigit() ? s[i].digitValue()
                                    : (base == 16 && QString("abcdefABCDEF").contains(s[i])
                                           ? s[i].toLower().unicode() - 'a' + 10
                                           : -1);
-            if (d < 0 || d >= base || s[i].unicode() > 127)
+            if (d < 0 || unsigned(d) >= base || s[i].unicode() > 127)
                 break;
-            v = v * base + d;
+            if (v > (std::numeric_limits<quint64>::max() - unsigned(d)) / base)
+                return QVariant::fromValue<qint64>(0);
+            v = v * base + unsigned(d);
         }
-        return QVariant::fromValue<qint64>(v);
+        return QVariant::fromValue<qint64>(static_cast<qint64>(v));
     }
     QString num;
     if (i < n && (s[i] == '+' || s[i] == '-'))
@@ -348,10 +436,19 @@ Connection::Connection(const QString &databasePath) : m_path(databasePath)
                                   .arg(QDir::toNativeSeparators(databasePath)),
                               {}});
 
+    // SQLite takes an empty file for a new database; here it is only a broken one.
+    if (fi.size() == 0)
+        throw Exception(storageError(ErrorKind::NotADatabase, databasePath));
+
     m_name = QStringLiteral("velmar_%1").arg(++g_connectionCounter);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     db.setDatabaseName(databasePath);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000"));
+    // A file or folder the program may not write is opened read-only, so a write
+    // fails with SQLite's read-only result, for root as well.
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+    if (!mayWrite(databasePath) || !mayWrite(fi.absolutePath()))
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    db.setConnectOptions(options);
     if (!db.open()) {
         const QString text = db.lastError().databaseText();
         db = QSqlDatabase();
@@ -362,15 +459,15 @@ Connection::Connection(const QString &databasePath) : m_path(databasePath)
     // Reading the schema proves the file is an SQLite database.
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        const QString text = q.lastError().databaseText();
+        Error e =
+            mapError(q.lastError().databaseText(), m_path, sqlite3_extended_errcode(handleOf(db)));
+        // A busy or read-only file is usable later; anything else is not a database.
+        if (!e.isStorageFault())
+            e = storageError(ErrorKind::NotADatabase, m_path);
         q = QSqlQuery();
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_name);
-        Error e = mapError(text, m_path);
-        if (e.description == text)
-            e.description = QStringLiteral("فايل %1 يک پايگاه اطلاعاتي قابل استفاده نيست")
-                                .arg(QDir::toNativeSeparators(m_path));
         throw Exception(e);
     }
 }
@@ -390,7 +487,7 @@ QSqlDatabase Connection::database() const { return QSqlDatabase::database(m_name
 void Connection::raise(const QString &databaseText, const QString &sql) const
 {
     Q_UNUSED(sql);
-    throw Exception(mapError(databaseText, m_path));
+    throw Exception(mapError(databaseText, m_path, sqlite3_extended_errcode(handleOf(database()))));
 }
 
 int Connection::exec(const QString &sql, const QVariantList &params)
@@ -412,6 +509,7 @@ int Connection::exec(const QString &sql, const QVariantList &params)
         return dropColumn(table, column);
     }
 
+    refuseNul(params);
     QSqlQuery q(database());
     if (!q.prepare(sql))
         raise(q.lastError().databaseText(), sql);
@@ -477,10 +575,9 @@ int Connection::addColumn(const QString &table, const QString &column, const QSt
     if (cols.isEmpty())
         throw Exception(mapError(QStringLiteral("no such table: %1").arg(table), m_path));
     if (cols.contains(column, Qt::CaseInsensitive))
-        throw Exception(Error{kErrColumnExists,
-                              QStringLiteral("Field '%1' already exists in table '%2'.")
-                                  .arg(column, table),
-                              column});
+        throw Exception(Error{
+            kErrColumnExists,
+            QStringLiteral("فيلد %1 قبلا به جدول %2 اضافه شده است").arg(column, table), column});
     int width = widthOfType(type);
     if (width == 0 && (type.isEmpty() || type.startsWith("TEXT", Qt::CaseInsensitive)))
         width = 255;
@@ -499,8 +596,7 @@ int Connection::dropColumn(const QString &table, const QString &column)
         throw Exception(mapError(QStringLiteral("no such table: %1").arg(table), m_path));
     if (!cols.contains(column, Qt::CaseInsensitive))
         throw Exception(Error{kErrColumnExists,
-                              QStringLiteral("Field '%1' does not exist in table '%2'.")
-                                  .arg(column, table),
+                              QStringLiteral("فيلد %1 در جدول %2 وجود ندارد").arg(column, table),
                               column});
     rebuildTable(table, column, -1);
     return 0;
@@ -513,8 +609,7 @@ int Connection::alterColumn(const QString &table, const QString &column, int wid
         throw Exception(mapError(QStringLiteral("no such table: %1").arg(table), m_path));
     if (!cols.contains(column, Qt::CaseInsensitive))
         throw Exception(Error{kErrNoSuchColumn,
-                              QStringLiteral("Field '%1' does not exist in table '%2'.")
-                                  .arg(column, table),
+                              QStringLiteral("فيلد %1 در جدول %2 وجود ندارد").arg(column, table),
                               column});
     rebuildTable(table, column, width);
     return 0;

@@ -14,12 +14,14 @@ using Row = QSqlRecord;   // field lookup by name ignores letter case
 using Rows = QList<QSqlRecord>;
 
 // One connection to the database file, opened per routine and released at the end
-// of its scope. It never creates a file: a missing, unreadable or foreign file
-// throws with a message naming the path.
+// of its scope. It never creates a file: a missing, unreadable, empty or foreign
+// file throws with a message naming the path. A file or folder the program may
+// not write is opened read-only.
 //
 // Statements take outside values only as bound parameters ('?' placeholders).
 // Results are read whole and the statement released, so no lock outlives a call.
-// Every failure throws platform::Exception carrying the original engine's number.
+// Every failure throws platform::Exception carrying the original engine's number
+// and the kind SQLite's result code gives (duplicate key, busy, read-only, ...).
 class Connection
 {
 public:

@@ -12,11 +12,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
+#include <optional>
 
 using platform::Connection;
 
@@ -408,17 +410,38 @@ private slots:
         QCOMPARE(seams.boxes.size(), 1); // once per focus move
     }
 
-    // A missing database: the load reports it and the window opens all the same;
-    // each lookup reports it again and nothing is created.
+    // A missing, empty or locked database: the load reports it and the window opens
+    // all the same; each lookup reports it again and nothing is created. The
+    // message names the file, in Persian, and says which it is.
+    void missingDatabase_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("missing") << "missing" << QStringLiteral("يافت نشد");
+        QTest::addRow("empty file") << "empty" << QStringLiteral("قابل استفاده نيست");
+        QTest::addRow("locked by another program")
+            << "locked" << QStringLiteral("در اختيار برنامه ديگري است");
+    }
     void missingDatabase()
     {
+        QFETCH(QString, fault);
+        QFETCH(QString, expected);
         TestEnv env;
         Seams seams;
-        QFile::remove(env.dbPath());
+        std::optional<ForeignLock> lock;
+        if (fault == "missing")
+            QFile::remove(env.dbPath());
+        else if (fault == "empty")
+            QVERIFY(QFile(env.dbPath()).resize(0));
+        else
+            lock.emplace(env.dbPath(), ForeignLock::Exclusive);
         frmEnterance_Door w;
         QCOMPARE(seams.boxes.size(), 1);
         QCOMPARE(seams.boxes[0].title, QStringLiteral("اخطار"));
         QVERIFY(seams.boxes[0].text.contains(env.dbPath()));
+        QVERIFY2(seams.boxes[0].text.contains(expected), qPrintable(seams.boxes[0].text));
+        QVERIFY2(!hasLatinBesides(seams.boxes[0].text, env.dbPath()),
+                 qPrintable(seams.boxes[0].text));
         QCOMPARE(gVersion, QStringLiteral("( نسخه 1.1.38 - 89/03/03 )"));
         QVERIFY(!w.findChild<QLabel *>("Label1")->text().isEmpty());
         seams.clear();
@@ -431,10 +454,14 @@ private slots:
         QCOMPARE(seams.boxes.size(), 1);
         QCOMPARE(seams.boxes[0].title, QStringLiteral("اخطار"));
         QVERIFY(seams.boxes[0].text.contains(env.dbPath()));
+        QVERIFY(seams.boxes[0].text.contains(expected));
         QVERIFY(seams.modals.isEmpty());
         QVERIFY(user(&w)->isEnabled());
         QCOMPARE(user(&w)->text(), QStringLiteral("ADMIN"));
-        QVERIFY(!QFile::exists(env.dbPath()));
+        if (fault == "missing")
+            QVERIFY(!QFile::exists(env.dbPath()));
+        else if (fault == "empty")
+            QCOMPARE(QFileInfo(env.dbPath()).size(), qint64(0));
     }
 
     // The key stage confirmed by Enter (in the password box, or on the focused OK

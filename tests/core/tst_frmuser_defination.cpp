@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
+#include <optional>
 
 using platform::Connection;
 
@@ -27,6 +28,8 @@ namespace {
 const QString kRequired =
     QStringLiteral("  مقداردهي مواردي که با رنگ زمينه متمايز گرديده اند الزامي ميباشد ");
 const QString kWarning = QStringLiteral(" اخطار  ");
+const QString kUserExists = QStringLiteral("اين نام كاربري قبلا تعريف شده است.");
+enum Fault { NoFault, Locked, ReadOnlyFile, ReadOnlyFolder };
 
 void onlyAccounts(const QList<QStringList> &accounts)
 {
@@ -246,6 +249,62 @@ private slots:
         QCOMPARE(seams.boxes[0].title, QStringLiteral("Add"));
         QCOMPARE(seams.boxes[0].style, 0x30);
         QCOMPARE(UserCount(), 3);
+    }
+
+    // A save the database refuses: a taken user name is told as such, and a
+    // locked, read-only or full database each by its own message with its path,
+    // never as a taken user name and with no English text.
+    void saveFailureIsTold_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("expected");
+        const QString busy = QStringLiteral("در اختيار برنامه ديگري است");
+        QTest::addRow("user name taken") << "ZED" << int(NoFault) << kUserExists;
+        QTest::addRow("locked by another program") << "NEW" << int(Locked) << busy;
+        QTest::addRow("locked, user name taken") << "ZED" << int(Locked) << busy;
+        QTest::addRow("read-only file")
+            << "NEW" << int(ReadOnlyFile) << QStringLiteral("پايگاه اطلاعاتي فقط خواندني است");
+        QTest::addRow("read-only folder") << "NEW" << int(ReadOnlyFolder)
+                                          << QStringLiteral("پوشه پايگاه اطلاعاتي فقط خواندني است");
+    }
+    void saveFailureIsTold()
+    {
+        QFETCH(QString, user);
+        QFETCH(int, fault);
+        QFETCH(QString, expected);
+        TestEnv env;
+        Seams seams;
+        onlyAccounts({{"ZED", "PASS1", "a", "b", "1"}});
+        frmUser_Defination w;
+        showActive(&w);
+        confirmKey(&w, user, "OTHER");
+        QVERIFY(!w.recordExists());
+        typeText(box(&w, "txtName"), QStringLiteral("رضا"));
+        typeText(box(&w, "txtFamily"), "f");
+        std::optional<ForeignLock> lock;
+        std::optional<ReadOnlyPath> readOnly;
+        if (fault == Locked)
+            lock.emplace(env.dbPath(), ForeignLock::Exclusive);
+        else if (fault == ReadOnlyFile)
+            readOnly.emplace(env.dbPath());
+        else if (fault == ReadOnlyFolder)
+            readOnly.emplace(env.folder());
+        button(&w, "cmdDataOk")->click();
+        QCOMPARE(seams.boxes.size(), 1);
+        const QString text = seams.boxes[0].text;
+        QCOMPARE(seams.boxes[0].title, QStringLiteral("Add"));
+        QVERIFY2(text.contains(expected), qPrintable(text));
+        QCOMPARE(text.contains(kUserExists), expected == kUserExists);
+        if (fault != NoFault) {
+            const QString path = fault == ReadOnlyFolder ? env.folder() : env.dbPath();
+            QVERIFY2(text.contains(path), qPrintable(text));
+            QVERIFY2(!hasLatinBesides(text, path), qPrintable(text));
+        }
+        lock.reset();
+        readOnly.reset();
+        QCOMPARE(UserCount(), 1);
+        QCOMPARE(box(&w, "txtName")->text(), QStringLiteral("رضا")); // nothing lost
     }
 
     // Pasted text passes the same filters as typed text (cut at the box's

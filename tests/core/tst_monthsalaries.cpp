@@ -7,11 +7,13 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <optional>
 
 using platform::Connection;
 
 namespace {
 
+enum Fault { NoFault, Locked, ReadOnly };
 const QString kDuplicate = QStringLiteral("برخي و يا تمام اطلاعات انتخاب شده در مبدا ، در مقصد "
                                           "موجود ميباشد.ادامه عمليات انتقال امکان پذير نميباشد");
 const QString kTargetHasRows =
@@ -303,8 +305,21 @@ private slots:
 
     // An employee code held under two file numbers joins twice: the second insert
     // of the same key fails after the first rows were written, and none stay.
+    // A database another program holds, or a read-only one, is told as such with
+    // its path, never as the duplicate the copy would also have met.
+    void copyFailingOnDuplicateLeavesNothing_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("duplicate") << int(NoFault) << kDuplicate;
+        QTest::addRow("locked by another program")
+            << int(Locked) << QStringLiteral("در اختيار برنامه ديگري است");
+        QTest::addRow("read-only file") << int(ReadOnly) << QStringLiteral("فقط خواندني است");
+    }
     void copyFailingOnDuplicateLeavesNothing()
     {
+        QFETCH(int, fault);
+        QFETCH(QString, expected);
         TestEnv env;
         Seams seams;
         makeFixture();
@@ -313,13 +328,30 @@ private slots:
             addEmployee(c, kOtherPayer, "0000000004", QVariant());
         }
         const int before = rowCount();
-        QVERIFY(!CopyMonthSalaries("1403", "05", "1403", "06"));
+        {
+            std::optional<ForeignLock> lock;
+            std::optional<ReadOnlyPath> readOnly;
+            if (fault == Locked)
+                lock.emplace(gConnStr, ForeignLock::Exclusive);
+            else if (fault == ReadOnly)
+                readOnly.emplace(gConnStr);
+            QVERIFY(!CopyMonthSalaries("1403", "05", "1403", "06"));
+        }
         QCOMPARE(rowCount(), before);
         QVERIFY(monthRows("1403", "06").isEmpty());
         QCOMPARE(seams.boxes.size(), 1);
-        QCOMPARE(seams.boxes[0].text, kDuplicate);
-        QCOMPARE(seams.boxes[0].style, 0);
-        QCOMPARE(seams.boxes[0].title, platform::applicationTitle());
+        const QString text = seams.boxes[0].text;
+        if (fault == NoFault) {
+            QCOMPARE(text, kDuplicate);
+            QCOMPARE(seams.boxes[0].style, 0);
+            QCOMPARE(seams.boxes[0].title, platform::applicationTitle());
+        } else {
+            QVERIFY(text != kDuplicate);
+            QCOMPARE(seams.boxes[0].style, 0x180000);
+            QVERIFY2(text.contains(expected), qPrintable(text));
+            QVERIFY2(text.contains(gConnStr), qPrintable(text));
+            QVERIFY2(!hasLatinBesides(text, gConnStr), qPrintable(text));
+        }
     }
 
     // Any other failure midway: the error box, and nothing written.

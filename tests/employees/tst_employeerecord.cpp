@@ -434,6 +434,42 @@ private slots:
             QCOMPARE(column(rows[0], "Name"), QStringLiteral("قبلي"));
     }
 
+    // A write the database refuses for a cause of the file (here: read-only)
+    // says so with the file's path before the fixed text, in Persian.
+    void refusedWriteNamesTheFile_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addRow("insert") << "Add";
+        QTest::addRow("update") << "Update";
+        QTest::addRow("delete") << "Delete";
+    }
+    void refusedWriteNamesTheFile()
+    {
+        QFETCH(QString, title);
+        const EmployeeValues v = iranian();
+        if (title != "Add") {
+            Connection c(gConnStr);
+            addEmployeeRow(c, kTfn, kValidCode, QStringLiteral("قبلي"));
+        }
+        const auto before = employeeRows().size();
+        {
+            ReadOnlyPath readOnly(gConnStr);
+            if (title == "Add")
+                QVERIFY(!employees::InsertEmployee(v));
+            else if (title == "Update")
+                QVERIFY(!employees::UpdateEmployee(v));
+            else
+                QVERIFY(!employees::DeleteEmployee(kTfn, kValidCode));
+        }
+        QCOMPARE(m_seams->boxes.size(), 1);
+        const QString text = m_seams->boxes[0].text;
+        QCOMPARE(m_seams->boxes[0].title, title);
+        QVERIFY2(text.contains(QStringLiteral("فقط خواندني")), qPrintable(text));
+        QVERIFY2(text.contains(gConnStr), qPrintable(text));
+        QVERIFY2(!hasLatinBesides(text, gConnStr), qPrintable(text));
+        QCOMPARE(employeeRows().size(), before);
+    }
+
     void valueTooLongIsReported()
     {
         EmployeeValues v = iranian();

@@ -304,6 +304,23 @@ private slots:
         QCOMPARE(payerRows().size(), 1);
     }
 
+    // A payer saved while another program holds the database: the box says so
+    // and names the file, and the row waits for another try.
+    void insertOnLockedDatabaseNamesIt()
+    {
+        {
+            ForeignLock lock(gConnStr, ForeignLock::Exclusive);
+            QVERIFY(!payer::InsertPayer(legalPayer()));
+        }
+        QCOMPARE(m_seams->boxes.size(), 1);
+        const QString text = m_seams->boxes.at(0).text;
+        QCOMPARE(m_seams->boxes.at(0).title, QStringLiteral("Add"));
+        QVERIFY2(text.contains(QStringLiteral("در اختيار برنامه ديگري است")), qPrintable(text));
+        QVERIFY2(text.contains(gConnStr), qPrintable(text));
+        QVERIFY2(!hasLatinBesides(text, gConnStr), qPrintable(text));
+        QVERIFY(payerRows().isEmpty());
+    }
+
     // The message that sends the user to widen the branch code column appears only
     // when the branch code itself overflowed.
     void overflowMessageOnlyForBranchCode()

@@ -1,12 +1,19 @@
 #include "Db.h"
 #include "TestSupport.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
-#include <unistd.h>
+#include <limits>
+#include <optional>
 
 using platform::Connection;
+
+namespace {
+enum Fault { LockedAtOpen, ReadLockOnWrite, ReadOnlyFile, ReadOnlyFolder, FullDisk, EmptyFile };
+}
 
 class tst_db : public QObject
 {
@@ -27,24 +34,30 @@ private slots:
     {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<qint64>("number");
-        QTest::addRow("missing column") << "SELECT Nope FROM Sample" << qint64(-2147217904);
+        QTest::addColumn<bool>("duplicate");
+        QTest::addRow("missing column")
+            << "SELECT Nope FROM Sample" << qint64(-2147217904) << false;
         QTest::addRow("add existing column")
-            << "ALTER TABLE Sample ADD COLUMN Name TEXT(5)" << qint64(-2147217887);
+            << "ALTER TABLE Sample ADD COLUMN Name TEXT(5)" << qint64(-2147217887) << false;
         QTest::addRow("drop missing column")
-            << "ALTER TABLE Sample DROP COLUMN Nope" << qint64(-2147217887);
+            << "ALTER TABLE Sample DROP COLUMN Nope" << qint64(-2147217887) << false;
         QTest::addRow("duplicate key")
-            << "INSERT INTO Sample VALUES ('01', 'q')" << qint64(-2147467259);
+            << "INSERT INTO Sample VALUES ('01', 'q')" << qint64(-2147467259) << true;
         QTest::addRow("duplicate key, other case")
-            << "INSERT INTO Sample (K) VALUES ('2')" << qint64(-2147467259);
+            << "INSERT INTO Sample (K) VALUES ('2')" << qint64(-2147467259) << true;
+        // The same number, but not a duplicate.
+        QTest::addRow("empty key")
+            << "INSERT INTO Sample (Name) VALUES ('q')" << qint64(-2147467259) << false;
         QTest::addRow("value too long")
-            << "INSERT INTO Sample VALUES ('9', 'abcdef')" << qint64(-2147217833);
+            << "INSERT INTO Sample VALUES ('9', 'abcdef')" << qint64(-2147217833) << false;
         QTest::addRow("update too long")
-            << "UPDATE Sample SET K = '12345' WHERE K = '2'" << qint64(-2147217833);
+            << "UPDATE Sample SET K = '12345' WHERE K = '2'" << qint64(-2147217833) << false;
     }
     void errorNumbers()
     {
         QFETCH(QString, sql);
         QFETCH(qint64, number);
+        QFETCH(bool, duplicate);
         TestEnv env;
         Connection c(env.dbPath());
         makeSample(c);
@@ -53,6 +66,7 @@ private slots:
             QFAIL("no error");
         } catch (const platform::Exception &e) {
             QCOMPARE(e.number(), number);
+            QCOMPARE(e.isDuplicateKey(), duplicate);
         }
         QCOMPARE(c.scalar("SELECT count(*) FROM Sample").toInt(), 2);
     }
@@ -88,6 +102,23 @@ private slots:
         QTest::addRow("hex") << QVariant("&H1F") << QVariant(qint64(31));
         QTest::addRow("big amount")
             << QVariant("999999999999999") << QVariant(qint64(999999999999999));
+        // Hex and octal are read as 64 bits, two's complement; more than 64 bits give 0.
+        QTest::addRow("hex largest")
+            << QVariant("&H7FFFFFFFFFFFFFFF") << QVariant(std::numeric_limits<qint64>::max());
+        QTest::addRow("hex sign bit")
+            << QVariant("&H8000000000000000") << QVariant(std::numeric_limits<qint64>::min());
+        QTest::addRow("hex all ones") << QVariant("&HFFFFFFFFFFFFFFFF") << QVariant(qint64(-1));
+        QTest::addRow("hex 65 bits") << QVariant("&H10000000000000000") << QVariant(qint64(0));
+        QTest::addRow("hex 80 bits") << QVariant("&HFFFFFFFFFFFFFFFFFFFF") << QVariant(qint64(0));
+        QTest::addRow("hex leading zeros")
+            << QVariant("&H000000000000000000001") << QVariant(qint64(1));
+        QTest::addRow("octal largest")
+            << QVariant("&O777777777777777777777") << QVariant(std::numeric_limits<qint64>::max());
+        QTest::addRow("octal all ones")
+            << QVariant("&O1777777777777777777777") << QVariant(qint64(-1));
+        QTest::addRow("octal 65 bits")
+            << QVariant("&O2000000000000000000000") << QVariant(qint64(0));
+        QTest::addRow("octal stops at 8") << QVariant("&O178") << QVariant(qint64(15));
     }
     void valMatchesVisualBasic()
     {
@@ -239,19 +270,111 @@ private slots:
         QCOMPARE(QFileInfo(path).size(), qint64(19 + 4096));
     }
 
-    void readOnlyFileRefusesWritesClearly()
+    // A file the program can't use now, each told apart in Persian with its path;
+    // a busy or read-only file is never called unusable.
+    void storageFaults_data()
     {
-        if (::geteuid() == 0)
-            QSKIP("root writes through file permissions");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("folder"); // the message names the folder, not the file
+        QTest::addRow("exclusive lock of another program")
+            << int(LockedAtOpen) << int(platform::ErrorKind::Busy) << false;
+        QTest::addRow("read lock of another program, on a write")
+            << int(ReadLockOnWrite) << int(platform::ErrorKind::Busy) << false;
+        QTest::addRow("read-only file")
+            << int(ReadOnlyFile) << int(platform::ErrorKind::ReadOnlyFile) << false;
+        QTest::addRow("read-only folder")
+            << int(ReadOnlyFolder) << int(platform::ErrorKind::ReadOnlyFolder) << true;
+        QTest::addRow("full disk") << int(FullDisk) << int(platform::ErrorKind::DiskFull) << false;
+        QTest::addRow("empty file")
+            << int(EmptyFile) << int(platform::ErrorKind::NotADatabase) << false;
+    }
+    void storageFaults()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, kind);
+        QFETCH(bool, folder);
         TestEnv env;
-        QFile::setPermissions(env.dbPath(), QFile::ReadOwner);
-        Connection c(env.dbPath());
-        try {
-            c.exec("DELETE FROM User_Defination");
-            QFAIL("wrote");
-        } catch (const platform::Exception &e) {
-            QVERIFY(e.description().contains(env.dbPath()));
+        const QString path = env.dbPath();
+        const QString named = folder ? env.folder() : path;
+        int accounts = 0;
+        {
+            Connection c(path);
+            accounts = c.scalar("SELECT count(*) FROM User_Defination").toInt();
+            if (fault == FullDisk)
+                c.exec("CREATE TABLE Big (B)");
         }
+        QVERIFY(accounts > 0);
+        if (fault == EmptyFile)
+            QVERIFY(QFile(path).resize(0));
+        std::optional<ForeignLock> lock;
+        std::optional<ReadOnlyPath> readOnly;
+        if (fault == LockedAtOpen)
+            lock.emplace(path, ForeignLock::Exclusive);
+        if (fault == ReadOnlyFile)
+            readOnly.emplace(path);
+        if (fault == ReadOnlyFolder)
+            readOnly.emplace(env.folder());
+
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            Connection c(path);
+            // Reading still works.
+            QCOMPARE(c.scalar("SELECT count(*) FROM User_Defination").toInt(), accounts);
+            if (fault == ReadLockOnWrite)
+                lock.emplace(path, ForeignLock::Read);
+            if (fault == FullDisk) {
+                c.exec("PRAGMA max_page_count = " + c.scalar("PRAGMA page_count").toString());
+                c.exec("INSERT INTO Big VALUES (randomblob(100000))");
+            } else {
+                c.exec("DELETE FROM User_Defination");
+            }
+            QFAIL("no error");
+        } catch (const platform::Exception &e) {
+            QCOMPARE(int(e.error().kind), kind);
+            QCOMPARE(e.number(), platform::kErrGeneral);
+            QVERIFY(!e.isDuplicateKey());
+            QVERIFY2(e.description().contains(QDir::toNativeSeparators(named)),
+                     qPrintable(e.description()));
+            QVERIFY2(!hasLatinBesides(e.description(), named), qPrintable(e.description()));
+            if (fault != EmptyFile)
+                QVERIFY(!e.description().contains(QStringLiteral("قابل استفاده نيست")));
+        }
+        // The user isn't kept waiting.
+        QVERIFY2(timer.elapsed() < 2000, QByteArray::number(timer.elapsed()));
+        lock.reset();
+        readOnly.reset();
+        if (fault == EmptyFile) {
+            QCOMPARE(QFileInfo(path).size(), qint64(0)); // nothing is created in it
+        } else {
+            Connection c(path); // nothing was lost
+            QCOMPARE(c.scalar("SELECT count(*) FROM User_Defination").toInt(), accounts);
+        }
+    }
+
+    // The engine's length stops at a NUL: such text is refused before it is stored.
+    void nulInTextRefused_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addRow("short") << QString("a") + QChar(0);
+        QTest::addRow("beyond the width") << QString("ab") + QChar(0) + QString("cdefgh");
+    }
+    void nulInTextRefused()
+    {
+        QFETCH(QString, value);
+        TestEnv env;
+        Connection c(env.dbPath());
+        makeSample(c);
+        try {
+            c.exec("INSERT INTO Sample VALUES (?, ?)", {"5", value});
+            QFAIL("stored");
+        } catch (const platform::Exception &e) {
+            QCOMPARE(e.error().kind, platform::ErrorKind::BadText);
+            QVERIFY(!e.description().isEmpty());
+            QVERIFY2(!hasLatinBesides(e.description(), QString()), qPrintable(e.description()));
+        }
+        QCOMPARE(c.scalar("SELECT count(*) FROM Sample").toInt(), 2);
     }
 
     void transactionRollsBack()

@@ -10,7 +10,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
+#include <sqlite3.h>
 
 TestEnv::TestEnv()
 {
@@ -106,4 +108,53 @@ ProgramFont::ProgramFont() : m_previous(QApplication::font())
 ProgramFont::~ProgramFont()
 {
     QApplication::setFont(m_previous);
+}
+
+ForeignLock::ForeignLock(const QString &path, Kind kind)
+{
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE,
+                        nullptr) != SQLITE_OK)
+        qFatal("cannot open %s", qPrintable(path));
+    bool locked = false;
+    if (kind == Exclusive) {
+        locked = sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    } else {
+        // A read transaction holds its shared lock once it has read a page.
+        sqlite3_stmt *st = nullptr;
+        locked = sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK &&
+                 sqlite3_prepare_v2(m_db, "SELECT count(*) FROM sqlite_master", -1, &st, nullptr) ==
+                     SQLITE_OK &&
+                 sqlite3_step(st) == SQLITE_ROW;
+        sqlite3_finalize(st);
+    }
+    if (!locked)
+        qFatal("cannot lock %s", qPrintable(path));
+}
+
+void ForeignLock::release()
+{
+    if (!m_db)
+        return;
+    sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(m_db);
+    m_db = nullptr;
+}
+
+ReadOnlyPath::ReadOnlyPath(const QString &path)
+    : m_path(path), m_permissions(int(QFile::permissions(path)))
+{
+    QFile::setPermissions(path,
+                          QFile::permissions(path) & ~(QFile::WriteOwner | QFile::WriteUser |
+                                                       QFile::WriteGroup | QFile::WriteOther));
+}
+
+ReadOnlyPath::~ReadOnlyPath()
+{
+    QFile::setPermissions(m_path, QFile::Permissions(m_permissions));
+}
+
+bool hasLatinBesides(const QString &text, const QString &path)
+{
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    return QString(text).remove(QDir::toNativeSeparators(path)).contains(latin);
 }

@@ -13,6 +13,7 @@
 #include <functional>
 
 class QDialog;
+struct sqlite3;
 namespace platform {
 class Connection;
 }
@@ -77,6 +78,40 @@ void addSalaryRow(platform::Connection &c, const QString &tfn, const QString &me
 // A summary list row of list type 1 (ZELtbKholList).
 void addSummaryRow(platform::Connection &c, const QString &tfn, const QString &year,
                    const QString &month);
+
+// Another program's lock on a database file, held until destroyed or released:
+// Exclusive keeps every reader out; Read lets others read but no write commit.
+class ForeignLock
+{
+public:
+    enum Kind { Read, Exclusive };
+    ForeignLock(const QString &path, Kind kind);
+    ~ForeignLock() { release(); }
+    ForeignLock(const ForeignLock &) = delete;
+    ForeignLock &operator=(const ForeignLock &) = delete;
+    void release();
+
+private:
+    sqlite3 *m_db = nullptr;
+};
+
+// A file or folder made read-only (no write bit) until destroyed.
+class ReadOnlyPath
+{
+public:
+    explicit ReadOnlyPath(const QString &path);
+    ~ReadOnlyPath();
+    ReadOnlyPath(const ReadOnlyPath &) = delete;
+    ReadOnlyPath &operator=(const ReadOnlyPath &) = delete;
+
+private:
+    QString m_path;
+    int m_permissions;
+};
+
+// Latin letters in a message once the given path is taken out of it: engine
+// or platform text that reached the user.
+bool hasLatinBesides(const QString &text, const QString &path);
 
 // A control of a window by its object name; the test stops when there is none.
 template <class T> T *child(QWidget *w, const char *name)
