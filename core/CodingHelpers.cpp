@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
+namespace core {
+
 using platform::Connection;
 using platform::Exception;
 using platform::Rows;
@@ -274,3 +276,5 @@ int PayerCount()
                          kTitleWarning);
     return count;
 }
+
+} // namespace core

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QFont>
 
+namespace core {
+
 int runVelmar(QApplication &app)
 {
     Q_UNUSED(app);
@@ -22,3 +24,5 @@ int runVelmar(QApplication &app)
     platform::ShowModal(&login);
     return 0;
 }
+
+} // namespace core

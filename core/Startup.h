@@ -2,5 +2,9 @@
 
 class QApplication;
 
+namespace core {
+
 // Sets up the application (right to left, Persian font) and opens the login window.
 int runVelmar(QApplication &app);
+
+} // namespace core

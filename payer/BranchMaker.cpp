@@ -13,6 +13,10 @@
 #include <QFileInfo>
 #include <algorithm>
 
+using namespace core;
+
+namespace payer {
+
 namespace branches {
 
 namespace {
@@ -179,3 +183,5 @@ QString CreatedMessage(const QList<int> &created)
 }
 
 } // namespace branches
+
+} // namespace payer

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+namespace payer {
+
 // Branch installations: for branch n a folder "n" in the program's folder with a
 // copy of the program and of the database (its payer, employee, salary row and
 // summary tables emptied, the coding lists and accounts kept) and a desktop
@@ -65,3 +67,5 @@ int CountAfterRun(int previousCount, int total, const QList<BranchResult> &resul
 QString CreatedMessage(const QList<int> &created);
 
 } // namespace branches
+
+} // namespace payer

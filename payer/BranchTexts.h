@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace payer {
+
 // Texts of the branch installations.
 
 inline const QString kShobeForm = QStringLiteral("ايجاد اتوماتيک شعبه هاي پرداخت کننده حقوق");
@@ -36,3 +38,5 @@ inline const QString kShobeErrShortcut = QStringLiteral("ميانبر شعبه �
 inline const QString kShobeNoneMade = QStringLiteral("هيچ شعبه جديدي ايجاد نگرديد.");
 inline const QString kShobeTooMany =
     QStringLiteral("تعداد کل شعبه ها نميتواند بيشتر از 32767 باشد");
+
+} // namespace payer

@@ -34,6 +34,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace core;
+using namespace payer;
+
 using payer::PayerValues;
 
 namespace {

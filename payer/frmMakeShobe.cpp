@@ -19,6 +19,9 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+using namespace core;
+using namespace payer;
+
 using platform::MsgBox;
 
 namespace {

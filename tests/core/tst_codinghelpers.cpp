@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace core;
+
 using platform::Connection;
 
 namespace {

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTest>
 
+using namespace core;
+
 namespace {
 
 const QString kBranchShortcut = QStringLiteral("ماليات حقوق شعبه ");

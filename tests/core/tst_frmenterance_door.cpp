@@ -18,6 +18,8 @@
 #include <QStyle>
 #include <QTest>
 
+using namespace core;
+
 using platform::Connection;
 
 namespace {

@@ -20,6 +20,8 @@
 #include <QTableView>
 #include <QTest>
 
+using namespace core;
+
 using platform::Connection;
 
 namespace {

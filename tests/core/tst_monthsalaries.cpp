@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTest>
 
+using namespace core;
+
 using platform::Connection;
 
 namespace {

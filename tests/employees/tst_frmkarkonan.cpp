@@ -22,6 +22,10 @@
 #include <QTableView>
 #include <QTest>
 
+using namespace core;
+using namespace payer;
+using namespace employees;
+
 using platform::Connection;
 
 namespace {

@@ -19,6 +19,9 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace core;
+using namespace payer;
+
 using platform::Connection;
 
 namespace {

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTest>
 
+using namespace core;
+
 TestEnv::TestEnv()
 {
     if (!m_dir.isValid())
