@@ -312,7 +312,7 @@ private:
             if (punct && t.text == u";") {
                 ++m_i;
                 if (!decl.isEmpty())
-                    finishDeclaration(scope, decl, isTemplate);
+                    finishDeclaration(scope, decl);
                 decl.clear();
                 isTemplate = false;
                 continue;
@@ -398,11 +398,10 @@ private:
         return -1;
     }
 
-    static bool hasWord(const Decl &d, const QString &w, qsizetype before = -1)
+    static bool hasWord(const Decl &d, const QString &w)
     {
-        const qsizetype stop = before < 0 ? d.size() : before;
-        for (qsizetype k = 0; k < stop; ++k)
-            if (d[k].kind == Token::Ident && d[k].text == w)
+        for (const Token &t : d)
+            if (t.kind == Token::Ident && t.text == w)
                 return true;
         return false;
     }
@@ -492,7 +491,7 @@ private:
 
     // The brace at m_i: a class, enum or function body (read here, true) or an
     // initialiser (false).
-    bool braceOpensBody(const QString &scope, Decl &decl, bool isTemplate)
+    bool braceOpensBody(const QString &scope, const Decl &decl, bool isTemplate)
     {
         const int line = decl.isEmpty() ? m_toks[m_i].line : decl.first().line;
         const qsizetype key = classKey(decl);
@@ -575,10 +574,10 @@ private:
         if (at(m_i, u";"_s))
             ++m_i;
         if (!rest.isEmpty())
-            readDeclarators(scope, rest, 0, false);
+            readDeclarators(scope, rest, false);
     }
 
-    void finishDeclaration(const QString &scope, const Decl &decl, bool isTemplate)
+    void finishDeclaration(const QString &scope, const Decl &decl)
     {
         const Token &first = decl.first();
         if (first.kind == Token::Ident && first.text == u"using") {
@@ -605,19 +604,18 @@ private:
             return; // class X; enum class E : int;
         if (hasWord(decl, u"friend"_s))
             return;
-        Q_UNUSED(isTemplate);
-        readDeclarators(scope, decl, 0, true);
+        readDeclarators(scope, decl, true);
     }
 
     // Splits "T a = 1, *b = 2" into declarators and records the variables.
-    void readDeclarators(const QString &scope, const Decl &decl, qsizetype from, bool hasType)
+    void readDeclarators(const QString &scope, const Decl &decl, bool hasType)
     {
         const bool isExtern = hasWord(decl, u"extern"_s);
         QList<Decl> parts;
         Decl cur;
         int angle = 0;
         bool inInit = false;
-        for (qsizetype k = from; k < decl.size(); ++k) {
+        for (qsizetype k = 0; k < decl.size(); ++k) {
             const Token &t = decl[k];
             if (t.kind == Token::Punct && !inInit) {
                 if (t.text == u"<")
