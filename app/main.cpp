@@ -7,7 +7,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    registerPayerWindows();
-    registerEmployeeWindows();
-    return runVelmar(app);
+    payer::registerPayerWindows();
+    employees::registerEmployeeWindows();
+    return core::runVelmar(app);
 }

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+using namespace core;
 using platform::Connection;
 
 namespace {

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QProxyStyle>
 
+namespace core {
+
 namespace {
 class StarPasswordStyle : public QProxyStyle
 {
@@ -48,3 +50,5 @@ void MakeAccountBox(QLineEdit *box, bool masked)
     if (masked)
         MaskWithStars(box);
 }
+
+} // namespace core

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+namespace core {
+
 const QString kBase64BadLength = QStringLiteral("رشته ورودي جهت رمز گشايي نامعتبر ميباشد");
 const QString kBase64BadCharacter =
     QStringLiteral("رشته ورودي جهت رمز گشايي حاوي کاراکتر نامعتبر ميباشد");
@@ -64,3 +66,5 @@ int AscOrZero(const QString &ch)
 {
     return ch.isEmpty() ? 0 : platform::cp1256Code(ch.at(0));
 }
+
+} // namespace core

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace core {
+
 // Base64 (RFC 4648 alphabet, "=" padding, no line breaks) of texts taken as code page
 // 1256 bytes, as the salary list file's version stamp is written.
 
@@ -19,3 +21,5 @@ extern const QString kBase64BadCharacter;
 
 // The code page 1256 value of the first character; 0 for "".
 int AscOrZero(const QString &ch);
+
+} // namespace core

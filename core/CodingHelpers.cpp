@@ -15,6 +15,8 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
+namespace core {
+
 using platform::Connection;
 using platform::Exception;
 using platform::Rows;
@@ -295,3 +297,5 @@ int PayerCount()
                          kTitleWarning);
     return count;
 }
+
+} // namespace core

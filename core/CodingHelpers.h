@@ -7,6 +7,8 @@
 class QComboBox;
 class QListWidget;
 
+namespace core {
+
 // Shared lookups on the coding lists (ZELtbCoding) and small value helpers.
 // Every routine that reads the database opens its own connection with gConnStr;
 // database failures throw platform::Exception to the caller's handler.
@@ -72,3 +74,5 @@ bool RecordExists(const QString &sql, const QVariantList &params = {});
 
 // Number of payer rows; with none, the note that a payer must be defined and 0.
 int PayerCount();
+
+} // namespace core

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace core {
+
 // Fixed texts of the login, main and user accounts windows.
 
 // clang-format off
@@ -113,3 +115,5 @@ inline const QString kColFamily = QStringLiteral(" نام خانوادگي کا�
 inline const QString kColLevel = QStringLiteral(" سطح دسترسي ");
 inline const QString kMsgPasswordChangeFailed = QStringLiteral("تغيير رمز عبور با خطا مواجه گرديد");
 // clang-format on
+
+} // namespace core

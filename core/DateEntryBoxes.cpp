@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QValidator>
 
+namespace core {
+
 namespace dates {
 
 namespace {
@@ -434,3 +436,5 @@ bool DateEntryBoxes::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     }
 }
+
+} // namespace core

@@ -8,6 +8,8 @@
 #include <QFrame>
 #include <QLineEdit>
 
+namespace core {
+
 // A Solar Hijri date typed in three boxes: year (4), month (2), day (2).
 //
 //   mBeginDate = new DateEntryBoxes(txtBeginDate_Year, txtBeginDate_Month,
@@ -137,3 +139,5 @@ private:
     bool m_inRule = false;
     int m_caretBefore = -1; // caret of the box that is getting the focus
 };
+
+} // namespace core

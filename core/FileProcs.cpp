@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+namespace core {
+
 using platform::Exception;
 
 namespace {
@@ -200,3 +202,5 @@ QString CreateShortcut(const QString &target, const QString &specialFolder, cons
                                     QFile::ExeOther);
     return path;
 }
+
+} // namespace core

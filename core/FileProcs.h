@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace core {
+
 // Folders, file copies and desktop shortcuts. Failures carry a Persian
 // description naming the path.
 
@@ -36,3 +38,5 @@ QString CreateShortcut(const QString &target, const QString &specialFolder, cons
 // The Exec value of a desktop entry that runs program without arguments: quoted
 // and escaped as the desktop entry format requires.
 QString desktopExecValue(const QString &program);
+
+} // namespace core

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace core {
+
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text)
 {
     auto *l = new QLabel(text, parent);
@@ -62,3 +64,5 @@ QLabel *makeTitle(QWidget *window, const QString &labelName, const QString &text
     layout->addWidget(label);
     return label;
 }
+
+} // namespace core

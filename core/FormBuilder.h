@@ -8,6 +8,8 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+namespace core {
+
 // Small control factories the windows build their controls with. Each control
 // gets its object name; the caller places it in a layout.
 
@@ -28,3 +30,5 @@ QLineEdit *makeBox(QWidget *parent, const QString &name, int maxLength = 0,
 // widget is the frame, which the caller places.
 QLabel *makeTitle(QWidget *window, const QString &labelName, const QString &text,
                   qreal growPoints = 0);
+
+} // namespace core

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <algorithm>
 
+namespace core {
+
 namespace {
 
 const char *kBackColor = "BackColor";
@@ -671,3 +673,5 @@ void SetEnglishKeyboard()
 {
     platform::requestKeyboardLayout(platform::KeyboardRequest::English);
 }
+
+} // namespace core

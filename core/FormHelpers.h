@@ -7,6 +7,8 @@
 class QLineEdit;
 class QWidget;
 
+namespace core {
+
 // Shared helpers of the data windows. A window's controls are found by object
 // name; a control's container is its nearest named ancestor (names beginning
 // "qt_" and the pages of a tab widget don't count), so the controls of a frame
@@ -91,3 +93,5 @@ void installSelectAllOnFocus(QLineEdit *box);
 // Keyboard layout switches (platform/Keyboard.h does the work).
 void SetPersianKeyboard();
 void SetEnglishKeyboard();
+
+} // namespace core

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QValidator>
 
+namespace core {
+
 namespace {
 
 bool isControlName(const QString &name)
@@ -412,3 +414,5 @@ bool FormKeys::handleKeyPress(QWidget *receiver, QKeyEvent *event)
     m_resending = false;
     return true;
 }
+
+} // namespace core

@@ -14,6 +14,8 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+namespace core {
+
 // Keyboard convention of a data window, installed once per window:
 //
 //   auto *keys = new FormKeys(this);              // parented to the window
@@ -124,3 +126,5 @@ QWidget *tagControl(QWidget *focus);
 // sets with setText() is left alone. Does nothing to a line edit that already
 // has a validator.
 void installTagTextFilter(QLineEdit *edit);
+
+} // namespace core

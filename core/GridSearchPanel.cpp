@@ -14,6 +14,8 @@
 #include <QLocale>
 #include <QValidator>
 
+namespace core {
+
 namespace {
 
 const QString kNormalCaption = QStringLiteral("عادي");
@@ -753,3 +755,5 @@ bool GridSearchPanel::eventFilter(QObject *watched, QEvent *event)
     }
     return false;
 }
+
+} // namespace core

@@ -18,6 +18,8 @@
 class QKeyEvent;
 class QWidget;
 
+namespace core {
+
 // One column of a browse grid: the record field it shows and its caption.
 struct GridColumn
 {
@@ -222,3 +224,5 @@ private:
     std::function<int(const QStringList &, int)> m_querySearch;
     std::function<void(int)> m_countChanged;
 };
+
+} // namespace core

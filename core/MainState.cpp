@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+namespace core {
+
 namespace {
 std::function<QSize()> g_screenSize;
 
@@ -129,3 +131,5 @@ MainLayout ComputeMainLayout(const QRect &window, int statusBarHeight, const Mai
     l.buttons.moveTop(window.top() + 130);
     return l;
 }
+
+} // namespace core

@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+namespace core {
+
 // Rules of the login and main windows, without widgets.
 
 // The three states the main window's payer reload can find (and a failed query).
@@ -67,3 +69,5 @@ struct MainLayout
 MainLayout ComputeMainLayout(const QRect &window, int statusBarHeight,
                              const MainLayout &previous = {});
 inline constexpr int kTwipsPerPixel = 15;
+
+} // namespace core

@@ -2,6 +2,8 @@
 
 #include "Ui.h"
 
+namespace core {
+
 using platform::MsgBox;
 
 void ShowErrorMessage(const platform::Error &error)
@@ -67,3 +69,5 @@ void NoRecordFoundMessage()
 {
     MsgBox(QStringLiteral(".چنين رکوردي وجود ندارد"), 0x10, QStringLiteral("  توجه"));
 }
+
+} // namespace core

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace core {
+
 // The program's shared message boxes. All go through platform::MsgBox.
 
 enum class DataCommand { Add, Update, Delete };
@@ -37,3 +39,5 @@ void NoRecordFoundMessage();
 inline const QString kTitleWarning = QStringLiteral(" اخطار  ");
 inline const QString kTitleNote = QStringLiteral(" تــوجه  ");
 inline constexpr int kStyleWarning = 0x90010;
+
+} // namespace core

@@ -6,6 +6,8 @@
 #include "State.h"
 #include "Ui.h"
 
+namespace core {
+
 using platform::Connection;
 
 namespace {
@@ -125,3 +127,5 @@ bool CopyMonthSalaries(const QString &sourceYear, const QString &sourceMonth,
         *rowsCopied = written;
     return true;
 }
+
+} // namespace core

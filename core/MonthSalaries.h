@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <optional>
 
+namespace core {
+
 // A whole month of the current payer's (gTFN) salary rows: its totals and its
 // copy to another month. Rows count only while their employee is still employed
 // in the filter month: an end date on or after its first day, or none.
@@ -38,3 +40,5 @@ MonthTotals OpenMonthTotals(const QString &taxYear, const QString &taxMonth,
 bool CopyMonthSalaries(const QString &sourceYear, const QString &sourceMonth,
                        const QString &targetYear, const QString &targetMonth,
                        int *rowsCopied = nullptr);
+
+} // namespace core

@@ -1,5 +1,7 @@
 #include "PersianWords.h"
 
+namespace core {
+
 namespace {
 
 const char16_t *const kOnes[20] = {u"",       u"يك",     u"دو",     u"سه",    u"چهار",
@@ -107,3 +109,5 @@ QString AmountToPersianWords(const QString &amountText, const QString &unit)
     // Too many digits for 64 bits is still more than the largest amount in words.
     return AmountToPersianWords(ok ? x : kLargest + 1, unit);
 }
+
+} // namespace core

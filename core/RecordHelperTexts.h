@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace core {
+
 // Fixed texts of the coding-list, record and month helpers.
 
 // An empty coding list: before and after its number.
@@ -28,3 +30,5 @@ inline const QString kMsgCopyDuplicate =
 inline const QString kMsgTargetMonthHasRows =
     QStringLiteral(" سال و ماه مقصد انتخاب شده داراي اطلاعات ميباشد.ادامه عمليات انتقال اطلاعات "
                    "امکانپذير نميباشد ");
+
+} // namespace core

@@ -2,6 +2,8 @@
 
 #include <QCalendar>
 
+namespace core {
+
 namespace {
 
 // Sunday first, as QDate::dayOfWeek() % 7 indexes them.
@@ -146,3 +148,5 @@ QString dayOfYearMethod(const QDate &date, bool compact)
 }
 
 } // namespace shamsi
+
+} // namespace core

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+namespace core {
+
 // Solar Hijri (Shamsi) dates. Results are text; an invalid date counts as today.
 
 // Year/month/day as "yyyy/mm/dd", or the eight digits "yyyymmdd" when compact.
@@ -27,3 +29,5 @@ QString tableMethod(const QDate &date, bool numeric);
 QString dayOfYearMethod(const QDate &date, bool compact);
 
 } // namespace shamsi
+
+} // namespace core

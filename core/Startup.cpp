@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QFont>
 
+namespace core {
+
 void setProgramFont()
 {
     QFont font(QStringLiteral("Noto Sans Arabic UI"));
@@ -27,3 +29,5 @@ int runVelmar(QApplication &app)
     platform::ShowModal(&login);
     return 0;
 }
+
+} // namespace core

@@ -2,8 +2,12 @@
 
 class QApplication;
 
+namespace core {
+
 // Sets up the application (right to left, Persian font) and opens the login window.
 int runVelmar(QApplication &app);
 
 // The windows' Persian font (tests lay windows out with it too).
 void setProgramFont();
+
+} // namespace core

@@ -1,5 +1,7 @@
 #include "State.h"
 
+namespace core {
+
 QString gConnStr;
 QString gVersion;
 QString gUserFullName;
@@ -21,3 +23,5 @@ QString gHogogTextFilePath;
 QString gKholTextFilePath;
 QString gFileTaxYear;
 QString gFileTaxMonth;
+
+} // namespace core

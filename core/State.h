@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace core {
+
 // Shared state of the running program, alive for the whole process.
 
 extern QString gConnStr;       // path of the database file every routine opens
@@ -37,3 +39,5 @@ extern QString gFileTaxMonth;
 
 // The settings store's application name.
 inline const QString kSettingsApp = QStringLiteral("RegZELClient");
+
+} // namespace core

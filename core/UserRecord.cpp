@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+namespace core {
+
 using platform::Connection;
 
 namespace {
@@ -171,3 +173,5 @@ int UserCount()
     Connection c(gConnStr);
     return c.scalar(QStringLiteral("SELECT count(*) FROM User_Defination")).toInt();
 }
+
+} // namespace core

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+namespace core {
+
 // The users table User_Defination: statements of the login and the user accounts
 // window. Passwords are stored as salted hashes; a row of an older database that
 // still holds a plain password is accepted once and rehashed.
@@ -46,3 +48,5 @@ UserWrite ChangeUserPassword(const QString &userName, const QString &currentPass
                              const QString &newPassword);
 
 int UserCount();
+
+} // namespace core

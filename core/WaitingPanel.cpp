@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace core {
+
 WaitingPanel::WaitingPanel(QWidget *window, const QString &text)
     : QFrame(window), m_label(new QLabel(text, this))
 {
@@ -103,3 +105,5 @@ bool WaitingPanel::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 }
+
+} // namespace core

@@ -4,6 +4,8 @@
 
 class QLabel;
 
+namespace core {
+
 // The hidden waiting panel PPICWaitingMessage of a window that runs a long
 // operation: start() shows it and repaints at once, step() lets the window
 // repaint between steps, finish() hides it (before the result message).
@@ -64,3 +66,5 @@ public:
 private:
     WaitingPanel *m_panel;
 };
+
+} // namespace core

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QPointer>
 
+namespace core {
+
 namespace {
 QHash<QString, WindowFactory> &factories()
 {
@@ -58,3 +60,5 @@ void resetWindows()
         delete p.data();
     instances().clear();
 }
+
+} // namespace core

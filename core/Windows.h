@@ -5,6 +5,8 @@
 
 class QDialog;
 
+namespace core {
+
 // Single-instance windows by name. Each subsystem registers the windows it builds
 // (register...Windows(), called by the program's entry and by tests); a window is
 // created on first use and kept for the rest of the run. The main window opens
@@ -21,3 +23,5 @@ QDialog *existingWindow(const QString &name);
 bool showWindow(const QString &name);
 // Forgets all instances (tests start each case with fresh windows).
 void resetWindows();
+
+} // namespace core

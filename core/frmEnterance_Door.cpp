@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace core;
+
 using platform::MsgBox;
 
 frmEnterance_Door::frmEnterance_Door(QWidget *parent) : QDialog(parent)

@@ -2,11 +2,14 @@
 
 #include <QDialog>
 
-class FormKeys;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace core {
+class FormKeys;
+} // namespace core
 
 // The login window: the process starts here. Key stage FramKey (user name and
 // password), data stage FramData (the matched user's details), then the main
@@ -41,7 +44,7 @@ private:
     void boxEnter(QLineEdit *box);
     void updateOkButton();
 
-    FormKeys *m_keys = nullptr;
+    core::FormKeys *m_keys = nullptr;
     QPushButton *m_cancel = nullptr;
 
     QFrame *frameTitle, *framAll, *FramKey, *FramData;

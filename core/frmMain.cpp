@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace core;
+
 using platform::MsgBox;
 
 namespace {
@@ -466,13 +468,13 @@ void frmMain::closeEvent(QCloseEvent *event)
         platform::EndProcess(0);
 }
 
-void SetMainPayerLine(const QString &line)
+void core::SetMainPayerLine(const QString &line)
 {
     if (auto *m = qobject_cast<frmMain *>(existingWindow(QStringLiteral("frmMain"))))
         m->setPanelText(2, line);
 }
 
-QString MainPayerLine()
+QString core::MainPayerLine()
 {
     if (auto *m = qobject_cast<frmMain *>(existingWindow(QStringLiteral("frmMain"))))
         return m->panelText(2);

@@ -74,10 +74,14 @@ private:
                 *cmdCodin_Semat = nullptr, *cmdExit = nullptr;
 };
 
+namespace core {
+
 // Status bar panel 2 (the payer line) of the main window: the payer window writes
 // it after a save, the salary print reads it. Nothing happens without a main window.
 void SetMainPayerLine(const QString &line);
 QString MainPayerLine();
+
+} // namespace core
 
 // The about window, opened from the help menu.
 class frmAbout : public QDialog

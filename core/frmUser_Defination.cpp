@@ -26,6 +26,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+using namespace core;
+
 using platform::MsgBox;
 
 namespace {

@@ -2,13 +2,16 @@
 
 #include <QDialog>
 
-class FormKeys;
-class GridSearchPanel;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace core {
+class FormKeys;
+class GridSearchPanel;
+} // namespace core
 
 // The user accounts window: key stage (user name and password), data stage (name
 // and family name), password change, and the account list. Supervisors only.
@@ -19,7 +22,7 @@ public:
     explicit frmUser_Defination(QWidget *parent = nullptr);
     ~frmUser_Defination() override;
 
-    GridSearchPanel *browser() const { return m_panel; }
+    core::GridSearchPanel *browser() const { return m_panel; }
     bool recordExists() const { return mRecordExists; }
 
     void cmdKeyOk_Click();
@@ -50,8 +53,8 @@ private:
     QString accessLevel() const;
 
     bool mRecordExists = false;
-    FormKeys *m_keys = nullptr;
-    GridSearchPanel *m_panel = nullptr;
+    core::FormKeys *m_keys = nullptr;
+    core::GridSearchPanel *m_panel = nullptr;
 
     QFrame *framAll, *framKey, *framData, *picButtons, *framChangPassword, *framBrows;
     QWidget *picAppendage;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+using namespace core;
+
 namespace employees {
 
 namespace {

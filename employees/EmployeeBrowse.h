@@ -25,7 +25,7 @@ platform::Rows SearchEmployeesByName(const QString &name, const QString &family,
 
 // Columns of dbgLetter_Topic: fields, captions, widths; the two dates shown as
 // " yyyy/mm/dd ".
-QList<GridColumn> EmployeeGridColumns();
+QList<core::GridColumn> EmployeeGridColumns();
 
 // " ##/##/## " of an eight-digit date (" 1388/01/05 "); other values as they are.
 QString FormatGridDate(const QVariant &value);

@@ -9,6 +9,9 @@
 #include "State.h"
 #include "Ui.h"
 
+using namespace core;
+using namespace payer;
+
 namespace employees {
 
 namespace {

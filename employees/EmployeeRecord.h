@@ -64,8 +64,8 @@ struct EmployeeValues
 struct Refusal
 {
     QString text;
-    int style = kStyleWarning;
-    QString title = kTitleWarning;
+    int style = core::kStyleWarning;
+    QString title = core::kTitleWarning;
     QString focus; // object name, empty: the window keeps its focus
 };
 // Shows the refusal's box (platform::MsgBox).

@@ -6,6 +6,10 @@
 
 #include <QStringList>
 
+using namespace core;
+
+namespace employees {
+
 namespace employee_search {
 
 namespace {
@@ -77,3 +81,5 @@ platform::Rows SearchEmployees(const Criteria &criteria)
 }
 
 } // namespace employee_search
+
+} // namespace employees

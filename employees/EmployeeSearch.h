@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace employees {
+
 // The employee search window's lists: the employee grid's query (EmployeeBrowse),
 // whole or narrowed by the window's criteria.
 namespace employee_search {
@@ -30,3 +32,5 @@ platform::Rows LoadEmployees();
 platform::Rows SearchEmployees(const Criteria &criteria);
 
 } // namespace employee_search
+
+} // namespace employees

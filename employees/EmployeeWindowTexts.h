@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace employees {
+
 // Texts of the employee window and its browse grid.
 
 inline const QString kTitleEmployees = QStringLiteral("مشخصات دريافت کنندگان حقوق");
@@ -66,3 +68,5 @@ inline const QString kColEstekhdamType = QStringLiteral(" نوع استخدام 
 inline const QString kColBimehType = QStringLiteral(" نوع بيمه ");
 inline const QString kLblGridCount = QStringLiteral("تعداد سطرهاي جدول :");
 inline const QString kChkAutoSearch = QStringLiteral("جستجوي اتوماتيک");
+
+} // namespace employees

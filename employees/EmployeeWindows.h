@@ -1,4 +1,8 @@
 #pragma once
 
+namespace employees {
+
 // Registers the employee windows (frmKarkonan, frmSrcKarkonan) with the window registry.
 void registerEmployeeWindows();
+
+} // namespace employees

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace employees {
+
 // Texts of the employee search and picker window.
 
 inline const QString kSrcTitle = QStringLiteral("فــرم  جستجوي  کـارکنــان");
@@ -37,3 +39,5 @@ inline const QString kSrcChkAutoSearch = QStringLiteral("جستجوي اتوما
 inline const QString kSrcAutoSearchTip = QStringLiteral(
     "در صورت فعال بودن جستحوي اتوماتيک و  به محض تايپ حروف در اقلام اطلاعاتي که داراي کادر قرمز "
     "رنگ ميباشند موارد مشابه بصورت اتوماتيک در ليست پايين فرم نمايش داده ميشود");
+
+} // namespace employees

@@ -30,6 +30,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+using namespace core;
+using namespace employees;
+
 namespace {
 
 const QString kFramKey = QStringLiteral("framKey");

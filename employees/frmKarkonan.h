@@ -2,9 +2,6 @@
 
 #include <QDialog>
 
-class DateEntryBoxes;
-class FormKeys;
-class GridSearchPanel;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -12,6 +9,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace core {
+class DateEntryBoxes;
+class FormKeys;
+class GridSearchPanel;
+} // namespace core
 
 // The employee window: key stage (nationality and national code or passport
 // number), data stage (the rest of the employee record), the guarded delete
@@ -39,7 +42,7 @@ public:
     void DeleteGridRow();
 
     bool recordExists() const { return mRecordExists; }
-    GridSearchPanel *browser() const { return mPanel; }
+    core::GridSearchPanel *browser() const { return mPanel; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -63,10 +66,10 @@ private:
 
     bool mRecordExists = false;
     bool mSkipSelectAll = false;
-    DateEntryBoxes *mBeginDate = nullptr, *mEndDate = nullptr;
+    core::DateEntryBoxes *mBeginDate = nullptr, *mEndDate = nullptr;
 
-    FormKeys *m_keys = nullptr;
-    GridSearchPanel *mPanel = nullptr;
+    core::FormKeys *m_keys = nullptr;
+    core::GridSearchPanel *mPanel = nullptr;
 
     QFrame *framKey = nullptr, *framData = nullptr, *picButtons = nullptr, *framBrows = nullptr,
            *picTabeyat = nullptr, *picBeginDate = nullptr, *picEndDate = nullptr;

@@ -22,6 +22,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+using namespace core;
+using namespace employees;
+
 namespace {
 
 const QString kDigitOnly = QStringLiteral("+DigitOnly");

@@ -3,8 +3,6 @@
 #include <QDialog>
 #include <QList>
 
-class FormKeys;
-class GridSearchPanel;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -12,7 +10,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace core {
+class FormKeys;
+class GridSearchPanel;
 struct GridColumn;
+} // namespace core
 
 // The employee search and picker. Callers set gSearchCaller before showing it:
 // empty for looking only, "frmHogog" for picking. A pick (double-click or Enter
@@ -35,7 +38,7 @@ public:
     void cmdComboSearch_Click();
     void cmdExit_Click();
 
-    GridSearchPanel *browser() const { return m_panel; }
+    core::GridSearchPanel *browser() const { return m_panel; }
 
     void done(int result) override;
 
@@ -44,7 +47,7 @@ protected:
 
 private:
     void buildControls();
-    QList<GridColumn> FormatEmployeeGrid() const;
+    QList<core::GridColumn> FormatEmployeeGrid() const;
     void criterionChanged();
     void fitColumns();
 
@@ -54,8 +57,8 @@ private:
     QCheckBox *chkAutoSearch, *chkAnd;
     QFrame *framData, *framBrows, *picButtons;
     QPushButton *cmdComboSearch, *cmdExit;
-    GridSearchPanel *m_panel = nullptr;
-    FormKeys *m_keys = nullptr;
+    core::GridSearchPanel *m_panel = nullptr;
+    core::FormKeys *m_keys = nullptr;
     bool m_loaded = false;
     bool m_loading = false;
 };

@@ -14,6 +14,10 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+using namespace core;
+
+namespace payer {
+
 namespace branches {
 
 namespace {
@@ -330,3 +334,5 @@ QString CreatedMessage(const QList<int> &created)
 }
 
 } // namespace branches
+
+} // namespace payer

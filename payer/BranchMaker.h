@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+namespace payer {
+
 // Branch installations: for branch n a folder "n" in the program's folder with a
 // copy of the program and of the database (its payer, employee, salary row and
 // summary tables emptied, the coding lists and accounts kept) and a desktop
@@ -97,3 +99,5 @@ int CountAfterRun(int previousCount, int total, const QList<BranchResult> &resul
 QString CreatedMessage(const QList<int> &created);
 
 } // namespace branches
+
+} // namespace payer

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace payer {
+
 // Texts of the branch installations.
 
 inline const QString kShobeForm = QStringLiteral("ايجاد اتوماتيک شعبه هاي پرداخت کننده حقوق");
@@ -42,3 +44,5 @@ inline const QString kShobeErrLeftover = QStringLiteral("پوشه ناتمام �
 inline const QString kShobeNoneMade = QStringLiteral("هيچ شعبه جديدي ايجاد نگرديد.");
 inline const QString kShobeTooMany =
     QStringLiteral("تعداد کل شعبه ها نميتواند بيشتر از 32767 باشد");
+
+} // namespace payer

@@ -4,6 +4,10 @@
 #include "CodingTexts.h"
 #include "State.h"
 
+using namespace core;
+
+namespace payer {
+
 namespace coding {
 
 namespace {
@@ -155,3 +159,5 @@ std::optional<QString> AddWithNextCode(const QString &listNumber, const QString 
 }
 
 } // namespace coding
+
+} // namespace payer

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace payer {
+
 // Statements on the coding list table ZELtbCoding (MCode list number, MDesc list
 // title, SCode code, SDesc description), all with bound parameters.
 //
@@ -63,3 +65,5 @@ std::optional<QString> AddWithNextCode(const QString &listNumber, const QString 
                                        const QString &description);
 
 } // namespace coding
+
+} // namespace payer

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace payer {
+
 // Texts of the coding list editor and the base-information menu.
 
 inline const QString kCodingFormPrefix = QStringLiteral("تعريف ");
@@ -68,3 +70,5 @@ inline const QString kTitleKeshvar = QStringLiteral("نام کشور");
 inline const QString kTitleMoafiat = QStringLiteral("معافيت سالانه ماده 84");
 inline const QString kCallsMoafiatCode = QStringLiteral("سال : ");
 inline const QString kCallsMoafiatDesc = QStringLiteral("مبلغ معافيت ساليانه(ريال) : ");
+
+} // namespace payer

@@ -3,6 +3,8 @@
 #include "PayerTexts.h"
 #include "State.h"
 
+using namespace core;
+
 namespace payer {
 
 platform::Rows LoadPayerRows()

@@ -16,7 +16,7 @@ platform::Rows LoadPayerRows();
 
 // Columns of dbgLetter_Topic with their captions; the tax calculation method's
 // column is loaded but has no width (hidden).
-QList<GridColumn> PayerGridColumns();
+QList<core::GridColumn> PayerGridColumns();
 
 // Index of the hidden column in PayerGridColumns().
 inline constexpr int kMohasebeTypeColumn = 4;

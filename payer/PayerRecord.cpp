@@ -6,6 +6,8 @@
 #include "State.h"
 #include "Ui.h"
 
+using namespace core;
+
 namespace payer {
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace payer {
+
 // Texts of the payer record and the payer window.
 
 inline const QString kMsgTfn12 = QStringLiteral(" کد پرونده 12 رقمي ميباشد ");
@@ -135,3 +137,5 @@ inline const QString kHelpParagraphs[] = {
                    "از اين نرم افزار براي تمامي شعب و بر روي يک کامپيوتر را دارند،از امکان ايجاد "
                    "اتوماتيک شعب واقع در منوي سوپروايزر استفاده نمايند."),
 };
+
+} // namespace payer

@@ -6,6 +6,10 @@
 #include "frmKarfarma.h"
 #include "frmMakeShobe.h"
 
+using namespace core;
+
+namespace payer {
+
 void registerPayerWindows()
 {
     // One registerWindow(...) line per window of this folder.
@@ -14,3 +18,5 @@ void registerPayerWindows()
     registerWindow("frmMakeShobe", [] { return new frmMakeShobe; });
     registerWindow("frmKarfarma", [] { return new frmKarfarma; });
 }
+
+} // namespace payer

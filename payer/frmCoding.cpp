@@ -24,6 +24,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+using namespace core;
+using namespace payer;
+
 using platform::MsgBox;
 
 namespace {

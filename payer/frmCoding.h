@@ -3,13 +3,16 @@
 #include <QDialog>
 #include <QList>
 
-class GridSearchPanel;
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace core {
+class GridSearchPanel;
 struct GridColumn;
+} // namespace core
 
 // The coding list editor and picker: edits the entries of one coding list.
 //
@@ -60,7 +63,7 @@ public:
     void setDescriptionLimit(int limit) { m_descLimit = limit; }
     int descriptionLimit() const { return m_descLimit; }
 
-    GridSearchPanel *browser() const { return m_panel; }
+    core::GridSearchPanel *browser() const { return m_panel; }
     bool recordExists() const { return mRecordExists; }
 
     QLineEdit *txtMCode, *txtMDesc, *txtSCode, *txtSDesc;
@@ -78,7 +81,7 @@ private:
     bool UpdateCode();
     void ShowSimilarDescriptions();
     int SearchCodingList(const QStringList &words, int column);
-    QList<GridColumn> FormatCodingGrid() const;
+    QList<core::GridColumn> FormatCodingGrid() const;
     void backToKeyStage();
     QString listNumber() const;
 
@@ -86,7 +89,7 @@ private:
     bool m_prepared = false;
     int m_descLimit = 50;
     QString m_lastDesc;
-    GridSearchPanel *m_panel = nullptr;
+    core::GridSearchPanel *m_panel = nullptr;
 
     QFrame *framAll, *framKey, *framData, *picButtons, *framBrows;
     QPushButton *cmdKeyOk, *cmdKeyReturn, *cmdDataOk, *cmdDataReturn;

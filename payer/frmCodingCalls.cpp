@@ -18,6 +18,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace core;
+using namespace payer;
+
 namespace {
 
 // A frame drawn with a coloured border (the red and the blue box of the note).

@@ -35,6 +35,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace core;
+using namespace payer;
+
 using payer::PayerValues;
 
 namespace {

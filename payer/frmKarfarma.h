@@ -2,8 +2,6 @@
 
 #include <QDialog>
 
-class FormKeys;
-class GridSearchPanel;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -13,6 +11,11 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedLayout;
+
+namespace core {
+class FormKeys;
+class GridSearchPanel;
+} // namespace core
 
 // The payer window: key stage (file number and branch code), data stage (the
 // payer's other fields and two signers), the guarded delete, the branch-code
@@ -61,8 +64,8 @@ private:
     int mPayerCount = 0;
     int mTinLimit = 12;
 
-    FormKeys *m_keys = nullptr;
-    GridSearchPanel *mPanel = nullptr;
+    core::FormKeys *m_keys = nullptr;
+    core::GridSearchPanel *mPanel = nullptr;
     QStackedLayout *m_stack = nullptr;
     QWidget *m_mainPage = nullptr;
 

@@ -18,6 +18,9 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+using namespace core;
+using namespace payer;
+
 using platform::MsgBox;
 
 namespace {

@@ -2,11 +2,14 @@
 
 #include <QDialog>
 
-class FormKeys;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace core {
+class FormKeys;
 class WaitingPanel;
+} // namespace core
 
 // Branch installations: asks how many new branches are wanted and makes them
 // (see BranchMaker.h).
@@ -28,9 +31,9 @@ protected:
 private:
     void buildControls();
 
-    FormKeys *m_keys = nullptr;
+    core::FormKeys *m_keys = nullptr;
     QLabel *lblForm, *lblTotalCount;
     QLineEdit *txtMojodShobe, *txtNeededShoeb;
     QPushButton *cmdUpgrades, *cmdExit;
-    WaitingPanel *PPICWaitingMessage;
+    core::WaitingPanel *PPICWaitingMessage;
 };

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace core;
+
 namespace {
 const QString kVersion = QStringLiteral("( نسخه 1.1.38 - 89/03/03 )");
 } // namespace

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+using namespace core;
+
 using platform::Connection;
 
 namespace {

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace core;
+
 namespace {
 
 const QString kWarnTitle = QStringLiteral(" اخطار  ");

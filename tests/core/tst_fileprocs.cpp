@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+using namespace core;
+
 namespace {
 
 const QString kBranchShortcut = QStringLiteral("ماليات حقوق شعبه ");

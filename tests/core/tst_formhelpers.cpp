@@ -17,6 +17,8 @@
 #include <QTableView>
 #include <QTest>
 
+using namespace core;
+
 namespace {
 
 template <typename W>

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace core;
+
 namespace {
 
 template <typename W> W *make(QWidget *parent, const char *name, const QString &tag, int tab)

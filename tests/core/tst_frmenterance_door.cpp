@@ -20,6 +20,8 @@
 #include <QTest>
 #include <optional>
 
+using namespace core;
+
 using platform::Connection;
 
 namespace {

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace core;
+
 using platform::Connection;
 
 namespace {

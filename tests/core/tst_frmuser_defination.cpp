@@ -22,6 +22,8 @@
 #include <QTest>
 #include <optional>
 
+using namespace core;
+
 using platform::Connection;
 
 namespace {

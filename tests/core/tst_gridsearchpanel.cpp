@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+using namespace core;
+
 namespace {
 
 QSqlRecord row(const QVariant &name, const QVariant &family, const QVariant &code)

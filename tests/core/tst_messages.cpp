@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace core;
+
 class tst_messages : public QObject
 {
     Q_OBJECT

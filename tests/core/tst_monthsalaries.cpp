@@ -9,6 +9,8 @@
 #include <QTest>
 #include <optional>
 
+using namespace core;
+
 using platform::Connection;
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+using namespace core;
+
 namespace {
 const QString kRial = QStringLiteral("ريال");
 const QString kAnd = QStringLiteral(" و ");

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace core;
+
 class tst_shamsidate : public QObject
 {
     Q_OBJECT

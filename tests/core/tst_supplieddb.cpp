@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+using namespace core;
+
 using platform::Connection;
 
 // The supplied database: its tables, keys and widths, the coding lists and the

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace core;
+
 using platform::Connection;
 
 class tst_userrecord : public QObject

@@ -10,6 +10,10 @@
 #include <QTest>
 #include <memory>
 
+using namespace core;
+using namespace payer;
+using namespace employees;
+
 using employees::EmployeeValues;
 using employees::SaveInput;
 using employees::SaveResult;

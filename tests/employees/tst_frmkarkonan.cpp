@@ -23,6 +23,10 @@
 #include <QTableView>
 #include <QTest>
 
+using namespace core;
+using namespace payer;
+using namespace employees;
+
 using platform::Connection;
 
 namespace {

@@ -19,6 +19,9 @@
 #include <QTableView>
 #include <QTest>
 
+using namespace core;
+using namespace employees;
+
 using platform::Connection;
 
 namespace {

@@ -20,6 +20,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+using namespace core;
+using namespace payer;
+
 using platform::Connection;
 
 Q_DECLARE_METATYPE(branches::Step)

@@ -6,6 +6,9 @@
 
 #include <QTest>
 
+using namespace core;
+using namespace payer;
+
 namespace {
 
 // A list number the supplied database does not use.

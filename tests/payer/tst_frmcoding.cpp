@@ -17,6 +17,9 @@
 #include <QTableView>
 #include <QTest>
 
+using namespace core;
+using namespace payer;
+
 using platform::Connection;
 
 namespace {

@@ -13,6 +13,9 @@
 #include <QTableView>
 #include <QTest>
 
+using namespace core;
+using namespace payer;
+
 class tst_frmCodingCalls : public QObject
 {
     Q_OBJECT

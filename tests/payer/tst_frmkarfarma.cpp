@@ -21,6 +21,9 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace core;
+using namespace payer;
+
 using platform::Connection;
 
 namespace {

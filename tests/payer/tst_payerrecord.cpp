@@ -8,6 +8,9 @@
 
 #include <QTest>
 
+using namespace core;
+using namespace payer;
+
 using payer::PayerValues;
 using platform::Connection;
 

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <sqlite3.h>
 
+using namespace core;
+
 TestEnv::TestEnv()
 {
     if (!m_dir.isValid())
