@@ -373,8 +373,8 @@ const Expected kExpected[] = {
 };
 // clang-format on
 
-// Texts the program fills from data at run time (dates, names, counts, versions
-// of the user's own): not captions.
+// Texts the program fills from data at run time (a date, a name, a count): not
+// captions.
 const QSet<QString> kRuntimeTexts = {
     "frmEnterance_Door/Label1",   "frmMain/Panel1",         "frmMain/Panel2", "frmMain/Panel4",
     "frmMakeShobe/lblTotalCount", "frmAbout/lblWebAddress",
