@@ -1,0 +1,606 @@
+// Every window of the program as the user opens it, in a program linked like
+// velmar: each caption, label, button, frame title, window title and grid
+// column title against the text the window must show. No header of the
+// program's own texts is included here, so the program's definitions alone
+// decide what the windows show.
+#include "Db.h"
+#include "EmployeeWindows.h"
+#include "Password.h"
+#include "PayerWindows.h"
+#include "Startup.h"
+#include "State.h"
+#include "TestSupport.h"
+#include "Windows.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTableView>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct Expected
+{
+    const char *window;  // object name, with [state] for a state the test switches to
+    const char *control; // object name; "" the window title; grid#n a column title;
+                         // label:box the unnamed label beside a box; frame/name#i
+                         // the i-th of controls sharing a name inside a frame
+    const char *text;
+};
+
+// clang-format off
+const Expected kExpected[] = {
+        {"frmEnterance_Door", "", "ورود  به  سيستم  ماليات  بر حقوق ( نسخه 1.1.38 - 89/03/03 )"},
+        {"frmEnterance_Door", "LabelFormHeader", "ورود  به  سيستم  ماليات  بر حقوق ( نسخه 1.1.38 - 89/03/03 )"},
+        {"frmEnterance_Door", "lblUserNamee", "نام كاربري :"},
+        {"frmEnterance_Door", "lblPasswordd", "كلمه عبـور :"},
+        {"frmEnterance_Door", "cmdKeyOk", "تاييد"},
+        {"frmEnterance_Door", "cmdKeyReturn", "انصراف"},
+        {"frmEnterance_Door", "lblDName", "نـــــام كاربر :"},
+        {"frmEnterance_Door", "lblDFamily", "نام خانوادگي كاربر :"},
+        {"frmEnterance_Door", "lblDAccess_Level", "سطح  دسترسي :"},
+        {"frmEnterance_Door", "lblDPosition", "سمت كاربر :"},
+        {"frmEnterance_Door", "Label3", "اين نرم افزار جهت استفاده در محيط ويندوز XP طراحي و تست گرديده است"},
+        {"frmEnterance_Door", "lblResolotion", "جهت اجراي صحيح برنامه دقت صفحه نمايش بايد بر روي  768 * 1024 تنظيم گردد"},
+        {"frmEnterance_Door", "Label2", "  ###  در صورت نادرست بودن تاريخ نسبت به تصحيح آن اقدام فرمائيد   ###"},
+        {"frmEnterance_Door", "cmdDataOk", "ورود به سيستم ماليات بر حقوق"},
+        {"frmEnterance_Door", "cmdDataReturn", "خروج"},
+        {"frmEnterance_Door", "cmdExit", "خروج"},
+        {"frmMain", "", "ورود  به  سيستم  ماليات  بر حقوق ( نسخه 1.1.38 - 89/03/03 )"},
+        {"frmMain", "cmdKarfarma", "تعريف پرداخت کننده حقوق"},
+        {"frmMain", "cmdKarkonan", " تعريف دريافت کننده حقوق"},
+        {"frmMain", "cmdHogog", "ليست حقوق"},
+        {"frmMain", "cmdKholList", "خلاصه ليست حقوق"},
+        {"frmMain", "cmdCreatTextFiles", "ايجاد  فايل هاي مورد نياز  واحد مالياتي"},
+        {"frmMain", "cmdReadTextFiles", "کنترل و نمايش محتواي فايلهاي الکترونيکي"},
+        {"frmMain", "cmdSrcMoadi", "جستجوي دريافت کنندگان حقوق"},
+        {"frmMain", "cmdReports", "گزارشات"},
+        {"frmMain", "cmdUsres", "تعريف کاربران سيستم"},
+        {"frmMain", "cmdCodin_Semat", "تعريف اطلاعات پايه"},
+        {"frmMain", "cmdExit", "خروج"},
+        {"frmMain", "mnuAmaliat", "&عمليات  "},
+        {"frmMain", "mnuBaseInformation", "&اطلاعات پايه  "},
+        {"frmMain", "mnuAdmin", "سوپروايزر"},
+        {"frmMain", "mnuHelp", "راهنما "},
+        {"frmMain", "mnusubfrmKarfarma", "ايجاد و ويرايش اطلاعات پرداخت کننده حقوق"},
+        {"frmMain", "mnusubfrmKarkonan", "ايجاد و ويرايش اطلاعات دريافت کنندگان حقوق"},
+        {"frmMain", "mnusubfrmHogog", "ايجاد و ويرايش ليست  حقوق  ماهانه"},
+        {"frmMain", "mnusubfrmKholList", "ايجاد و ويرايش خلاصه  ليست  حقوق "},
+        {"frmMain", "mnusubfrmTransferData", "عمليات انتقال سالانه اطلاعات"},
+        {"frmMain", "mnuExit", "خـروج"},
+        {"frmMain", "mnusubfrmCoding_Semat", "ايجاد و ويرايش اطلاعات پايه"},
+        {"frmMain", "mnusubUpgrades", "بروزرساني ساختار بانک اطلاعاتي"},
+        {"frmMain", "mnusubMakeShobe", "ايجاد اتوماتيک شعبه هاي پرداخت کننده حقوق"},
+        {"frmMain", "mnuAbout", "درباره ..."},
+        {"frmMain", "mnusubVersionsFacilities", "فهرست تغييرات ايجاد شده در نسخ برنامه"},
+        {"frmMain", "mnusubUpgradeDatabaseStructure", "بروزرساني ساختار بانک اطلاعاتي به ( نسخه 1.1.38 - 89/03/03 )"},
+        {"frmMain", "Panel5", "سازمان کوبارس کشور "},
+        {"frmAbout", "", "فــــرم  دربــاره  سيستم  و  تماس  با  ما"},
+        {"frmAbout", "lblForm", "فــــرم  دربــاره  سيستم  و  تماس  با  ما"},
+        {"frmAbout", "lblAuthority", "سازمان کوبارس کشور "},
+        {"frmAbout", "lblWeb", "آدرس پايگاه اينترنتي جهت دريافت و دانلود نسخه هاي جديد نرم افزار "},
+        {"frmAbout", "lblVersion", "ويرايش نرم افزار :"},
+        {"frmAbout", "LabelVersion", "( نسخه 1.1.38 - 89/03/03 )"},
+        {"frmAbout", "cmdExit", "خــروج"},
+        {"frmAbout", "lblPhone", "شماره تلفن تماس :"},
+        {"frmUser_Defination", "", "تعريف كاربران  سيستم "},
+        {"frmUser_Defination", "Label3", "تعريف كاربران  سيستم "},
+        {"frmUser_Defination", "lblUserNamee", "نـام كــاربري :"},
+        {"frmUser_Defination", "lblPasswordd", "رمــــز عبــور :"},
+        {"frmUser_Defination", "lblName", "نــــــــــــــــــام :"},
+        {"frmUser_Defination", "lblFamily", "نـام خانوادگي :"},
+        {"frmUser_Defination", "lblAppendage", "سطح دسترسي :"},
+        {"frmUser_Defination", "cmdKeyOk", "تاييد"},
+        {"frmUser_Defination", "cmdKeyReturn", "انصراف"},
+        {"frmUser_Defination", "cmdDataOk", " &ذخيره"},
+        {"frmUser_Defination", "cmdDataReturn", "&انصراف"},
+        {"frmUser_Defination", "optSupervisor", "سوپروايزر"},
+        {"frmUser_Defination", "optOperator", "كـــــــاربر"},
+        {"frmUser_Defination", "cmdDelete", " &حذف"},
+        {"frmUser_Defination", "cmdChangePassword", "تغيير رمز عبور"},
+        {"frmUser_Defination", "cmdExit", "&خروج"},
+        {"frmUser_Defination", "lblOldPassword", "رمــــز عبــور فعلي :"},
+        {"frmUser_Defination", "lblNewPassword", "رمــــز عبــور جديد :"},
+        {"frmUser_Defination", "lblConfirmNewPassword", "تکرار رمــــز عبــور جديد :"},
+        {"frmUser_Defination", "cmdSavePassword", " &ذخيره"},
+        {"frmUser_Defination", "cmdCancelPassword", "&انصراف"},
+        {"frmUser_Defination", "dbgBrowser#0", " نام کاربري "},
+        {"frmUser_Defination", "dbgBrowser#1", " نام کاربر "},
+        {"frmUser_Defination", "dbgBrowser#2", " نام خانوادگي کاربر"},
+        {"frmUser_Defination", "dbgBrowser#3", " سطح دسترسي "},
+        {"frmUser_Defination", "OptNormal", "عادي"},
+        {"frmUser_Defination", "OptSort", "مرتب(صعودي)"},
+        {"frmUser_Defination", "OptSearch", "جستجو (تشابهي)"},
+        {"frmUser_Defination", "lblSearch", "متن جستجو :"},
+        {"frmUser_Defination", "cmdSearch", " &شروع جستجو"},
+        {"frmUser_Defination", "cmdCancel_Search", "انصراف جستجو"},
+        {"frmCodingCalls", "", "تعريف و ويرايش کـدهاي  پـايه"},
+        {"frmCodingCalls", "lblForm", "تعريف و ويرايش کـدهاي  پـايه"},
+        {"frmCodingCalls", "cmdSemat", "تعريف سمت يا شغل"},
+        {"frmCodingCalls", "cmdKeshvar", "تعريف نام کشورها"},
+        {"frmCodingCalls", "cmdMoafiat", "تعيين ميزان معافيت سالانه ماده 84"},
+        {"frmCodingCalls", "cmdMadrak", "تعريف مدارک تحصيلي"},
+        {"frmCodingCalls", "cmdEstekhdam", "تعريف نوع استخدام"},
+        {"frmCodingCalls", "cmdRasteh", "تعريف رسته شغلي"},
+        {"frmCodingCalls", "cmdBank", "تعريف نام بانکها"},
+        {"frmCodingCalls", "Command1", "تعريف اشخاص معاف"},
+        {"frmCodingCalls", "Label1", "تذکر مهم : بدون هماهنگي سازمان کوبارس از تغيير کدهاي موجود در کادر مشخص شده با رنگ قرمز جدا خودداري نماييد . ايجاد و يا تغيير در کدهايي که توسط کادر آبي مشخص گرديده اند در اختيار کـاربر بوده و نيازي به هماهنگي ندارد."},
+        {"frmCodingCalls", "Label15", "شرح کد :"},
+        {"frmCodingCalls", "cmdOk", "تاييد"},
+        {"frmCodingCalls", "cmdExit", "خروج"},
+        {"frmCoding[2]", "", "تعريف سمت يا شغل"},
+        {"frmCoding[2]", "lblForm", "تعريف سمت يا شغل"},
+        {"frmCoding[2]", "lblCode", " كــد   :"},
+        {"frmCoding[2]", "lblDesc", "شرح :"},
+        {"frmCoding[2]", "cmdKeyOk", "تاييد"},
+        {"frmCoding[2]", "cmdKeyReturn", "انصراف"},
+        {"frmCoding[2]", "cmdDataOk", " &ذخيره"},
+        {"frmCoding[2]", "cmdDataReturn", "&انصراف"},
+        {"frmCoding[2]", "cmdDelete", " &حذف"},
+        {"frmCoding[2]", "cmdContinue", "&ادامه"},
+        {"frmCoding[2]", "cmdExit", "&خروج"},
+        {"frmCoding[2]", "OptNormal", "عادي"},
+        {"frmCoding[2]", "OptSort", "مرتب(صعودي)"},
+        {"frmCoding[2]", "OptSearch", "جستجو (تشابهي)"},
+        {"frmCoding[2]", "lblSearch", "متن جستجو :"},
+        {"frmCoding[2]", "cmdSearch", " &شروع جستجو"},
+        {"frmCoding[2]", "cmdCancel_Search", "انصراف جستجو"},
+        {"frmCoding[2]", "chkAnd", "عطف کلمات مورد جستجو"},
+        {"frmCoding[2]", "dbgCoding#0", "  كـد "},
+        {"frmCoding[2]", "dbgCoding#1", " شرح کـــــد "},
+        {"frmCoding[12]", "", "تعريف نام کشور"},
+        {"frmCoding[12]", "lblForm", "تعريف نام کشور"},
+        {"frmCoding[12]", "lblCode", " كــد   :"},
+        {"frmCoding[12]", "lblDesc", "شرح :"},
+        {"frmCoding[12]", "cmdKeyOk", "تاييد"},
+        {"frmCoding[12]", "cmdKeyReturn", "انصراف"},
+        {"frmCoding[12]", "cmdDataOk", " &ذخيره"},
+        {"frmCoding[12]", "cmdDataReturn", "&انصراف"},
+        {"frmCoding[12]", "cmdDelete", " &حذف"},
+        {"frmCoding[12]", "cmdContinue", "&ادامه"},
+        {"frmCoding[12]", "cmdExit", "&خروج"},
+        {"frmCoding[12]", "OptNormal", "عادي"},
+        {"frmCoding[12]", "OptSort", "مرتب(صعودي)"},
+        {"frmCoding[12]", "OptSearch", "جستجو (تشابهي)"},
+        {"frmCoding[12]", "lblSearch", "متن جستجو :"},
+        {"frmCoding[12]", "cmdSearch", " &شروع جستجو"},
+        {"frmCoding[12]", "cmdCancel_Search", "انصراف جستجو"},
+        {"frmCoding[12]", "chkAnd", "عطف کلمات مورد جستجو"},
+        {"frmCoding[12]", "dbgCoding#0", "  كـد "},
+        {"frmCoding[12]", "dbgCoding#1", " شرح کـــــد "},
+        {"frmCoding[17]", "", "تعريف معافيت سالانه ماده 84"},
+        {"frmCoding[17]", "lblForm", "تعريف معافيت سالانه ماده 84"},
+        {"frmCoding[17]", "lblCode", "سال : "},
+        {"frmCoding[17]", "lblDesc", "مبلغ معافيت ساليانه(ريال) : "},
+        {"frmCoding[17]", "cmdKeyOk", "تاييد"},
+        {"frmCoding[17]", "cmdKeyReturn", "انصراف"},
+        {"frmCoding[17]", "cmdDataOk", " &ذخيره"},
+        {"frmCoding[17]", "cmdDataReturn", "&انصراف"},
+        {"frmCoding[17]", "cmdDelete", " &حذف"},
+        {"frmCoding[17]", "cmdContinue", "&ادامه"},
+        {"frmCoding[17]", "cmdExit", "&خروج"},
+        {"frmCoding[17]", "OptNormal", "عادي"},
+        {"frmCoding[17]", "OptSort", "مرتب(صعودي)"},
+        {"frmCoding[17]", "OptSearch", "جستجو (تشابهي)"},
+        {"frmCoding[17]", "lblSearch", "متن جستجو :"},
+        {"frmCoding[17]", "cmdSearch", " &شروع جستجو"},
+        {"frmCoding[17]", "cmdCancel_Search", "انصراف جستجو"},
+        {"frmCoding[17]", "chkAnd", "عطف کلمات مورد جستجو"},
+        {"frmCoding[17]", "dbgCoding#0", " سال "},
+        {"frmCoding[17]", "dbgCoding#1", " مبلغ معافيت ساليانه(ريال) "},
+        {"frmKarfarma", "", "مشخصات  پرداخت کننده حقوق"},
+        {"frmKarfarma", "Label3", "مشخصات  پرداخت کننده حقوق"},
+        {"frmKarfarma", "lblLTCode", "شماره پرونده (TFN) :"},
+        {"frmKarfarma", "lblShobeCode", "کد شعبه :"},
+        {"frmKarfarma", "cmdKeyOk", "تاييد"},
+        {"frmKarfarma", "cmdKeyReturn", "انصراف"},
+        {"frmKarfarma", "cmdHelp", "راهنما"},
+        {"frmKarfarma", "llblLTDescription", "نام :"},
+        {"frmKarfarma", "Label1", "نام خانوادگي / نام شرکت :"},
+        {"frmKarfarma", "Label6", "نوع مودي :"},
+        {"frmKarfarma", "Label19", "نام شعبه :"},
+        {"frmKarfarma", "Label4", "کد پستي :"},
+        {"frmKarfarma", "Label12", "کد واحد مالياتي :"},
+        {"frmKarfarma", "Label5", "شماره تلفن :"},
+        {"frmKarfarma", "Label10", "نشاني :"},
+        {"frmKarfarma", "Label18", "نام اداره کل :"},
+        {"frmKarfarma", "Label2", "نحوه محاسبه ماليات :"},
+        {"frmKarfarma", "cmdDataOk", " &ذخيره"},
+        {"frmKarfarma", "cmdDataReturn", "&انصراف"},
+        {"frmKarfarma", "cmdDelete", " &حذف پرداخت کننده حقوق"},
+        {"frmKarfarma", "cmdExit", "&خروج"},
+        {"frmKarfarma", "cmdExitHelp", "&خروج"},
+        {"frmKarfarma", "Frame1", "مشخصات صاحبان امضا مجاز  (نفر اول) "},
+        {"frmKarfarma", "Frame2", "مشخصات صاحبان امضا مجاز  (نفر دوم) "},
+        {"frmKarfarma", "label:txtMelliCode1", "شماره ملي/ شماره گذرنامه :"},
+        {"frmKarfarma", "label:txtEmzaName1", "نام :"},
+        {"frmKarfarma", "label:txtEmzaFamily1", "نام خانوادگي :"},
+        {"frmKarfarma", "label:txtEmzaSemat1", "سمت :"},
+        {"frmKarfarma", "label:txtMelliCode2", "شماره ملي/ شماره گذرنامه :"},
+        {"frmKarfarma", "label:txtEmzaName2", "نام :"},
+        {"frmKarfarma", "label:txtEmzaFamily2", "نام خانوادگي :"},
+        {"frmKarfarma", "label:txtEmzaSemat2", "سمت :"},
+        {"frmKarfarma", "LabelTIN_CodeMelli", "شماره اقتصادي(TIN):"},
+        {"frmKarfarma[natural]", "LabelTIN_CodeMelli", "کد ملي :"},
+        {"frmKarfarma[legal]", "LabelTIN_CodeMelli", "شماره اقتصادي(TIN):"},
+        {"frmKarfarma", "OptSearch", "جستجو (تشابهي)"},
+        {"frmKarfarma", "OptNormal", "عادي"},
+        {"frmKarfarma", "OptSort", "مرتب(صعودي)"},
+        {"frmKarfarma", "lblSearch", "متن جستجو :"},
+        {"frmKarfarma", "cmdSearch", " &شروع جستجو"},
+        {"frmKarfarma", "cmdCancel_Search", "انصراف جستجو"},
+        {"frmKarfarma", "chkAutoSearch", "جستجوي اتوماتيک"},
+        {"frmKarfarma", "dbgLetter_Topic#0", "شماره پرونده"},
+        {"frmKarfarma", "dbgLetter_Topic#1", "کد شعبه"},
+        {"frmKarfarma", "dbgLetter_Topic#2", " نوع مودي "},
+        {"frmKarfarma", "dbgLetter_Topic#3", " نوع مودي "},
+        {"frmKarfarma", "dbgLetter_Topic#4", " نحوه محاسبه "},
+        {"frmKarfarma", "dbgLetter_Topic#5", " نـــام "},
+        {"frmKarfarma", "dbgLetter_Topic#6", " نام خانوادگي / نام شرکت "},
+        {"frmKarfarma", "dbgLetter_Topic#7", " نام شعبه "},
+        {"frmKarfarma", "dbgLetter_Topic#8", " شماره اقتصادي "},
+        {"frmKarfarma", "dbgLetter_Topic#9", " کـد پستي "},
+        {"frmKarfarma", "dbgLetter_Topic#10", " کـد اداره مالياتي "},
+        {"frmKarfarma", "dbgLetter_Topic#11", " تلفن "},
+        {"frmKarfarma", "dbgLetter_Topic#12", " آدرس کارگاه/اداره "},
+        {"frmMakeShobe", "", "ايجاد اتوماتيک شعبه هاي پرداخت کننده حقوق"},
+        {"frmMakeShobe", "lblForm", "ايجاد اتوماتيک شعبه هاي پرداخت کننده حقوق"},
+        {"frmMakeShobe", "Label1", "تعداد شعبه هاي موجود :"},
+        {"frmMakeShobe", "Label2", "تعداد شعبه هاي جديد مورد نياز :"},
+        {"frmMakeShobe", "Label3", "تعداد کل شعبه ها پس از اتمام عمليات ايجاد شعبه هاي جديد :"},
+        {"frmMakeShobe", "cmdUpgrades", "شروع عمليات"},
+        {"frmMakeShobe", "cmdExit", "خروج"},
+        {"frmMakeShobe", "lblWaitingMessage", "در حال انجام عمليات ايجاد شعبه . لطفا تا پايان عمليات منتظر بمانيد ..."},
+        {"frmKarkonan", "", "مشخصات دريافت کنندگان حقوق"},
+        {"frmKarkonan", "Label3", "مشخصات دريافت کنندگان حقوق"},
+        {"frmKarkonan", "lblLTabeyat", "تابعيت حقوق بگير :"},
+        {"frmKarkonan", "optIrani", "ايراني"},
+        {"frmKarkonan", "optKhareji", "خارجي"},
+        {"frmKarkonan", "lblMelliCode", "شماره ملي حقوق بگير :"},
+        {"frmKarkonan[khareji]", "lblMelliCode", "شماره گذرنامه حقوق بگير :"},
+        {"frmKarkonan[irani]", "lblMelliCode", "شماره ملي حقوق بگير :"},
+        {"frmKarkonan", "cmdKeyOk", "تاييد"},
+        {"frmKarkonan", "cmdKeyReturn", "انصراف"},
+        {"frmKarkonan", "Label5", "مسئوليت و عواقب ناشي از ورود اشتباه شماره ملي / شماره گذرنامه به عهده پرداخت کننده حقوق ميباشد"},
+        {"frmKarkonan", "Label1", " نام : "},
+        {"frmKarkonan", "Label2", " نام خانوادگي : "},
+        {"frmKarkonan", "Label4", "نام  پدر :"},
+        {"frmKarkonan", "Label6", "کد پستي محل سکونت :"},
+        {"frmKarkonan", "Label7", "نشاني محل سکونت :"},
+        {"frmKarkonan", "Label8", "نوع استخدام :"},
+        {"frmKarkonan", "Label9", "سمت يا شغل :"},
+        {"frmKarkonan", "Label10", "رسته شغلي :"},
+        {"frmKarkonan", "Label11", "سابقه(به سال) :"},
+        {"frmKarkonan", "Label12", "آخرين مدرک تحصيلي :"},
+        {"frmKarkonan", "Label13", "معافيت مالياتي مازاد بر ماده 84 ق م م :"},
+        {"frmKarkonan", "Label14", "مليت :"},
+        {"frmKarkonan", "Label15", "نام کشور :"},
+        {"frmKarkonan", "Label16", "نوع بيمه :"},
+        {"frmKarkonan", "LabelSematSayer", "شرح سمت يا شغل :"},
+        {"frmKarkonan", "LabelBimehSayer", "شرح يا نام بيمه :"},
+        {"frmKarkonan", "LabelBimeNO", "شماره بيمه :"},
+        {"frmKarkonan[bimeh2]", "LabelBimeNO", "شماره مستخدم :"},
+        {"frmKarkonan[bimeh1]", "LabelBimeNO", "شماره بيمه :"},
+        {"frmKarkonan", "Label17", "تاريخ شروع کار :"},
+        {"frmKarkonan", "Label18", "تاريخ پـايـان کار :"},
+        {"frmKarkonan", "cmdDataOk", " &ذخيره"},
+        {"frmKarkonan", "cmdDataReturn", "&انصراف"},
+        {"frmKarkonan", "cmdDelete", " &حذف حقوق بگير"},
+        {"frmKarkonan", "cmdExit", "&خروج"},
+        {"frmKarkonan", "picBeginDate/LblDate#0", "/ "},
+        {"frmKarkonan", "picBeginDate/LblDate#1", "/"},
+        {"frmKarkonan", "picEndDate/LblDate#0", "/ "},
+        {"frmKarkonan", "picEndDate/LblDate#1", "/"},
+        {"frmKarkonan", "dbgLetter_Topic#0", "کدملي/گذرنامه"},
+        {"frmKarkonan", "dbgLetter_Topic#1", " نـــام "},
+        {"frmKarkonan", "dbgLetter_Topic#2", " نـــام خانوادگي "},
+        {"frmKarkonan", "dbgLetter_Topic#3", " نـــام پدر "},
+        {"frmKarkonan", "dbgLetter_Topic#4", " تاريخ شروع "},
+        {"frmKarkonan", "dbgLetter_Topic#5", " تاريخ پايان "},
+        {"frmKarkonan", "dbgLetter_Topic#6", " کـد پستي "},
+        {"frmKarkonan", "dbgLetter_Topic#7", " سمت يا شغل "},
+        {"frmKarkonan", "dbgLetter_Topic#8", " سابقه "},
+        {"frmKarkonan", "dbgLetter_Topic#9", " مدرک تحصيلي "},
+        {"frmKarkonan", "dbgLetter_Topic#10", " رسته شغلي "},
+        {"frmKarkonan", "dbgLetter_Topic#11", " شماره بيمه"},
+        {"frmKarkonan", "dbgLetter_Topic#12", " نوع معافيت "},
+        {"frmKarkonan", "dbgLetter_Topic#13", " مليت "},
+        {"frmKarkonan", "dbgLetter_Topic#14", " کشور "},
+        {"frmKarkonan", "dbgLetter_Topic#15", " نوع استخدام "},
+        {"frmKarkonan", "dbgLetter_Topic#16", " نوع بيمه "},
+        {"frmKarkonan", "lblGridCount", "تعداد سطرهاي جدول :"},
+        {"frmKarkonan", "chkAutoSearch", "جستجوي اتوماتيک"},
+        {"frmKarkonan", "OptNormal", "عادي"},
+        {"frmKarkonan", "OptSort", "مرتب(صعودي)"},
+        {"frmKarkonan", "OptSearch", "جستجو (تشابهي)"},
+        {"frmKarkonan", "lblSearch", "متن جستجو :"},
+        {"frmKarkonan", "cmdSearch", " &شروع جستجو"},
+        {"frmKarkonan", "cmdCancel_Search", "انصراف جستجو"},
+        {"frmSrcKarkonan", "", "فــرم  جستجوي  کـارکنــان"},
+        {"frmSrcKarkonan", "lblTitle", "فــرم  جستجوي  کـارکنــان"},
+        {"frmSrcKarkonan", "lblMelliCode", "شماره ملي :"},
+        {"frmSrcKarkonan", "lblFamily", "نام خانوادگي :"},
+        {"frmSrcKarkonan", "lblName", "نام :"},
+        {"frmSrcKarkonan", "lblFatherName", "نام  پدر :"},
+        {"frmSrcKarkonan", "lblInsuNo", "شماره بيمه :"},
+        {"frmSrcKarkonan", "lblPostCode", "کد پستي :"},
+        {"frmSrcKarkonan", "Frame1", " تنظيمات جستجو "},
+        {"frmSrcKarkonan", "optExactSearch", "جستجوي تطابقي"},
+        {"frmSrcKarkonan", "optLikeSearch", "جستجوي تشابهي"},
+        {"frmSrcKarkonan", "chkAutoSearch", "جستجوي اتوماتيک"},
+        {"frmSrcKarkonan", "lblGridCount", "تعداد حقوق بگيران :"},
+        {"frmSrcKarkonan", "chkAnd", "AND"},
+        {"frmSrcKarkonan", "OptSearch", "جستجو (تشابهي)"},
+        {"frmSrcKarkonan", "OptNormal", "عادي"},
+        {"frmSrcKarkonan", "OptSort", "مرتب(صعودي)"},
+        {"frmSrcKarkonan", "lblSearch", "متن جستجو :"},
+        {"frmSrcKarkonan", "cmdSearch", " &شروع جستجو"},
+        {"frmSrcKarkonan", "cmdCancel_Search", "انصراف جستجو"},
+        {"frmSrcKarkonan", "cmdComboSearch", "&شروع عمليات جستجو"},
+        {"frmSrcKarkonan", "cmdExit", "&خروج"},
+        {"frmSrcKarkonan", "dbgLetter_Topic#0", " کـد ملي "},
+        {"frmSrcKarkonan", "dbgLetter_Topic#1", " نـــام "},
+        {"frmSrcKarkonan", "dbgLetter_Topic#2", " نـــام خانوادگي "},
+        {"frmSrcKarkonan", "dbgLetter_Topic#3", " نـــام پدر "},
+        {"frmSrcKarkonan", "dbgLetter_Topic#4", " تاريخ شروع "},
+        {"frmSrcKarkonan", "dbgLetter_Topic#5", " تاريخ پايان "},
+        {"frmSrcKarkonan", "dbgLetter_Topic#6", " کـد پستي "},
+        {"frmSrcKarkonan", "dbgLetter_Topic#7", " سمت يا شغل "},
+        {"frmSrcKarkonan", "dbgLetter_Topic#8", " سابقه "},
+        {"frmSrcKarkonan", "dbgLetter_Topic#9", " مدرک تحصيلي "},
+        {"frmSrcKarkonan", "dbgLetter_Topic#10", " رسته شغلي "},
+        {"frmSrcKarkonan", "dbgLetter_Topic#11", " شماره بيمه"},
+        {"frmSrcKarkonan", "dbgLetter_Topic#12", " نوع معافيت "},
+        {"frmSrcKarkonan", "dbgLetter_Topic#13", " مليت "},
+        {"frmSrcKarkonan", "dbgLetter_Topic#14", " کشور "},
+        {"frmSrcKarkonan", "dbgLetter_Topic#15", " نوع استخدام "},
+        {"frmSrcKarkonan", "dbgLetter_Topic#16", " نوع بيمه "},
+};
+// clang-format on
+
+// Texts the program fills from data at run time (a date, a name, a count): not
+// captions.
+const QSet<QString> kRuntimeTexts = {
+    "frmEnterance_Door/Label1",   "frmMain/Panel1",         "frmMain/Panel2", "frmMain/Panel4",
+    "frmMakeShobe/lblTotalCount", "frmAbout/lblWebAddress",
+};
+
+using Snapshot = QMap<QString, QString>;
+
+// The unnamed label that captions a box: the label just before the box in the
+// row of their grid.
+QString labelKey(QLabel *label)
+{
+    QWidget *parent = label->parentWidget();
+    const auto grids = parent ? parent->findChildren<QGridLayout *>() : QList<QGridLayout *>();
+    for (QGridLayout *grid : grids) {
+        const int i = grid->indexOf(label);
+        if (i < 0)
+            continue;
+        int row, column, rows, columns;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        if (QLayoutItem *next = grid->itemAtPosition(row, column + columns))
+            if (next->widget() && !next->widget()->objectName().isEmpty())
+                return QStringLiteral("label:") + next->widget()->objectName();
+    }
+    return QString();
+}
+
+// Every text of a window, keyed as the table names the controls.
+Snapshot snapshot(QDialog *w)
+{
+    Snapshot s;
+    s.insert(QString(), w->windowTitle());
+    const QList<QWidget *> widgets = w->findChildren<QWidget *>();
+    QHash<QString, int> uses;
+    for (QWidget *c : widgets)
+        uses[c->objectName()]++;
+    auto keyOf = [&](QWidget *c) {
+        const QString name = c->objectName();
+        if (name.isEmpty()) {
+            auto *label = qobject_cast<QLabel *>(c);
+            return label ? labelKey(label) : QString();
+        }
+        if (uses.value(name) == 1)
+            return name;
+        QWidget *frame = c->parentWidget();
+        while (frame != w && frame->objectName().isEmpty())
+            frame = frame->parentWidget();
+        const auto same = frame->findChildren<QWidget *>(name);
+        return frame->objectName() + '/' + name + '#' + QString::number(same.indexOf(c));
+    };
+    for (QWidget *c : widgets) {
+        QString text;
+        if (auto *l = qobject_cast<QLabel *>(c))
+            text = l->text();
+        else if (auto *b = qobject_cast<QAbstractButton *>(c))
+            text = b->text();
+        else if (auto *g = qobject_cast<QGroupBox *>(c))
+            text = g->title();
+        else if (auto *m = qobject_cast<QMenu *>(c))
+            text = m->title();
+        else if (auto *v = qobject_cast<QTableView *>(c)) {
+            if (QAbstractItemModel *model = v->model())
+                for (int i = 0; i < model->columnCount(); ++i)
+                    s.insert(c->objectName() + '#' + QString::number(i),
+                             model->headerData(i, Qt::Horizontal).toString());
+            continue;
+        } else
+            continue;
+        QString key = keyOf(c);
+        if (key.isEmpty()) {
+            if (text.isEmpty())
+                continue;
+            key = QStringLiteral("?%1 \"%2\"").arg(c->metaObject()->className(), text);
+        }
+        s.insert(key, text);
+    }
+    for (QAction *a : w->findChildren<QAction *>())
+        if (!a->objectName().isEmpty() && !a->isSeparator())
+            s.insert(a->objectName(), a->text());
+    return s;
+}
+
+void choose(QDialog *w, const char *combo, const QString &code)
+{
+    auto *c = child<QComboBox>(w, combo);
+    const int i = c->findData(code);
+    if (i < 0)
+        qFatal("%s has no code %s", combo, qPrintable(code));
+    c->setCurrentIndex(i);
+}
+
+} // namespace
+
+class tst_allwindows : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<Seams> m_seams;
+    QMap<QString, Snapshot> m_seen; // window (and state) -> its texts
+
+    void take(QDialog *w, const QString &state) { m_seen.insert(state, snapshot(w)); }
+
+    // Every modal window of the run: shown, read, driven to the windows it opens.
+    int drive(QDialog *w)
+    {
+        const QString name = w->objectName();
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w))
+            qWarning("%s was not shown", qPrintable(name));
+        QTest::qWait(30);
+        if (name == QLatin1String("frmCoding"))
+            take(w, name + '[' + core::gCodingMCode + ']');
+        else
+            take(w, name);
+
+        if (name == QLatin1String("frmEnterance_Door")) {
+            auto *user = child<QLineEdit>(w, "txtUserNamee");
+            auto *password = child<QLineEdit>(w, "txtPasswordd");
+            user->setFocus();
+            QTest::keyClicks(user, "CAPTIONS");
+            QTest::keyClick(user, Qt::Key_Return);
+            QTest::keyClicks(password, "PW1");
+            QTest::keyClick(password, Qt::Key_Return);
+            // The login opens the main window once the focus has moved on.
+            QTest::qWaitFor([this] { return m_seen.contains(QStringLiteral("frmMain")); });
+        } else if (name == QLatin1String("frmMain")) {
+            for (const char *button :
+                 {"cmdKarfarma", "cmdKarkonan", "cmdSrcMoadi", "cmdUsres", "cmdCodin_Semat"})
+                child<QPushButton>(w, button)->click();
+            for (const char *item : {"mnusubMakeShobe", "mnuAbout"})
+                if (QAction *a = w->findChild<QAction *>(QLatin1String(item)))
+                    a->trigger();
+        } else if (name == QLatin1String("frmKarfarma")) {
+            choose(w, "dcbMMoadiType", "1");
+            take(w, name + "[natural]");
+            choose(w, "dcbMMoadiType", "2");
+            take(w, name + "[legal]");
+        } else if (name == QLatin1String("frmKarkonan")) {
+            child<QRadioButton>(w, "optKhareji")->click();
+            take(w, name + "[khareji]");
+            child<QRadioButton>(w, "optIrani")->click();
+            take(w, name + "[irani]");
+            choose(w, "dcbBimehType", "2");
+            take(w, name + "[bimeh2]");
+            choose(w, "dcbBimehType", "1");
+            take(w, name + "[bimeh1]");
+        } else if (name == QLatin1String("frmCodingCalls")) {
+            for (const char *button : {"cmdSemat", "cmdKeshvar", "cmdMoafiat"})
+                child<QPushButton>(w, button)->click();
+        }
+        w->hide();
+        return QDialog::Rejected;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_env = std::make_unique<TestEnv>();
+        m_seams = std::make_unique<Seams>();
+        {
+            platform::Connection c(core::gConnStr);
+            c.exec("INSERT INTO User_Defination VALUES (?, ?, ?, ?, '1')",
+                   {QStringLiteral("CAPTIONS"), platform::hashPassword(QStringLiteral("PW1")),
+                    QStringLiteral("مدير"), QStringLiteral("سيستم")});
+            // A legal person, so the payer window opens on its data stage.
+            addPayerRow(c, QStringLiteral("123456789012"), QStringLiteral("1"), QVariant(),
+                        QStringLiteral("شرکت نمونه"), QStringLiteral("دفتر مرکزي"));
+            c.exec("UPDATE ZELtbKarfarma SET MMoadiType = '2', SMoadiType = '6'");
+        }
+        platform::setModalHook([this](QDialog *d) { return drive(d); });
+        // As the program's entry does.
+        payer::registerPayerWindows();
+        employees::registerEmployeeWindows();
+        core::runVelmar(*qApp);
+    }
+
+    void cleanupTestCase()
+    {
+        core::resetWindows();
+        m_seams.reset();
+        m_env.reset();
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        for (const Expected &e : kExpected)
+            QTest::addRow("%s %s", e.window, *e.control ? e.control : "(title)")
+                << QString::fromUtf8(e.window) << QString::fromUtf8(e.control)
+                << QString::fromUtf8(e.text);
+    }
+    void captions()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        QVERIFY2(m_seen.contains(window), qPrintable(window + " was never opened"));
+        const Snapshot &s = m_seen[window];
+        QVERIFY2(s.contains(control), qPrintable(window + " has no " + control));
+        QCOMPARE(s.value(control), text);
+    }
+
+    // Nothing a window shows escapes the table above.
+    void everyTextIsListed()
+    {
+        QSet<QString> listed;
+        for (const Expected &e : kExpected)
+            listed.insert(QString::fromUtf8(e.window) + '/' + QString::fromUtf8(e.control));
+        QStringList unlisted;
+        for (auto w = m_seen.cbegin(); w != m_seen.cend(); ++w) {
+            if (w.key().endsWith(']') && !w.key().startsWith(QLatin1String("frmCoding")))
+                continue; // a switched state: only its switched captions are listed
+            for (auto c = w->cbegin(); c != w->cend(); ++c) {
+                const QString key = w.key() + '/' + c.key();
+                if (c->isEmpty() || listed.contains(key) || kRuntimeTexts.contains(key) ||
+                    c.key() == QLatin1String("LabelGridCount"))
+                    continue;
+                unlisted << key + " = \"" + c.value() + '"';
+            }
+        }
+        QVERIFY2(unlisted.isEmpty(), qPrintable(unlisted.join('\n')));
+    }
+};
+
+QTEST_MAIN(tst_allwindows)
+#include "tst_allwindows.moc"
