@@ -294,7 +294,13 @@ void FormKeys::clearBoundValue(QComboBox *combo)
 
 bool FormKeys::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_window || !watched->isWidgetType())
+    // A window being destroyed has lost its dialog part before its controls go,
+    // and they send their last events then: stop filtering before any cast.
+    if (!qobject_cast<QDialog *>(m_window.data())) {
+        qApp->removeEventFilter(this);
+        return false;
+    }
+    if (!watched->isWidgetType())
         return false;
     const QEvent::Type type = event->type();
     if (type == QEvent::KeyRelease) {

@@ -44,7 +44,7 @@ public:
     explicit FormKeys(QDialog *window);
     ~FormKeys() override;
 
-    QDialog *window() const { return m_window; }
+    QDialog *window() const { return qobject_cast<QDialog *>(m_window.data()); }
 
     // Key preview on (default): the window sees every key before the focused
     // control. Off: it sees only the keys that reach the window itself (keys a
@@ -101,7 +101,7 @@ private:
     void prepareWindow();
     void runFocusAction(QAbstractButton *button);
 
-    QPointer<QDialog> m_window;
+    QPointer<QWidget> m_window; // no QDialog cast while the window is being destroyed
     bool m_keyPreview = true;
     bool m_tagFilter = true;
     bool m_enterAsTab = true;

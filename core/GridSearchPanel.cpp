@@ -707,6 +707,16 @@ void GridSearchPanel::gridKey(QKeyEvent *event, bool *consumed)
 bool GridSearchPanel::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress &&
+        type != QEvent::MouseButtonDblClick && type != QEvent::FocusOut)
+        return false;
+    // A control being destroyed has lost its own class when its last events come
+    // (it loses the focus as its widget part ends): stop filtering it before any cast.
+    if (!qobject_cast<QTableView *>(watched) && !qobject_cast<QRadioButton *>(watched) &&
+        !qobject_cast<QLineEdit *>(watched)) {
+        watched->removeEventFilter(this);
+        return false;
+    }
     if (watched == m_grid && type == QEvent::KeyPress) {
         bool consumed = false;
         gridKey(static_cast<QKeyEvent *>(event), &consumed);

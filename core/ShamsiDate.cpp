@@ -2,6 +2,9 @@
 
 #include <QCalendar>
 
+#include <iterator>
+#include <optional>
+
 namespace core {
 
 namespace {
@@ -37,25 +40,83 @@ QString longForm(const QDate &date, int year, int month, int day)
            QString::fromUtf16(kMonthNames[month - 1]) + u' ' + QString::number(year);
 }
 
-QCalendar::YearMonthDay jalali(const QDate &date)
+// The span in which the program's own steps give the calendar's date and are used.
+bool inStepsSpan(const QDate &date)
 {
-    static const QCalendar calendar(QCalendar::System::Jalali);
-    return calendar.partsFromDate(date);
+    return date >= QDate(1993, 3, 21) && date <= QDate(2028, 12, 31);
+}
+
+// The calendar's date; beyond the break table only an arithmetic calendar is left.
+shamsi::SolarDate calendarDate(const QDate &date)
+{
+    if (const shamsi::SolarDate s = shamsi::toSolar(date); s.isValid())
+        return s;
+    static const QCalendar arithmetic(QCalendar::System::Jalali);
+    const auto p = arithmetic.partsFromDate(date);
+    if (!p.isValid() || p.month < 1 || p.month > 12)
+        return {};
+    return {p.year, p.month, p.day};
+}
+
+// Break years of the Solar Hijri calendar: each starts a run of 33-year cycles.
+constexpr int kBreaks[] = {-61,  9,    38,   199,  426,  686,  756,  818,  1111, 1181,
+                           1210, 1635, 2060, 2097, 2192, 2262, 2324, 2394, 2456, 3178};
+
+struct SolarYear
+{
+    int gregorianYear; // the Gregorian year in which the Solar year begins
+    int march;         // the day of March that is its 1 Farvardin
+    int sinceLeap;     // years since the last leap year; 0 for a leap year
+};
+
+// Borkowski's jalCal. Integer division truncates, as the algorithm is written.
+std::optional<SolarYear> solarYear(int year)
+{
+    if (year < kBreaks[0] || year >= kBreaks[std::size(kBreaks) - 1])
+        return std::nullopt;
+    int leapSolar = -14, from = kBreaks[0], jump = 0;
+    for (std::size_t i = 1; i < std::size(kBreaks); ++i) {
+        const int to = kBreaks[i];
+        jump = to - from;
+        if (year < to)
+            break;
+        leapSolar += jump / 33 * 8 + jump % 33 / 4;
+        from = to;
+    }
+    int n = year - from;
+    leapSolar += n / 33 * 8 + (n % 33 + 3) / 4;
+    if (jump % 33 == 4 && jump - n == 4)
+        ++leapSolar;
+    const int gy = year + 621;
+    const int leapGregorian = gy / 4 - (gy / 100 + 1) * 3 / 4 - 150;
+    if (jump - n < 6)
+        n = n - jump + (jump + 4) / 33 * 33;
+    int sinceLeap = ((n + 1) % 33 - 1) % 4;
+    if (sinceLeap == -1)
+        sinceLeap = 4;
+    return SolarYear{gy, 20 + leapSolar - leapGregorian, sinceLeap};
 }
 
 } // namespace
 
 QString ShamsiDate(const QDate &date, bool compact)
 {
-    const auto p = jalali(orToday(date));
-    return joinDate(p.year, p.month, p.day, compact);
+    const QDate d = orToday(date);
+    if (inStepsSpan(d))
+        return shamsi::dayOfYearMethod(d, compact);
+    const shamsi::SolarDate s = calendarDate(d);
+    return s.isValid() ? joinDate(s.year, s.month, s.day, compact) : QString();
 }
 
 QString ShamsiDateText(const QDate &date, bool numeric)
 {
     const QDate d = orToday(date);
-    const auto p = jalali(d);
-    return numeric ? joinDate(p.year, p.month, p.day, true) : longForm(d, p.year, p.month, p.day);
+    if (inStepsSpan(d))
+        return shamsi::tableMethod(d, numeric);
+    const shamsi::SolarDate s = calendarDate(d);
+    if (!s.isValid())
+        return QString();
+    return numeric ? joinDate(s.year, s.month, s.day, true) : longForm(d, s.year, s.month, s.day);
 }
 
 QString NormalizeYear(const QString &year)
@@ -145,6 +206,51 @@ QString dayOfYearMethod(const QDate &date, bool compact)
         n -= length;
     }
     return joinDate(sy, 10, n, compact);
+}
+
+} // namespace shamsi
+
+namespace shamsi {
+
+SolarDate toSolar(const QDate &date)
+{
+    if (!date.isValid())
+        return {};
+    int year = date.year() - 621;
+    const auto info = solarYear(year);
+    if (!info)
+        return {};
+    qint64 k = QDate(info->gregorianYear, 3, info->march).daysTo(date);
+    if (k >= 0) {
+        if (k <= 185)
+            return {year, int(k / 31) + 1, int(k % 31) + 1};
+        k -= 186;
+    } else {
+        // Still in the year before, whose Esfand has 30 days when it was a leap year.
+        --year;
+        if (year < kBreaks[0])
+            return {};
+        k += info->sinceLeap == 1 ? 180 : 179;
+    }
+    return {year, int(k / 30) + 7, int(k % 30) + 1};
+}
+
+QDate toGregorian(int year, int month, int day)
+{
+    const auto info = solarYear(year);
+    if (!info || month < 1 || month > 12 || day < 1)
+        return {};
+    const int length = month <= 6 ? 31 : month <= 11 ? 30 : info->sinceLeap == 0 ? 30 : 29;
+    if (day > length)
+        return {};
+    const int sinceNowruz = month <= 7 ? (month - 1) * 31 : 186 + (month - 7) * 30;
+    return QDate(info->gregorianYear, 3, info->march).addDays(sinceNowruz + day - 1);
+}
+
+bool isLeapYear(int year)
+{
+    const auto info = solarYear(year);
+    return info && info->sinceLeap == 0;
 }
 
 } // namespace shamsi
