@@ -14,7 +14,7 @@ int runVelmar(QApplication &app)
     QFont font(QStringLiteral("Noto Sans Arabic UI"));
     font.setPointSize(10);
     QApplication::setFont(font);
-    platform::setApplicationTitle(QStringLiteral("ماليات بر حقوق"));
+    platform::useApplicationTitleForUntitledWindows();
     registerCoreWindows();
     // The process starts with the login window; every way out of the program
     // ends the process from there or from the windows above it.

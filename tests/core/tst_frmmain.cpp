@@ -21,6 +21,7 @@ using platform::Connection;
 namespace {
 const QString kVersion = QStringLiteral("( نسخه 1.1.38 - 89/03/03 )");
 const QString kWarning = QStringLiteral(" اخطار  ");
+const QString kAppTitle = QStringLiteral("ماليات بر حقوق");
 const QStringList kSevenButtons{"cmdCodin_Semat", "cmdCreatTextFiles", "cmdHogog", "cmdKholList",
                                 "cmdKarkonan",    "cmdSrcMoadi",       "cmdUsres"};
 const QStringList kNineButtons = kSevenButtons + QStringList{"cmdKarfarma", "cmdReadTextFiles"};
@@ -385,7 +386,7 @@ private slots:
                            "گزينه(فهرست تغييرات ايجاد شده در نسخ برنامه) را انتخاب نماييد.آيا مايل "
                            "به نمايش اتوماتيک امکانات مذکور ميباشيد؟"));
         QCOMPARE(seams.boxes[0].style, 4);
-        QCOMPARE(seams.boxes[0].title, QString(""));
+        QCOMPARE(seams.boxes[0].title, kAppTitle);
         QCOMPARE(platform::GetSetting("RegZELClient", "PrevSoftVersion", "PrevSoftVersionKey"),
                  kVersion);
         QCOMPARE(seams.modals,
@@ -413,7 +414,7 @@ private slots:
         QCOMPARE(seams.boxes.size(), 1);
         QCOMPARE(seams.boxes[0].text, QStringLiteral("آيا ميخواهيد از سيستم خارج شويد؟    "));
         QCOMPARE(seams.boxes[0].style, 4);
-        QCOMPARE(seams.boxes[0].title, QString(""));
+        QCOMPARE(seams.boxes[0].title, kAppTitle);
         QVERIFY(w.isVisible());
         platform::resetKeyboardRequests();
         QTest::mouseClick(button(&w, "cmdExit"), Qt::LeftButton);
