@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "CoreWindows.h"
+#include "FocusRing.h"
 #include "Ui.h"
 #include "frmEnterance_Door.h"
 
@@ -15,6 +16,7 @@ int runVelmar(QApplication &app)
     font.setPointSize(10);
     QApplication::setFont(font);
     platform::useApplicationTitleForUntitledWindows();
+    core::installFocusRing();
     registerCoreWindows();
     // The process starts with the login window; every way out of the program
     // ends the process from there or from the windows above it.
