@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "CoreWindows.h"
+#include "FocusRing.h"
 #include "Ui.h"
 #include "frmEnterance_Door.h"
 
@@ -21,7 +22,8 @@ int runVelmar(QApplication &app)
     Q_UNUSED(app);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     setProgramFont();
-    platform::setApplicationTitle(QStringLiteral("ماليات بر حقوق"));
+    platform::useApplicationTitleForUntitledWindows();
+    installFocusRing();
     registerCoreWindows();
     // The process starts with the login window; every way out of the program
     // ends the process from there or from the windows above it.

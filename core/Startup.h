@@ -4,7 +4,8 @@ class QApplication;
 
 namespace core {
 
-// Sets up the application (right to left, Persian font) and opens the login window.
+// Sets up the application (right to left, Persian font, window titles, the focus
+// ring) and opens the login window.
 int runVelmar(QApplication &app);
 
 // The windows' Persian font (tests lay windows out with it too).

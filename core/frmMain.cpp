@@ -3,6 +3,7 @@
 #include "CoreTexts.h"
 #include "FormBuilder.h"
 #include "FormHelpers.h"
+#include "FormKeys.h"
 #include "MainState.h"
 #include "Messages.h"
 #include "State.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -78,6 +78,16 @@ protected:
     }
 };
 
+// The keys of a window of buttons: Enter presses the focused button, Esc runs
+// the action; no Tag filter and no Enter-as-Tab.
+void installButtonKeys(QDialog *window, std::function<void()> escAction)
+{
+    auto *keys = new FormKeys(window);
+    keys->setTagFilter(false);
+    keys->setEnterAsTab(false);
+    keys->setEscAction(std::move(escAction));
+}
+
 const QString kUpgradeWindow = QStringLiteral("frmUpgradeDatabaseStructureAndUpdateUserRecords");
 
 } // namespace
@@ -88,6 +98,8 @@ frmMain::frmMain(QWidget *parent) : QDialog(parent)
     setLayoutDirection(Qt::RightToLeft);
     setWindowFlag(Qt::WindowMinMaxButtonsHint);
     buildControls();
+    // Enter presses the focused button and nothing else; Esc asks to leave.
+    installButtonKeys(this, [this] { cmdExit_Click(); });
     Form_Load();
 }
 
@@ -435,16 +447,6 @@ void frmMain::Form_Resize()
     framButtons->setGeometry(px(l.buttons));
 }
 
-void frmMain::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        cmdExit_Click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void frmMain::cmdExit_Click()
 {
     SetEnglishKeyboard();
@@ -512,22 +514,15 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     auto *cmdExit = makeButton(this, QStringLiteral("cmdExit"), kAboutExit, false);
     connect(cmdExit, &QPushButton::clicked, this, &frmAbout::cmdExit_Click);
     outer->addWidget(cmdExit, 0, Qt::AlignCenter);
+
+    // Enter on the exit button and Esc anywhere close the window.
+    installButtonKeys(this, [this] { cmdExit_Click(); });
 }
 
 void frmAbout::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     LabelVersion->setText(gVersion); // Form_Load runs at every showing
-}
-
-void frmAbout::keyPressEvent(QKeyEvent *event)
-{
-    // Only the exit button closes the window; Esc does nothing here.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void frmAbout::cmdExit_Click()

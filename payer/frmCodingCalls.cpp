@@ -3,6 +3,7 @@
 #include "CodingHelpers.h"
 #include "CodingTexts.h"
 #include "FormBuilder.h"
+#include "FormKeys.h"
 #include "Messages.h"
 #include "State.h"
 #include "Ui.h"
@@ -12,7 +13,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +40,12 @@ frmCodingCalls::frmCodingCalls(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmCodingCalls"));
     setLayoutDirection(Qt::RightToLeft);
     buildControls();
+    // No key preview; Enter presses the focused button, Esc does nothing (the
+    // window does not close by itself).
+    auto *keys = new FormKeys(this);
+    keys->setKeyPreview(false);
+    keys->setTagFilter(false);
+    keys->setEnterAsTab(false);
     Form_Load();
 }
 
@@ -151,20 +157,4 @@ void frmCodingCalls::cmdMoafiat_Click()
 void frmCodingCalls::cmdExit_Click()
 {
     done(QDialog::Rejected);
-}
-
-void frmCodingCalls::keyPressEvent(QKeyEvent *event)
-{
-    // No key preview here; Esc does not close the window by itself.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        if (auto *b = qobject_cast<QPushButton *>(focusWidget()); b && b->isEnabled())
-            b->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }

@@ -21,9 +21,6 @@ public:
     void cmdMoafiat_Click();
     void cmdExit_Click();
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     void buildControls();
 

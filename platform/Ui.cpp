@@ -5,16 +5,37 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <cstdlib>
 
 namespace platform {
 
 namespace {
-QString g_title = QStringLiteral("Velmar");
+QString g_title = QStringLiteral("ماليات بر حقوق");
 MsgBoxHook g_msgHook;
 ModalHook g_modalHook;
 ExitHook g_exitHook;
+
+// Titles the windows shown without a title of their own.
+class UntitledWindowFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto *w = static_cast<QWidget *>(watched);
+            const Qt::WindowType type = w->windowType();
+            if (w->isWindow() && type != Qt::Popup && type != Qt::ToolTip &&
+                w->windowTitle().isEmpty())
+                w->setWindowTitle(g_title);
+        }
+        return false;
+    }
+};
 
 QMessageBox::Icon iconOf(int style)
 {
@@ -36,9 +57,18 @@ QMessageBox::Icon iconOf(int style)
 QString applicationTitle() { return g_title; }
 void setApplicationTitle(const QString &title) { g_title = title; }
 
+void useApplicationTitleForUntitledWindows()
+{
+    static QPointer<UntitledWindowFilter> filter;
+    if (!filter && qApp) {
+        filter = new UntitledWindowFilter(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
+
 int MsgBox(const QString &text, int style, const QString &title)
 {
-    MsgBoxCall call{text, style, title.isNull() ? g_title : title};
+    MsgBoxCall call{text, style, title.isEmpty() ? g_title : title};
     if (g_msgHook)
         return g_msgHook(call);
 

@@ -28,14 +28,17 @@ struct MsgBoxCall
 {
     QString text;
     int style = 0;
-    QString title; // as shown: the application's title when the caller gave none
+    QString title; // as shown: the application's title when the caller gave none or an empty one
 };
 
 // The application's title, carried by a box shown without a title of its own.
 QString applicationTitle();
 void setApplicationTitle(const QString &title);
+// From now on a window shown without a title of its own carries the application's
+// title (Qt would show the executable's name). Called once at start-up.
+void useApplicationTitleForUntitledWindows();
 
-// Every message box of the program. A null title means the application's title.
+// Every message box of the program. An empty title means the application's title.
 int MsgBox(const QString &text, int style = 0, const QString &title = QString());
 
 // Shows a window modally (without an owner) and returns its result.

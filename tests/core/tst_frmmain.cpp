@@ -10,6 +10,7 @@
 #include "frmMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -23,6 +24,7 @@ using platform::Connection;
 namespace {
 const QString kVersion = QStringLiteral("( نسخه 1.1.38 - 89/03/03 )");
 const QString kWarning = QStringLiteral(" اخطار  ");
+const QString kAppTitle = QStringLiteral("ماليات بر حقوق");
 const QStringList kSevenButtons{"cmdCodin_Semat", "cmdCreatTextFiles", "cmdHogog", "cmdKholList",
                                 "cmdKarkonan",    "cmdSrcMoadi",       "cmdUsres"};
 const QStringList kNineButtons = kSevenButtons + QStringList{"cmdKarfarma", "cmdReadTextFiles"};
@@ -387,7 +389,7 @@ private slots:
                            "گزينه(فهرست تغييرات ايجاد شده در نسخ برنامه) را انتخاب نماييد.آيا مايل "
                            "به نمايش اتوماتيک امکانات مذکور ميباشيد؟"));
         QCOMPARE(seams.boxes[0].style, 4);
-        QCOMPARE(seams.boxes[0].title, QString(""));
+        QCOMPARE(seams.boxes[0].title, kAppTitle);
         QCOMPARE(platform::GetSetting("RegZELClient", "PrevSoftVersion", "PrevSoftVersionKey"),
                  kVersion);
         QCOMPARE(seams.modals,
@@ -415,7 +417,7 @@ private slots:
         QCOMPARE(seams.boxes.size(), 1);
         QCOMPARE(seams.boxes[0].text, QStringLiteral("آيا ميخواهيد از سيستم خارج شويد؟    "));
         QCOMPARE(seams.boxes[0].style, 4);
-        QCOMPARE(seams.boxes[0].title, QString(""));
+        QCOMPARE(seams.boxes[0].title, kAppTitle);
         QVERIFY(w.isVisible());
         platform::resetKeyboardRequests();
         QTest::mouseClick(button(&w, "cmdExit"), Qt::LeftButton);
@@ -548,10 +550,79 @@ private slots:
         QCOMPARE(a.findChild<QLabel *>("lblVersion")->text(), QStringLiteral("ويرايش نرم افزار :"));
         QCOMPARE(a.findChild<QPushButton *>("cmdExit")->text(), QStringLiteral("خــروج"));
         QVERIFY(!a.findChild<QLabel *>("lblPhone")->isVisible());
-        QTest::keyClick(&a, Qt::Key_Escape);
-        QVERIFY(a.isVisible());
         QTest::mouseClick(a.findChild<QPushButton *>("cmdExit"), Qt::LeftButton);
         QVERIFY(!a.isVisible());
+    }
+
+    // A keyboard-only user leaves the about window by Esc, or by Enter on its
+    // exit button (the button it opens with).
+    void aboutWindowKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addRow("Esc") << int(Qt::Key_Escape);
+        QTest::addRow("Enter") << int(Qt::Key_Return);
+        QTest::addRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void aboutWindowKeys()
+    {
+        QFETCH(int, key);
+        TestEnv env;
+        frmAbout a;
+        a.show();
+        QVERIFY(QTest::qWaitForWindowActive(&a));
+        QCOMPARE(QApplication::focusWidget(), a.findChild<QPushButton *>("cmdExit"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QVERIFY(!a.isVisible());
+        QCOMPARE(a.result(), int(QDialog::Accepted));
+    }
+
+    // Enter on a focused button presses it: the window opens, or the exit
+    // question comes; Enter elsewhere does nothing.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::addRow("payer") << "cmdKarfarma"
+                               << "frmKarfarma";
+        QTest::addRow("employees") << "cmdKarkonan"
+                                   << "frmKarkonan";
+        QTest::addRow("search") << "cmdSrcMoadi"
+                                << "frmSrcKarkonan";
+        QTest::addRow("users") << "cmdUsres"
+                               << "frmUser_Defination";
+        QTest::addRow("exit") << "cmdExit"
+                              << "";
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        TestEnv env;
+        Seams seams;
+        platform::SaveSetting("RegZELClient", "PrevSoftVersion", "PrevSoftVersionKey", kVersion);
+        registerStub("frmKarfarma");
+        registerStub("frmKarkonan");
+        registerStub("frmSrcKarkonan");
+        insertPayer("161616161616", QStringLiteral("مركزي"));
+        frmMain w;
+        showMain(w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QPushButton *b = this->button(&w, button);
+        b->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), b);
+        QTest::keyClick(b, Qt::Key_Return);
+        if (window.isEmpty()) {
+            QVERIFY(seams.modals.isEmpty());
+            QCOMPARE(seams.boxes.size(), 1);
+            QCOMPARE(seams.boxes[0].text, QStringLiteral("آيا ميخواهيد از سيستم خارج شويد؟    "));
+            QCOMPARE(seams.boxes[0].title, kAppTitle);
+        } else {
+            QCOMPARE(seams.modals, QStringList{window});
+            QVERIFY(seams.boxes.isEmpty());
+        }
+        // The key goes to the button once: nothing more follows it.
+        QTest::qWait(20);
+        QCOMPARE(seams.modals.size() + seams.boxes.size(), 1);
     }
 
     void layout_data()

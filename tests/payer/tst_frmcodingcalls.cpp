@@ -58,6 +58,37 @@ private slots:
     void initTestCase() { registerPayerWindows(); }
     void cleanup() { resetWindows(); }
 
+    // Enter presses the focused button; Esc leaves the window open.
+    void keys_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("modals");
+        QTest::addColumn<bool>("open");
+        QTest::addRow("Enter on positions")
+            << "cmdSemat" << int(Qt::Key_Return) << QStringList{"frmCoding"} << true;
+        QTest::addRow("Enter on exit")
+            << "cmdExit" << int(Qt::Key_Return) << QStringList{} << false;
+        QTest::addRow("Esc") << "cmdExit" << int(Qt::Key_Escape) << QStringList{} << true;
+    }
+    void keys()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(QStringList, modals);
+        QFETCH(bool, open);
+        TestEnv env;
+        Seams seams;
+        auto *w = qobject_cast<frmCodingCalls *>(windowInstance("frmCodingCalls"));
+        QVERIFY(w);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        button(w, focus)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button(w, focus), Qt::Key(key));
+        QCOMPARE(seams.modals, modals);
+        QCOMPARE(w->isVisible(), open);
+    }
+
     void captionsAndStates()
     {
         TestEnv env;
