@@ -2,13 +2,13 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QFile>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -135,7 +135,7 @@ void sqlCstr(sqlite3_context *ctx, int, sqlite3_value **argv)
     if (sqlite3_value_type(argv[0]) == SQLITE_FLOAT) {
         double d = sqlite3_value_double(argv[0]);
         s = (std::floor(d) == d && std::fabs(d) < 9.2e18) ? QString::number(qint64(d))
-                                                         : QString::number(d, 'g', 15);
+                                                          : QString::number(d, 'g', 15);
     } else {
         s = argText(argv[0]);
     }
@@ -171,7 +171,10 @@ int persianCompare(void *arg, int la, const void *a, int lb, const void *b)
     return collator->compare(sa, sb);
 }
 
-void destroyCollator(void *arg) { delete static_cast<QCollator *>(arg); }
+void destroyCollator(void *arg)
+{
+    delete static_cast<QCollator *>(arg);
+}
 
 // --- error mapping -------------------------------------------------------
 
@@ -315,8 +318,8 @@ void bindAll(QSqlQuery &q, const QVariantList &params)
 
 QString columnDefinition(const QString &column, int width, bool notNull)
 {
-    QString def = quoteIdent(column) + (width > 0 ? QStringLiteral(" TEXT(%1)").arg(width)
-                                                  : QStringLiteral(" TEXT"));
+    QString def = quoteIdent(column) +
+                  (width > 0 ? QStringLiteral(" TEXT(%1)").arg(width) : QStringLiteral(" TEXT"));
     if (notNull)
         def += " NOT NULL";
     def += " COLLATE NOCASE";
@@ -411,8 +414,8 @@ void registerFunctions(QSqlDatabase &db)
         return;
     sqlite3_create_function_v2(h, "val", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlVal,
                                nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(h, "cstr", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                               sqlCstr, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(h, "cstr", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlCstr,
+                               nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(h, "iif", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlIif,
                                nullptr, nullptr, nullptr);
     auto *collator = new QCollator(QLocale(QLocale::Persian, QLocale::Iran));
@@ -482,7 +485,10 @@ Connection::~Connection()
     QSqlDatabase::removeDatabase(m_name);
 }
 
-QSqlDatabase Connection::database() const { return QSqlDatabase::database(m_name, false); }
+QSqlDatabase Connection::database() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
 
 void Connection::raise(const QString &databaseText, const QString &sql) const
 {
@@ -547,9 +553,18 @@ QVariant Connection::scalar(const QString &sql, const QVariantList &params)
     return rows.first().value(0);
 }
 
-void Connection::begin() { exec(QStringLiteral("BEGIN IMMEDIATE")); }
-void Connection::commit() { exec(QStringLiteral("COMMIT")); }
-void Connection::rollback() { exec(QStringLiteral("ROLLBACK")); }
+void Connection::begin()
+{
+    exec(QStringLiteral("BEGIN IMMEDIATE"));
+}
+void Connection::commit()
+{
+    exec(QStringLiteral("COMMIT"));
+}
+void Connection::rollback()
+{
+    exec(QStringLiteral("ROLLBACK"));
+}
 
 QStringList Connection::columns(const QString &table)
 {
@@ -622,10 +637,10 @@ void Connection::rebuildTable(const QString &table, const QString &changedColumn
     const Rows info = select(QStringLiteral("SELECT name, type, \"notnull\", pk FROM "
                                             "pragma_table_info(?) ORDER BY cid"),
                              {table});
-    const Rows indexes = select(
-        QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND "
-                       "tbl_name = ? COLLATE NOCASE AND sql IS NOT NULL"),
-        {table});
+    const Rows indexes =
+        select(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND "
+                              "tbl_name = ? COLLATE NOCASE AND sql IS NOT NULL"),
+               {table});
     QStringList defs, kept, pk;
     QList<QPair<int, QString>> pkOrder;
     for (const Row &r : info) {
@@ -656,7 +671,8 @@ void Connection::rebuildTable(const QString &table, const QString &changedColumn
     exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(tmp, quoteIdent(table)));
     for (const Row &r : indexes) {
         const QString sql = r.value(0).toString();
-        if (newWidth < 0 && !changedColumn.isEmpty() && sql.contains(changedColumn, Qt::CaseInsensitive))
+        if (newWidth < 0 && !changedColumn.isEmpty() &&
+            sql.contains(changedColumn, Qt::CaseInsensitive))
             continue;
         exec(sql);
     }
@@ -671,16 +687,18 @@ void backupDatabase(const QString &sourcePath, const QString &targetPath)
     sqlite3 *to = nullptr;
     int rc = sqlite3_open_v2(targetPath.toUtf8().constData(), &to,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // The reason is worded by the engine's result code, never by its English text.
     QString failure;
+    auto fail = [&](int code) { failure = mapError(QString(), targetPath, code).description; };
     if (rc == SQLITE_OK) {
         sqlite3_backup *b = sqlite3_backup_init(to, "main", from, "main");
         if (b) {
             rc = sqlite3_backup_step(b, -1);
             sqlite3_backup_finish(b);
             if (rc != SQLITE_DONE)
-                failure = QString::fromUtf8(sqlite3_errmsg(to));
+                fail(sqlite3_extended_errcode(to) != SQLITE_OK ? sqlite3_extended_errcode(to) : rc);
         } else {
-            failure = QString::fromUtf8(sqlite3_errmsg(to));
+            fail(sqlite3_extended_errcode(to));
         }
         if (failure.isEmpty()) {
             sqlite3_stmt *st = nullptr;
@@ -688,14 +706,14 @@ void backupDatabase(const QString &sourcePath, const QString &targetPath)
                 sqlite3_step(st) == SQLITE_ROW) {
                 const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
                 if (!t || qstrcmp(t, "ok") != 0)
-                    failure = QStringLiteral("copy check failed");
+                    failure = QStringLiteral("بررسي نسخه ساخته شده خطا نشان داد");
             } else {
-                failure = QString::fromUtf8(sqlite3_errmsg(to));
+                fail(sqlite3_extended_errcode(to));
             }
             sqlite3_finalize(st);
         }
     } else {
-        failure = to ? QString::fromUtf8(sqlite3_errmsg(to)) : QStringLiteral("cannot open");
+        fail(to ? sqlite3_extended_errcode(to) : SQLITE_CANTOPEN);
     }
     sqlite3_close(to);
     if (!failure.isEmpty()) {

@@ -377,6 +377,34 @@ private slots:
         QCOMPARE(c.scalar("SELECT count(*) FROM Sample").toInt(), 2);
     }
 
+    void backupCopiesWhole()
+    {
+        TestEnv env;
+        {
+            Connection c(env.dbPath());
+            makeSample(c);
+        }
+        const QString copy = env.folder() + "/copy.mdb";
+        platform::backupDatabase(env.dbPath(), copy);
+        Connection c(copy);
+        QCOMPARE(c.scalar("SELECT count(*) FROM Sample").toInt(), 2);
+    }
+
+    void backupFailureIsPersianAndLeavesNothing()
+    {
+        TestEnv env;
+        const QString copy = env.folder() + "/missing/copy.mdb";
+        try {
+            platform::backupDatabase(env.dbPath(), copy);
+            QFAIL("copied");
+        } catch (const platform::Exception &e) {
+            QVERIFY2(e.description().contains(QDir::toNativeSeparators(copy)),
+                     qPrintable(e.description()));
+            QVERIFY2(!hasLatinBesides(e.description(), copy), qPrintable(e.description()));
+        }
+        QVERIFY(!QFile::exists(copy));
+    }
+
     void transactionRollsBack()
     {
         TestEnv env;
