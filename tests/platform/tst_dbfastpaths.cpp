@@ -156,69 +156,48 @@ private slots:
         QCOMPARE(c.scalar("SELECT count(*) FROM ZELtbCoding WHERE MCode = '99'").toInt(), 1);
     }
 
-    // A file put in the place of the open one (a test's fresh copy, a restored
-    // backup) is read, not the one the kept handle had open.
-    void replacedFileIsOpenedAfresh()
+    // The file changed since the kept handle last used it: a copy put in its
+    // place (a test's fresh copy, a restored backup) is the one used, and a file
+    // deleted, overwritten or made read-only is refused with its path, as a
+    // newly opened one would be.
+    void fileChangedSinceItWasKept_data()
     {
-        TestEnv env;
-        {
-            Connection c(env.dbPath());
-            c.exec("INSERT INTO ZELtbCoding (MCode, SCode) VALUES ('77', '1')");
-        }
-        QVERIFY(QFile::remove(env.dbPath()));
-        QVERIFY(QFile::copy(TestEnv::suppliedDatabase(), env.dbPath()));
-        QFile::setPermissions(env.dbPath(), QFile::ReadOwner | QFile::WriteOwner);
-        Connection c(env.dbPath());
-        QCOMPARE(codingRows(c), 0);
+        QTest::addColumn<QString>("change");
+        QTest::addRow("replaced by a copy") << "replaced";
+        QTest::addRow("deleted") << "deleted";
+        QTest::addRow("overwritten in place") << "overwritten";
+        QTest::addRow("made read-only") << "read-only";
     }
-
-    void deletedFileIsNotFound()
+    void fileChangedSinceItWasKept()
     {
-        TestEnv env;
-        Connection(env.dbPath()).exec("DELETE FROM ZELtbKholList");
-        QVERIFY(QFile::remove(env.dbPath()));
-        try {
-            Connection c(env.dbPath());
-            QFAIL("opened");
-        } catch (const platform::Exception &e) {
-            QVERIFY2(e.description().contains(env.dbPath()), qPrintable(e.description()));
-        }
-        QVERIFY(!QFile::exists(env.dbPath()));
-    }
-
-    // A file overwritten in place with something that is no database.
-    void fileOverwrittenInPlaceIsCheckedAgain()
-    {
-        TestEnv env;
-        Connection(env.dbPath()).exec("DELETE FROM ZELtbKholList");
-        {
-            QFile f(env.dbPath());
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(QByteArray("\x00\x01\x00\x00Standard Jet DB", 19) + QByteArray(4096, 'x'));
-        }
-        try {
-            Connection c(env.dbPath());
-            c.scalar("SELECT count(*) FROM ZELtbCoding");
-            QFAIL("read");
-        } catch (const platform::Exception &e) {
-            QVERIFY2(e.description().contains(env.dbPath()), qPrintable(e.description()));
-        }
-    }
-
-    void fileMadeReadOnlyRefusesWrites()
-    {
-        if (::geteuid() == 0)
+        QFETCH(QString, change);
+        if (change == "read-only" && ::geteuid() == 0)
             QSKIP("root writes through file permissions");
         TestEnv env;
-        Connection(env.dbPath()).exec("DELETE FROM ZELtbKholList");
-        QFile::setPermissions(env.dbPath(), QFile::ReadOwner);
-        Connection c(env.dbPath());
-        try {
-            c.exec("DELETE FROM ZELtbCoding");
-            QFAIL("wrote");
-        } catch (const platform::Exception &e) {
-            QVERIFY(e.description().contains(env.dbPath()));
+        const QString path = env.dbPath();
+        Connection(path).exec("INSERT INTO ZELtbCoding (MCode, SCode) VALUES ('77', '1')");
+        if (change == "replaced" || change == "deleted")
+            QVERIFY(QFile::remove(path));
+        if (change == "replaced") {
+            QVERIFY(QFile::copy(TestEnv::suppliedDatabase(), path));
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        } else if (change == "overwritten") {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QByteArray("\x00\x01\x00\x00Standard Jet DB", 19) + QByteArray(4096, 'x'));
+        } else if (change == "read-only") {
+            QFile::setPermissions(path, QFile::ReadOwner);
         }
+        try {
+            Connection c(path);
+            const int removed = c.exec("DELETE FROM ZELtbCoding WHERE MCode = '77'");
+            QCOMPARE(change, QStringLiteral("replaced"));
+            QCOMPARE(removed, 0);
+        } catch (const platform::Exception &e) {
+            QVERIFY2(change != "replaced", qPrintable(e.description()));
+            QVERIFY2(e.description().contains(path), qPrintable(e.description()));
+        }
+        QCOMPARE(QFile::exists(path), change != "deleted");
     }
 
     // Closed on request, so the file can be copied or moved as a closed file.
