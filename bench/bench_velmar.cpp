@@ -1,14 +1,31 @@
 // Month-sized database timings: a payer with 10,000 employees and twelve months
 // of salary rows, in a copy of the supplied database in a temporary folder.
+// The windows are shown offscreen. Targets: employee window open <= 100 ms,
+// employee search window open <= 150 ms, a letter typed there <= 30 ms, the
+// employee delete check <= 1 ms, the month totals <= 1.2 x the same statement
+// in the sqlite3 shell (counter vs_shell).
 
 #include "Db.h"
+#include "EmployeeRecord.h"
+#include "EmployeeWindows.h"
 #include "MonthSalaries.h"
 #include "State.h"
+#include "Windows.h"
+#include "frmKarkonan.h"
+#include "frmSrcKarkonan.h"
 
-#include <QCoreApplication>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 using namespace core;
@@ -50,7 +67,18 @@ QString month(int m)
     return QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
 }
 
+// Names as a payer's list holds them: a few dozen first and family names.
+const QStringList kNames = {"علي",  "محمد", "حسين", "رضا",  "مهدي", "زهرا", "فاطمه",
+                            "مريم", "سارا", "نرگس", "احمد", "حسن",  "جواد", "ليلا"};
+const QStringList kFamilies = {"احمدي", "محمدي", "حسيني", "رضايي", "کريمي", "موسوي",
+                               "جعفري", "صادقي", "رحيمي", "نوري",  "قاسمي", "اکبري",
+                               "کاظمي", "شريفي", "طاهري", "باقري", "نجفي",  "يزداني"};
+
+// An employee with no salary row, as the delete check meets one about to be deleted.
+const QString kNoSalary = QStringLiteral("0999999999");
+
 QTemporaryDir *g_dir = nullptr;
+double g_shellTotalsSeconds = 0; // one month totals statement in the sqlite3 shell
 
 void buildDatabase()
 {
@@ -73,10 +101,17 @@ void buildDatabase()
             end = kYear + month(1 + i % 12) + "15";
         else if (i % 10 == 1)
             end = QString("");
-        c.exec("INSERT INTO ZELtbKarkonan (TFN, MelliCode, Name, Family, EndDate) "
-               "VALUES (?, ?, ?, ?, ?)",
-               {kTFN, melliCode(i), "name", "family", end});
+        c.exec("INSERT INTO ZELtbKarkonan (TFN, MelliCode, Name, Family, FatherName, PostCode, "
+               "Semat, Sabege, Madrak, Rasteh, InsuNo, ShakhsMoafCode, MelliatCode, KeshvarCode, "
+               "BeginDate, EndDate, EstekhdamType, BimehType) "
+               "VALUES (?, ?, ?, ?, ?, ?, '1', '5', '2', '1', ?, '', '1', '1', ?, ?, '1', '1')",
+               {kTFN, melliCode(i), kNames.at(i % kNames.size()),
+                kFamilies.at(i / kNames.size() % kFamilies.size()),
+                kNames.at(i / 7 % kNames.size()), QString::number(1000000000 + i),
+                QString::number(5000000 + i), "13" + QString::number(80 + i % 20) + "0101", end});
     }
+    c.exec("INSERT INTO ZELtbKarkonan (TFN, MelliCode, Name, Family) VALUES (?, ?, ?, ?)",
+           {kTFN, kNoSalary, kNames.first(), kFamilies.first()});
     QStringList marks(4 + kAmountColumns.size(), "?");
     const QString insert = "INSERT INTO ZELtbHogog (TFN,MelliCode,TaxYear,TaxMonth," +
                            kAmountColumns.join(',') + ") VALUES (" + marks.join(',') + ")";
@@ -90,6 +125,58 @@ void buildDatabase()
         }
     }
     tx.commit();
+}
+
+// The month totals statement as the shell runs it: val() is the program's own
+// function, CAST does the same for plain digit text.
+QString shellTotalsStatement()
+{
+    return QStringLiteral(
+               "SELECT count(*) AS KarkonanNo,"
+               "CAST(sum(CAST(NTotalDaramad AS INTEGER))+sum(CAST(GTotalDaramad AS INTEGER))+"
+               "sum(CAST(PJariHogog AS INTEGER)) AS INTEGER) AS SUMNGPTotalDaramadeMashmol,"
+               "CAST(sum(CAST(FinalDaramadeMashmol AS INTEGER)) AS INTEGER) AS "
+               "SUMFinalDaramadeMashmol,"
+               "CAST(sum(CAST(FinalTax AS INTEGER)) AS INTEGER) AS SUMFinalTax"
+               " FROM ZELtbHogog,ZELtbKarkonan"
+               " WHERE ZELtbHogog.TFN = '%1' AND ZELtbHogog.TaxYear = '%2' AND "
+               "ZELtbHogog.TaxMonth = '06'"
+               " AND ZELtbHogog.MelliCode = ZELtbKarkonan.MelliCode"
+               " AND (ZELtbKarkonan.EndDate >= '%20701' OR ZELtbKarkonan.EndDate='' OR "
+               "ZELtbKarkonan.EndDate IS NULL);")
+        .arg(kTFN, kYear);
+}
+
+// Time of the statement in one shell session (its page cache warm, as the
+// program's kept connection is): the mean of the middle half of 40 runs, the
+// shell timing each to the millisecond. 0 when there is no sqlite3 shell.
+double measureShellTotals()
+{
+    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (shell.isEmpty())
+        return 0;
+    QString script = QStringLiteral(".timer on\n");
+    for (int i = 0; i < 41; ++i)
+        script += shellTotalsStatement() + '\n';
+    QProcess p;
+    p.start(shell, {gConnStr});
+    p.write(script.toUtf8());
+    p.closeWriteChannel();
+    if (!p.waitForFinished(60000))
+        return 0;
+    static const QRegularExpression re(QStringLiteral(R"(Run Time: real ([0-9.]+))"));
+    QList<double> times;
+    for (auto it = re.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); it.hasNext();)
+        times << it.next().captured(1).toDouble();
+    if (times.size() < 5)
+        return 0;
+    times.removeFirst(); // the cold run
+    std::sort(times.begin(), times.end());
+    const qsizetype from = times.size() / 4, to = times.size() - times.size() / 4;
+    double sum = 0;
+    for (qsizetype i = from; i < to; ++i)
+        sum += times.at(i);
+    return sum / double(to - from);
 }
 
 void BM_OpenAndKeyedQuery(benchmark::State &state)
@@ -115,6 +202,17 @@ void BM_OpenOnly(benchmark::State &state)
 }
 BENCHMARK(BM_OpenOnly)->Unit(benchmark::kMicrosecond);
 
+// Opening a new handle each time, as every routine did before the kept connection.
+void BM_OpenFresh(benchmark::State &state)
+{
+    for (auto _ : state) {
+        platform::closeKeptConnection();
+        Connection c(gConnStr);
+        benchmark::DoNotOptimize(&c);
+    }
+}
+BENCHMARK(BM_OpenFresh)->Unit(benchmark::kMicrosecond);
+
 // A month's rows with their employees, as the browse grids and the file writer join them.
 void BM_MonthGridJoin(benchmark::State &state)
 {
@@ -134,14 +232,105 @@ BENCHMARK(BM_MonthGridJoin)->Unit(benchmark::kMillisecond);
 
 void BM_OpenMonthTotals(benchmark::State &state)
 {
+    QElapsedTimer timer;
+    timer.start();
     for (auto _ : state) {
         const MonthTotals t = OpenMonthTotals(kYear, "06", kYear, "07");
         if (t.KarkonanNo < kEmployees * 9 / 10)
             state.SkipWithError("too few rows");
         benchmark::DoNotOptimize(t);
     }
+    if (g_shellTotalsSeconds > 0 && state.iterations() > 0)
+        state.counters["vs_shell"] =
+            timer.nsecsElapsed() / 1e9 / double(state.iterations()) / g_shellTotalsSeconds;
 }
 BENCHMARK(BM_OpenMonthTotals)->Unit(benchmark::kMillisecond);
+
+// The same statement in the sqlite3 shell, timed there (.timer on).
+void BM_MonthTotalsSqliteShell(benchmark::State &state)
+{
+    if (g_shellTotalsSeconds <= 0) {
+        state.SkipWithError("no sqlite3 shell");
+        return;
+    }
+    for (auto _ : state)
+        state.SetIterationTime(g_shellTotalsSeconds);
+}
+BENCHMARK(BM_MonthTotalsSqliteShell)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The employee delete check: is there a salary row of this national code?
+void BM_DeleteCheck(benchmark::State &state)
+{
+    const bool hasRows = state.range(0) != 0;
+    int i = 0;
+    for (auto _ : state) {
+        const QString code = hasRows ? melliCode(i++ % kEmployees) : kNoSalary;
+        if (employees::CheckDelete(code).has_value() != hasRows)
+            state.SkipWithError("wrong answer");
+    }
+}
+BENCHMARK(BM_DeleteCheck)->ArgName("has_rows")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Showing a window (the program keeps one instance and shows it again) until it
+// has painted.
+template <class Window> void showAndClose(benchmark::State &state, const char *name)
+{
+    auto *w = qobject_cast<Window *>(windowInstance(QLatin1String(name)));
+    for (auto _ : state) {
+        w->show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        w->cmdExit_Click();
+        w->hide();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void BM_EmployeeWindowOpen(benchmark::State &state)
+{
+    showAndClose<frmKarkonan>(state, "frmKarkonan");
+}
+BENCHMARK(BM_EmployeeWindowOpen)->Unit(benchmark::kMillisecond);
+
+void BM_SearchWindowOpen(benchmark::State &state)
+{
+    showAndClose<frmSrcKarkonan>(state, "frmSrcKarkonan");
+}
+BENCHMARK(BM_SearchWindowOpen)->Unit(benchmark::kMillisecond);
+
+// A letter typed in the search window's family box: the key, the search that
+// runs after the pause, the repaint. Arg 0: the first letter (most employees
+// match); arg 1: a letter that narrows a typed family name.
+void BM_SearchLetter(benchmark::State &state)
+{
+    auto *w = qobject_cast<frmSrcKarkonan *>(windowInstance(QStringLiteral("frmSrcKarkonan")));
+    w->show();
+    QCoreApplication::processEvents();
+    auto *box = w->findChild<QLineEdit *>(QStringLiteral("txtFamily"));
+    box->setFocus();
+    const QString prefix = state.range(0) == 0 ? QString() : kFamilies.at(4).left(3);
+    const QChar letter = state.range(0) == 0 ? QChar(0x0627) : kFamilies.at(4).at(3);
+    box->setText(prefix);
+    w->flushPendingSearch();
+    qint64 rows = 0;
+    for (auto _ : state) {
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+        w->flushPendingSearch();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        rows = w->findChild<QAbstractItemView *>(QStringLiteral("dbgLetter_Topic"))
+                   ->model()
+                   ->rowCount();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        w->flushPendingSearch();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(rows);
+    w->cmdExit_Click();
+}
+BENCHMARK(BM_SearchLetter)->ArgName("narrowing")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_CopyMonthSalaries(benchmark::State &state)
 {
@@ -164,11 +353,24 @@ BENCHMARK(BM_CopyMonthSalaries)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setLayoutDirection(Qt::RightToLeft);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     buildDatabase();
+    employees::registerEmployeeWindows();
+    {
+        // The first opening builds the window.
+        QElapsedTimer timer;
+        timer.start();
+        windowInstance(QStringLiteral("frmKarkonan"));
+        windowInstance(QStringLiteral("frmSrcKarkonan"));
+        std::printf("building both employee windows: %.1f ms\n", timer.nsecsElapsed() / 1e6);
+    }
+    g_shellTotalsSeconds = measureShellTotals();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     delete g_dir;

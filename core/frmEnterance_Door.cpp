@@ -3,6 +3,7 @@
 #include "AccountTextValidator.h"
 #include "AppFolder.h"
 #include "CoreTexts.h"
+#include "DatabaseIndexes.h"
 #include "Db.h"
 #include "FormBuilder.h"
 #include "FormHelpers.h"
@@ -174,6 +175,7 @@ void frmEnterance_Door::Form_Load()
         // A missing or foreign database file is reported now, not only at the
         // first lookup; the window opens all the same.
         platform::Connection c(gConnStr);
+        core::EnsureIndexes(c);
     } catch (const platform::Exception &e) {
         ShowErrorMessage(e);
     }

@@ -111,6 +111,7 @@ int main(int argc, char **argv)
     } catch (const platform::Exception &e) {
         return fail(e.description());
     }
+    platform::closeKeptConnection();
     QFile::remove(output);
     if (!QFile::rename(partial, output))
         return fail("cannot write " + output);

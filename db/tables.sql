@@ -104,6 +104,8 @@ CREATE TABLE ZELtbHogog (
 );
 -- A month of the payer is read, totalled and copied as a whole.
 CREATE INDEX ZELtbHogog_Month ON ZELtbHogog (TFN, TaxYear, TaxMonth);
+-- The employee delete check looks for any salary row of a national code.
+CREATE INDEX ZELtbHogog_MelliCode ON ZELtbHogog (MelliCode);
 
 -- Monthly summary and payment lists. This month's totals take 15 digits, the
 -- earlier months' 17; ChequeSeriNo has its widened width of 15.

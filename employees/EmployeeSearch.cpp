@@ -4,6 +4,7 @@
 #include "FormHelpers.h"
 #include "State.h"
 
+#include <QHash>
 #include <QStringList>
 
 using namespace core;
@@ -49,35 +50,75 @@ const QStringList kColumns = {QStringLiteral("MelliCode"),
                               QStringLiteral("ZELtbKarkonan.PostCode"),
                               QStringLiteral("ZELtbKarkonan.InsuNo")};
 
-// One fixed statement: a criterion left empty turns its own condition off.
-QString searchStatement()
+// One fixed condition and order: a criterion left empty turns its own condition off.
+QString conditionAndOrder()
 {
     QStringList conditions;
     for (const QString &column : kColumns)
         conditions << QStringLiteral("(? = '' OR %1 LIKE ? ESCAPE '\\')").arg(foldColumn(column));
-    return employees::EmployeeGridQuery() + QStringLiteral(" WHERE ") +
-           conditions.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY val(MelliCode) ");
+    return QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND ")) +
+           QStringLiteral(" ORDER BY val(MelliCode) ");
 }
 
-} // namespace
-
-platform::Rows LoadEmployees()
-{
-    platform::Connection c(gConnStr);
-    return c.select(employees::EmployeeGridQuery() + QStringLiteral(" ORDER BY MelliCode "));
-}
-
-platform::Rows SearchEmployees(const Criteria &criteria)
+QVariantList parameters(const Criteria &criteria)
 {
     const QStringList values = {criteria.melliCode,  criteria.name,     criteria.family,
                                 criteria.fatherName, criteria.postCode, criteria.insuNo};
     QVariantList params;
     for (const QString &value : values) {
-        const QString text = foldText(TrimBlanks(value));
+        // An unset text is bound as '', never as Null, which no condition would pass.
+        const QString text = foldText(TrimBlanks(value.isNull() ? QStringLiteral("") : value));
         params << text << likePattern(text, criteria.similar);
     }
+    return params;
+}
+
+// The loaded rows carry the employee row's own key, which the grid does not show.
+const QString kRowKey = QStringLiteral("KarkonanRowKey");
+
+} // namespace
+
+platform::Rows LoadEmployees()
+{
+    // The grid's query with the row key put first in its column list.
+    const QString query = employees::EmployeeGridQuery();
+    const QString select = QStringLiteral("SELECT ");
     platform::Connection c(gConnStr);
-    return c.select(searchStatement(), params);
+    return c.select(select + QStringLiteral("ZELtbKarkonan.rowid AS ") + kRowKey +
+                    QStringLiteral(", ") + query.mid(select.size()) +
+                    QStringLiteral(" ORDER BY MelliCode "));
+}
+
+platform::Rows SearchEmployees(const Criteria &criteria)
+{
+    platform::Connection c(gConnStr);
+    return c.select(employees::EmployeeGridQuery() + conditionAndOrder(), parameters(criteria));
+}
+
+platform::Rows SearchLoadedEmployees(const platform::Rows &loaded, const Criteria &criteria)
+{
+    QHash<qint64, qsizetype> byKey;
+    byKey.reserve(loaded.size());
+    for (qsizetype i = 0; i < loaded.size(); ++i) {
+        const QVariant key = loaded.at(i).value(kRowKey);
+        if (!key.isNull())
+            byKey.insert(key.toLongLong(), i);
+    }
+    platform::Rows picked;
+    {
+        platform::Connection c(gConnStr);
+        picked = c.select(QStringLiteral("SELECT rowid FROM ZELtbKarkonan") + conditionAndOrder(),
+                          parameters(criteria));
+    }
+    platform::Rows rows;
+    rows.reserve(picked.size());
+    for (const QSqlRecord &r : std::as_const(picked)) {
+        const auto at = byKey.constFind(r.value(0).toLongLong());
+        if (at == byKey.cend())
+            return SearchEmployees(criteria);
+        rows.append(loaded.at(*at));
+    }
+    return rows;
 }
 
 } // namespace employee_search

@@ -30,6 +30,12 @@ platform::Rows LoadEmployees();
 // counts as 0). The typed texts are bound as plain data: quotes, '%' and '_'
 // match themselves.
 platform::Rows SearchEmployees(const Criteria &criteria);
+// The same employees in the same order, their rows taken from `loaded` (what
+// LoadEmployees gave): the database picks and orders the employees by a
+// statement over the employee table alone, so a search as the user types
+// costs no joins and no row building. When an employee picked is not in
+// `loaded` (added since), the rows come as SearchEmployees gives them.
+platform::Rows SearchLoadedEmployees(const platform::Rows &loaded, const Criteria &criteria);
 
 } // namespace employee_search
 

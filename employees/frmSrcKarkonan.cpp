@@ -15,11 +15,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace core;
@@ -28,6 +30,12 @@ using namespace employees;
 namespace {
 
 const QString kDigitOnly = QStringLiteral("+DigitOnly");
+
+// The automatic search waits for this pause in the typing, so a name typed
+// quickly is searched once.
+constexpr int kSearchPauseMs = 150;
+// Rows measured when the columns are fitted.
+constexpr int kFitRows = 100;
 
 // Twips of the grid's column widths to pixels at 96 dpi.
 constexpr int twips(int t)
@@ -183,8 +191,17 @@ void frmSrcKarkonan::buildControls()
     // The simple key convention: Tag filter, Enter as Tab, Esc does nothing.
     m_keys = new FormKeys(this);
 
+    m_searchTimer = new QTimer(this);
+    m_searchTimer->setSingleShot(true);
+    m_searchTimer->setInterval(kSearchPauseMs);
+    connect(m_searchTimer, &QTimer::timeout, this, &frmSrcKarkonan::SearchEmployees);
     for (QLineEdit *box : {txtMelliCode, txtName, txtFamily, txtFatherName})
         connect(box, &QLineEdit::textChanged, this, &frmSrcKarkonan::criterionChanged);
+    // A search still waiting is dropped once the box is cleared (the list reloads).
+    connect(chkAutoSearch, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on)
+            m_searchTimer->stop();
+    });
     connect(cmdComboSearch, &QPushButton::clicked, this, &frmSrcKarkonan::cmdComboSearch_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmSrcKarkonan::cmdExit_Click);
 
@@ -203,6 +220,7 @@ void frmSrcKarkonan::showEvent(QShowEvent *event)
 
 void frmSrcKarkonan::done(int result)
 {
+    m_searchTimer->stop();
     m_loaded = false;
     QDialog::done(result);
 }
@@ -216,6 +234,10 @@ void frmSrcKarkonan::Form_Load()
     optLikeSearch->setChecked(true);
     chkAutoSearch->setChecked(true);
     m_loading = false;
+    m_searchTimer->stop();
+    // Columns are fitted to the rows of this opening.
+    m_fitted = false;
+    m_loadedRows.clear();
 
     chkAutoSearch->setEnabled(true);
     // The options show their design captions; gSortAscending and gSearchSimilar stay.
@@ -251,16 +273,38 @@ QList<GridColumn> frmSrcKarkonan::FormatEmployeeGrid() const
 void frmSrcKarkonan::LoadEmployeeGrid()
 {
     // No handler of its own: the caller reports a failure.
-    m_panel->setRows(FormatEmployeeGrid(), employee_search::LoadEmployees());
+    const platform::Rows rows = employee_search::LoadEmployees();
+    m_searchTimer->stop();
+    m_loadedRows = rows;
+    showRows(rows);
+}
+
+void frmSrcKarkonan::showRows(const QList<QSqlRecord> &rows)
+{
+    QList<GridColumn> columns = FormatEmployeeGrid();
+    QTableView *grid = m_panel->grid();
+    if (m_fitted && grid) {
+        // Widths as fitted, or as the user dragged them since, stay.
+        for (int i = 0; i < columns.size(); ++i)
+            columns[i].width = grid->columnWidth(i);
+        m_panel->setRows(columns, rows);
+        return;
+    }
+    m_panel->setRows(columns, rows);
     fitColumns();
+    // Fitted once, to the first rows there are: an empty list fits the captions only.
+    m_fitted = !rows.isEmpty();
 }
 
 void frmSrcKarkonan::fitColumns()
 {
-    // A column is never narrower than its header or its values (whole dates).
+    // A column is never narrower than its header or its values (whole dates),
+    // as the first rows show them: measuring every row of a long list would
+    // hold up the opening.
     QTableView *grid = m_panel->grid();
     if (!grid)
         return;
+    grid->horizontalHeader()->setResizeContentsPrecision(kFitRows);
     for (int i = 0; i < grid->model()->columnCount(); ++i) {
         const int width = grid->columnWidth(i);
         grid->resizeColumnToContents(i);
@@ -278,9 +322,10 @@ void frmSrcKarkonan::SearchEmployees()
     criteria.postCode = txtPostCode->text();
     criteria.insuNo = txtInsuNo->text();
     criteria.similar = optLikeSearch->isChecked();
+    m_searchTimer->stop();
     try {
-        m_panel->setRows(FormatEmployeeGrid(), employee_search::SearchEmployees(criteria));
-        fitColumns();
+        // The statement picks the employees; their rows are those loaded at the opening.
+        showRows(employee_search::SearchLoadedEmployees(m_loadedRows, criteria));
     } catch (const platform::Exception &e) {
         // The grid keeps the rows it had.
         ShowErrorMessage(e);
@@ -290,6 +335,12 @@ void frmSrcKarkonan::SearchEmployees()
 void frmSrcKarkonan::criterionChanged()
 {
     if (!m_loading && chkAutoSearch->isChecked())
+        m_searchTimer->start();
+}
+
+void frmSrcKarkonan::flushPendingSearch()
+{
+    if (m_searchTimer->isActive())
         SearchEmployees();
 }
 

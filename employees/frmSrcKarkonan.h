@@ -10,6 +10,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSqlRecord;
+class QTimer;
 
 namespace core {
 class FormKeys;
@@ -23,7 +25,9 @@ struct GridColumn;
 // window; closing it by cmdExit leaves gSelectedMelliCode as the caller left it.
 // Each showing starts afresh (empty criteria, similar matching, automatic
 // search ticked, sort mode, the whole list); gSortAscending and gSearchSimilar
-// are left as the caller had them.
+// are left as the caller had them. The automatic search runs when the typing
+// pauses; the grid's columns are fitted once to the rows of an opening and keep
+// their widths while the user searches.
 class frmSrcKarkonan : public QDialog
 {
     Q_OBJECT
@@ -37,6 +41,8 @@ public:
     void ReturnSelectedEmployee();
     void cmdComboSearch_Click();
     void cmdExit_Click();
+    // Runs the automatic search still waiting for the typing to pause, if any.
+    void flushPendingSearch();
 
     core::GridSearchPanel *browser() const { return m_panel; }
 
@@ -50,6 +56,7 @@ private:
     QList<core::GridColumn> FormatEmployeeGrid() const;
     void criterionChanged();
     void fitColumns();
+    void showRows(const QList<QSqlRecord> &rows);
 
     QLineEdit *txtMelliCode, *txtFamily, *txtName, *txtFatherName, *txtInsuNo, *txtPostCode;
     QGroupBox *Frame1;
@@ -59,6 +66,9 @@ private:
     QPushButton *cmdComboSearch, *cmdExit;
     core::GridSearchPanel *m_panel = nullptr;
     core::FormKeys *m_keys = nullptr;
+    QTimer *m_searchTimer = nullptr;
+    QList<QSqlRecord> m_loadedRows; // every employee, as loaded at the opening
     bool m_loaded = false;
     bool m_loading = false;
+    bool m_fitted = false; // columns fitted to this opening's rows
 };

@@ -1,6 +1,7 @@
 #include "Db.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,9 @@
 #include <cmath>
 #include <limits>
 #include <sqlite3.h>
+#ifdef Q_OS_LINUX
+#include <sys/stat.h>
+#endif
 
 namespace platform {
 
@@ -314,7 +318,135 @@ void bindAll(QSqlQuery &q, const QVariantList &params)
         q.bindValue(i, params.at(i));
 }
 
+// --- the kept connection -------------------------------------------------
+
+// The file as the kept connection last left it. Another file at the path (a
+// copy put in its place), new permissions of the file or its folder (which decide
+// whether it is opened read-only) or a write by someone else differ.
+struct FileStamp
+{
+    qint64 device = -1, inode = -1, size = -1, modified = -1, changed = -1;
+    uint mode = 0, folderMode = 0;
+    bool operator==(const FileStamp &) const = default;
+};
+
+FileStamp stampOf(const QString &path)
+{
+    FileStamp s;
+#ifdef Q_OS_LINUX
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return s;
+    s.device = qint64(st.st_dev);
+    s.inode = qint64(st.st_ino);
+    s.size = qint64(st.st_size);
+    s.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    s.changed = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    s.mode = uint(st.st_mode);
+    if (::stat(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), &st) == 0)
+        s.folderMode = uint(st.st_mode);
+#else
+    const QFileInfo fi(path);
+    if (!fi.exists())
+        return s;
+    s.device = 0;
+    s.size = fi.size();
+    s.modified = fi.lastModified().toMSecsSinceEpoch();
+    s.changed = fi.birthTime().toMSecsSinceEpoch();
+    s.mode = uint(fi.permissions());
+    s.folderMode = uint(QFileInfo(fi.absolutePath()).permissions());
+#endif
+    return s;
+}
+
+// Each thread keeps the last database it opened, so a routine's Connection costs
+// nothing to open and finds the pages the previous one read still cached.
+struct KeptConnection
+{
+    QString name; // QSqlDatabase connection name; empty when nothing is kept
+    QString path;
+    FileStamp stamp;
+    bool lent = false;
+
+    ~KeptConnection() { close(); }
+
+    // Lends the kept handle when it is idle and the file is as it was left.
+    bool lend(const QString &databasePath)
+    {
+        if (name.isEmpty() || lent || databasePath != path)
+            return false;
+        if (stamp.device < 0 || stampOf(path) != stamp ||
+            !QSqlDatabase::database(name, false).isOpen()) {
+            close();
+            return false;
+        }
+        lent = true;
+        return true;
+    }
+
+    // A new handle becomes the kept one unless the kept one is lent (a nested
+    // Connection keeps a handle of its own).
+    bool keep(const QString &connectionName, const QString &databasePath)
+    {
+        if (lent)
+            return false;
+        close();
+        name = connectionName;
+        path = databasePath;
+        lent = true;
+        static bool closedAtExit = false;
+        if (!closedAtExit && QCoreApplication::instance()) {
+            closedAtExit = true;
+            qAddPostRoutine(closeKeptConnection);
+        }
+        return true;
+    }
+
+    // Back from a Connection: no lock may outlive it.
+    void giveBack()
+    {
+        lent = false;
+        sqlite3 *h = handleOf(QSqlDatabase::database(name, false));
+        if (!h) {
+            close();
+            return;
+        }
+        for (sqlite3_stmt *st = sqlite3_next_stmt(h, nullptr); st; st = sqlite3_next_stmt(h, st))
+            if (sqlite3_stmt_busy(st))
+                sqlite3_reset(st);
+        if (!sqlite3_get_autocommit(h))
+            sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!sqlite3_get_autocommit(h)) {
+            close();
+            return;
+        }
+        stamp = stampOf(path);
+    }
+
+    void close()
+    {
+        if (name.isEmpty() || lent)
+            return;
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            if (db.isOpen())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        name.clear();
+        path.clear();
+        stamp = {};
+    }
+};
+
+thread_local KeptConnection t_kept;
+
 } // namespace
+
+void closeKeptConnection()
+{
+    t_kept.close();
+}
 
 QString columnDefinition(const QString &column, int width, bool notNull)
 {
@@ -438,6 +570,11 @@ Connection::Connection(const QString &databasePath) : m_path(databasePath)
                               QStringLiteral("پايگاه اطلاعاتي قابل خواندن نيست: %1")
                                   .arg(QDir::toNativeSeparators(databasePath)),
                               {}});
+    if (t_kept.lend(databasePath)) {
+        m_name = t_kept.name;
+        m_kept = true;
+        return;
+    }
 
     // SQLite takes an empty file for a new database; here it is only a broken one.
     if (fi.size() == 0)
@@ -473,10 +610,16 @@ Connection::Connection(const QString &databasePath) : m_path(databasePath)
         QSqlDatabase::removeDatabase(m_name);
         throw Exception(e);
     }
+    q = QSqlQuery();
+    m_kept = t_kept.keep(m_name, m_path);
 }
 
 Connection::~Connection()
 {
+    if (m_kept) {
+        t_kept.giveBack();
+        return;
+    }
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         if (db.isOpen())

@@ -18,6 +18,13 @@ using Rows = QList<QSqlRecord>;
 // file throws with a message naming the path. A file or folder the program may
 // not write is opened read-only.
 //
+// Opening is cheap: each thread keeps the last database it opened open, and lends
+// it to the next Connection of the same file while no other Connection of the
+// thread holds it (a nested Connection gets a handle of its own, as before). A
+// file that was replaced, deleted or changed by someone else since is opened
+// afresh. A released connection holds no lock: an open transaction is rolled
+// back and unfinished statements are reset.
+//
 // Statements take outside values only as bound parameters ('?' placeholders).
 // Results are read whole and the statement released, so no lock outlives a call.
 // Every failure throws platform::Exception carrying the original engine's number
@@ -60,7 +67,12 @@ private:
 
     QString m_name;
     QString m_path;
+    bool m_kept = false; // lent by the thread's kept connection
 };
+
+// Closes this thread's kept connection unless a Connection holds it, so the
+// database file is closed (before it is copied or moved as a file).
+void closeKeptConnection();
 
 // Rolls back unless commit() was called.
 class Transaction

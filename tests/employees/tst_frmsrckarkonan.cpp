@@ -428,10 +428,11 @@ private slots:
         frmSrcKarkonan *w = open(QString());
         if (exact)
             QTest::mouseClick(child<QRadioButton>(w, "optExactSearch"), Qt::LeftButton);
-        // Typing runs the automatic search at every key.
+        // Typing runs the automatic search once the typing pauses.
         typeText(w->findChild<QLineEdit *>(box), text);
         if (!box2.isEmpty())
             typeText(w->findChild<QLineEdit *>(box2), text2);
+        w->flushPendingSearch();
         QCOMPARE(gridCodes(w), codes);
         QCOMPARE(countText(w), QString::number(codes.size()));
         QVERIFY(m_seams->boxes.isEmpty());
@@ -442,11 +443,84 @@ private slots:
         frmSrcKarkonan *w = open(QString());
         auto *box = child<QLineEdit>(w, "txtMelliCode");
         QTest::keyClick(box, '9');
-        QCOMPARE(gridCodes(w), QStringList({"9000000001"}));
+        QTRY_COMPARE(gridCodes(w), QStringList({"9000000001"}));
         QTest::keyClick(box, Qt::Key_Backspace);
         // All boxes empty: every employee, by the numeric value of the code.
-        QCOMPARE(gridCodes(w), QStringList({"X1234", "55", "0100000002", "9000000001"}));
+        QTRY_COMPARE(gridCodes(w), QStringList({"X1234", "55", "0100000002", "9000000001"}));
         QCOMPARE(countText(w), QStringLiteral("4"));
+    }
+
+    // A name typed quickly is searched once, when the typing pauses.
+    void typingSearchesWhenItPauses()
+    {
+        frmSrcKarkonan *w = open(QString());
+        auto *box = child<QLineEdit>(w, "txtName");
+        box->setFocus();
+        typeText(box, "Sar");
+        QCOMPARE(gridCodes(w).size(), 4);
+        QCOMPARE(countText(w), QStringLiteral("4"));
+        QTRY_COMPARE(gridCodes(w), QStringList({"55"}));
+        QCOMPARE(countText(w), QStringLiteral("1"));
+        // The search button does not wait.
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::mouseClick(child<QPushButton>(w, "cmdComboSearch"), Qt::LeftButton);
+        QCOMPARE(gridCodes(w), QStringList({"55"}));
+        QTest::keyClicks(child<QLineEdit>(w, "txtName"), "X");
+        QTest::mouseClick(child<QPushButton>(w, "cmdComboSearch"), Qt::LeftButton);
+        QCOMPARE(gridCodes(w), QStringList());
+    }
+
+    // A search still waiting when the automatic search is cleared or the window
+    // closes never runs.
+    void aWaitingSearchIsDropped_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::addRow("automatic search cleared") << false;
+        QTest::addRow("window closed") << true;
+    }
+    void aWaitingSearchIsDropped()
+    {
+        QFETCH(bool, close);
+        frmSrcKarkonan *w = open(QString());
+        QTest::keyClicks(child<QLineEdit>(w, "txtName"), "Sara");
+        if (close) {
+            {
+                Connection c(gConnStr);
+                c.exec("DROP TABLE ZELtbKarkonan");
+            }
+            w->cmdExit_Click();
+        } else {
+            QTest::mouseClick(child<QCheckBox>(w, "chkAutoSearch"), Qt::LeftButton);
+        }
+        QTest::qWait(400);
+        QVERIFY(m_seams->boxes.isEmpty());
+        QCOMPARE(gridCodes(w).size(), 4);
+    }
+
+    // Columns are fitted when the window opens, not at every search: a width the
+    // user gave a column stays while the list follows the typing.
+    void columnWidthsStayWhileSearching()
+    {
+        frmSrcKarkonan *w = open(QString());
+        auto *grid = child<QTableView>(w, "dbgLetter_Topic");
+        QList<int> widths;
+        for (int i = 0; i < 17; ++i)
+            widths << grid->columnWidth(i);
+        const int fitted = widths[4];
+        grid->setColumnWidth(4, 20); // narrower than its dates
+        widths[4] = grid->columnWidth(4);
+        QVERIFY(widths[4] < fitted);
+        typeText(child<QLineEdit>(w, "txtFamily"), "Ahmadi");
+        w->flushPendingSearch();
+        QCOMPARE(gridCodes(w), QStringList({"55", "9000000001"}));
+        QList<int> after;
+        for (int i = 0; i < 17; ++i)
+            after << grid->columnWidth(i);
+        QCOMPARE(after, widths);
+        // The next opening fits them again.
+        w->cmdExit_Click();
+        w = open(QString());
+        QCOMPARE(grid->columnWidth(4), fitted);
     }
 
     void enterMovesOnAndEscStaysOpen()
@@ -466,6 +540,7 @@ private slots:
         auto *box = child<QLineEdit>(w, "txtMelliCode");
         QTest::keyClicks(box, "5a'5");
         QCOMPARE(box->text(), QStringLiteral("55"));
+        w->flushPendingSearch();
         QCOMPARE(gridCodes(w), QStringList({"55"}));
     }
 
@@ -473,13 +548,16 @@ private slots:
     {
         frmSrcKarkonan *w = open(QString());
         QTest::keyClicks(child<QLineEdit>(w, "txtPostCode"), "2222");
+        w->flushPendingSearch();
         QCOMPARE(gridCodes(w).size(), 4);
         QTest::mouseClick(child<QPushButton>(w, "cmdComboSearch"), Qt::LeftButton);
         QCOMPARE(gridCodes(w), QStringList({"0100000002"}));
         // The insurance number likewise, and a change in a marked box searches with both.
         QTest::keyClicks(child<QLineEdit>(w, "txtInsuNo"), "555");
+        w->flushPendingSearch();
         QCOMPARE(gridCodes(w), QStringList({"0100000002"}));
         QTest::keyClicks(child<QLineEdit>(w, "txtName"), "A");
+        w->flushPendingSearch();
         QCOMPARE(gridCodes(w), QStringList());
         QCOMPARE(countText(w), QStringLiteral("0"));
         QVERIFY(m_seams->boxes.isEmpty());
@@ -489,10 +567,12 @@ private slots:
     {
         frmSrcKarkonan *w = open(QString());
         QTest::keyClicks(child<QLineEdit>(w, "txtName"), "Sara");
+        w->flushPendingSearch();
         QCOMPARE(gridCodes(w), QStringList({"55"}));
         QTest::mouseClick(child<QCheckBox>(w, "chkAutoSearch"), Qt::LeftButton);
         QCOMPARE(gridCodes(w), QStringList({"0100000002", "55", "9000000001", "X1234"}));
         QTest::keyClicks(child<QLineEdit>(w, "txtFamily"), "Karimi");
+        w->flushPendingSearch();
         QCOMPARE(gridCodes(w).size(), 4);
         QTest::mouseClick(child<QPushButton>(w, "cmdComboSearch"), Qt::LeftButton);
         QCOMPARE(gridCodes(w), QStringList());
@@ -539,6 +619,7 @@ private slots:
     {
         frmSrcKarkonan *w = open(QStringLiteral("frmHogog"));
         QTest::keyClicks(child<QLineEdit>(w, "txtName"), "Nobody");
+        w->flushPendingSearch();
         QCOMPARE(gridCodes(w), QStringList());
         auto *grid = child<QTableView>(w, "dbgLetter_Topic");
         grid->setFocus();
@@ -571,6 +652,7 @@ private slots:
             c.exec("DROP TABLE ZELtbKarkonan");
         }
         QTest::keyClicks(child<QLineEdit>(w, "txtName"), "A");
+        w->flushPendingSearch();
         QCOMPARE(m_seams->boxes.size(), 1);
         QCOMPARE(m_seams->boxes.first().style, 0x180000);
         QCOMPARE(m_seams->boxes.first().title, kTitleWarning.trimmed());

@@ -33,6 +33,8 @@ TestEnv::TestEnv()
 
 TestEnv::~TestEnv()
 {
+    // The folder goes with the database in it.
+    platform::closeKeptConnection();
     platform::setApplicationFolder(QString());
     platform::setDesktopFolder(QString());
     platform::setSettingsFile(QString());

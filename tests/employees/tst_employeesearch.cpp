@@ -1,0 +1,152 @@
+#include "Db.h"
+#include "EmployeeSearch.h"
+#include "State.h"
+#include "TestSupport.h"
+
+#include <QTest>
+
+using namespace core;
+using namespace employees;
+using employee_search::Criteria;
+using platform::Connection;
+using platform::Rows;
+
+namespace {
+
+const QString kTfn = QStringLiteral("111111111111");
+const QString kOtherTfn = QStringLiteral("222222222222");
+
+void addEmployee(const QString &tfn, const QString &code, const QVariant &name,
+                 const QVariant &family, const QVariant &father = QVariant(),
+                 const QVariant &postCode = QVariant(), const QVariant &insuNo = QVariant())
+{
+    Connection c(gConnStr);
+    addEmployeeRow(c, tfn, code, name);
+    c.exec("UPDATE ZELtbKarkonan SET Family = ?, FatherName = ?, PostCode = ?, InsuNo = ?, "
+           "Semat = '1' WHERE TFN = ? AND MelliCode = ?",
+           {family, father, postCode, insuNo, tfn, code});
+}
+
+// What the grid shows of the rows: code, names and a coded column's description.
+QStringList shown(const Rows &rows)
+{
+    QStringList out;
+    for (const auto &r : rows)
+        out << QStringList{r.value("MelliCode").toString(), r.value("Name").toString(),
+                           r.value("Family").toString(), r.value("Semat").toString()}
+                   .join('|');
+    return out;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(employee_search::Criteria)
+
+// The search as the user types takes its rows from the list loaded at the
+// opening: it must list what the full search lists, in the same order.
+class tst_employeesearch : public QObject
+{
+    Q_OBJECT
+
+    TestEnv *m_env = nullptr;
+
+private slots:
+    void init()
+    {
+        m_env = new TestEnv;
+        addEmployee(kTfn, "9000000001", "Ali", "Ahmadi", "Reza", "1111111111", "555000");
+        addEmployee(kTfn, "0100000002", "ali", "Karimi", "Hasan", "2222222222", "777000");
+        addEmployee(kTfn, "55", "Sara", "Ahmadi", "Reza", "3333333333", "555001");
+        addEmployee(kTfn, "X1234", QString::fromUtf16(u"\u0643\u0627\u0645"), "O'Neil");
+        // The same national code under another payer is another row.
+        addEmployee(kOtherTfn, "55", "Sima", "50%_off", QVariant(), QVariant(), "555");
+        addEmployee(kTfn, "0000000055", QVariant(), QVariant());
+    }
+    void cleanup()
+    {
+        delete m_env;
+        m_env = nullptr;
+    }
+
+    void sameRowsAsTheFullSearch_data()
+    {
+        QTest::addColumn<Criteria>("criteria");
+        auto make = [](auto set, bool similar = true) {
+            Criteria c;
+            set(c);
+            c.similar = similar;
+            return c;
+        };
+        QTest::addRow("nothing") << make([](Criteria &) {});
+        QTest::addRow("blank") << make([](Criteria &c) { c.name = "  "; });
+        QTest::addRow("code part") << make([](Criteria &c) { c.melliCode = "55"; });
+        QTest::addRow("code exact") << make([](Criteria &c) { c.melliCode = "55"; }, false);
+        QTest::addRow("letter case") << make([](Criteria &c) { c.name = "ALI"; });
+        QTest::addRow("keheh and yeh")
+            << make([](Criteria &c) { c.name = QString::fromUtf16(u"\u06A9\u0627"); });
+        QTest::addRow("wildcards literal") << make([](Criteria &c) { c.family = "%_"; });
+        QTest::addRow("quote") << make([](Criteria &c) { c.family = "O'"; });
+        QTest::addRow("two boxes") << make([](Criteria &c) {
+            c.family = "Ahmadi";
+            c.fatherName = "Re";
+        });
+        QTest::addRow("insurance number") << make([](Criteria &c) { c.insuNo = "555"; });
+        QTest::addRow("nobody") << make([](Criteria &c) { c.name = "Nobody"; });
+    }
+    void sameRowsAsTheFullSearch()
+    {
+        QFETCH(Criteria, criteria);
+        const Rows loaded = employee_search::LoadEmployees();
+        const Rows full = employee_search::SearchEmployees(criteria);
+        QCOMPARE(shown(employee_search::SearchLoadedEmployees(loaded, criteria)), shown(full));
+    }
+
+    // Criteria never set (null texts) are no condition either: employees with
+    // empty columns are listed, by the numeric value of the code.
+    void noCriteriaListsEveryone()
+    {
+        const Rows rows = employee_search::SearchEmployees(Criteria());
+        QStringList codes;
+        for (const auto &r : rows)
+            codes << r.value("MelliCode").toString();
+        QCOMPARE(codes.size(), 6);
+        QCOMPARE(codes.first(), QStringLiteral("X1234"));
+        QCOMPARE(codes.last(), QStringLiteral("9000000001"));
+    }
+
+    // Employees added or removed since the list was loaded.
+    void changesSinceTheLoad()
+    {
+        const Rows loaded = employee_search::LoadEmployees();
+        addEmployee(kTfn, "56", "Sara", "Nouri");
+        {
+            Connection c(gConnStr);
+            c.exec("DELETE FROM ZELtbKarkonan WHERE MelliCode = '55' AND TFN = ?", {kTfn});
+        }
+        Criteria criteria;
+        criteria.name = "S";
+        const Rows rows = employee_search::SearchLoadedEmployees(loaded, criteria);
+        QCOMPARE(shown(rows), shown(employee_search::SearchEmployees(criteria)));
+        QCOMPARE(rows.size(), 2);
+    }
+
+    // Without a loaded list the rows come from the database.
+    void nothingLoaded()
+    {
+        Criteria criteria;
+        criteria.family = "Ahmadi";
+        QCOMPARE(shown(employee_search::SearchLoadedEmployees({}, criteria)),
+                 shown(employee_search::SearchEmployees(criteria)));
+    }
+
+    void aFailingStatementThrows()
+    {
+        const Rows loaded = employee_search::LoadEmployees();
+        Connection(gConnStr).exec("DROP TABLE ZELtbKarkonan");
+        QVERIFY_THROWS_EXCEPTION(platform::Exception,
+                                 employee_search::SearchLoadedEmployees(loaded, Criteria()));
+    }
+};
+
+QTEST_MAIN(tst_employeesearch)
+#include "tst_employeesearch.moc"
