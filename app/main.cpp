@@ -1,5 +1,6 @@
 #include "EmployeeWindows.h"
 #include "PayerWindows.h"
+#include "SalaryWindows.h"
 #include "Startup.h"
 
 #include <QApplication>
@@ -9,5 +10,6 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     payer::registerPayerWindows();
     employees::registerEmployeeWindows();
+    salaries::registerSalaryWindows();
     return core::runVelmar(app);
 }

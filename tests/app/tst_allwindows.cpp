@@ -7,6 +7,7 @@
 #include "EmployeeWindows.h"
 #include "Password.h"
 #include "PayerWindows.h"
+#include "SalaryWindows.h"
 #include "Startup.h"
 #include "State.h"
 #include "TestSupport.h"
@@ -549,6 +550,7 @@ private slots:
         // As the program's entry does.
         payer::registerPayerWindows();
         employees::registerEmployeeWindows();
+        salaries::registerSalaryWindows();
         core::runVelmar(*qApp);
     }
 
