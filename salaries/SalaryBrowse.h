@@ -47,6 +47,8 @@ enum SalaryGridColumn {
     kColTaxMonth = 1,
     kColMelliCode = 2,
     kColCodeMelliState = 3,
+    kColName = 4,
+    kColFamily = 5,
     kColJariSumHogog = 36,
     kSalaryGridColumnCount = 37
 };
