@@ -3,12 +3,14 @@
 // The windows are shown offscreen. Targets: employee window open <= 100 ms,
 // employee search window open <= 150 ms, a letter typed there <= 30 ms, the
 // employee delete check <= 1 ms, the month totals <= 1.2 x the same statement
-// in the sqlite3 shell (counter vs_shell).
+// in the sqlite3 shell (counter vs_shell), the salary grid of a month <= 300 ms.
 
 #include "Db.h"
 #include "EmployeeRecord.h"
 #include "EmployeeWindows.h"
+#include "GridSearchPanel.h"
 #include "MonthSalaries.h"
+#include "SalaryBrowse.h"
 #include "State.h"
 #include "Windows.h"
 #include "frmKarkonan.h"
@@ -16,6 +18,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -25,6 +28,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 
@@ -229,6 +233,43 @@ void BM_MonthGridJoin(benchmark::State &state)
     }
 }
 BENCHMARK(BM_MonthGridJoin)->Unit(benchmark::kMillisecond);
+
+// The salary browse grid reloaded for a month (10,000 rows) or a whole year
+// (120,000), in the table's order or by family name: the query, the rows put
+// into the grid and the grid painted. Target: a month <= 300 ms.
+void BM_SalaryGridLoad(benchmark::State &state)
+{
+    const bool wholeYear = state.range(0) != 0;
+    const bool normalOrder = state.range(1) == 0;
+    QDialog window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *framBrows = new QFrame(&window);
+    framBrows->setObjectName(QStringLiteral("framBrows"));
+    layout->addWidget(framBrows);
+    GridSearchPanel::createControls(framBrows, QStringLiteral("dbgLetter_Topic"), false,
+                                    salaries::kLblSalaryGridCount);
+    GridSearchPanel panel(&window, QStringLiteral("dbgLetter_Topic"),
+                          salaries::SalaryGridPanelOptions());
+    window.resize(1000, 600);
+    window.show();
+    const int expected = wholeYear ? 12 * kEmployees : kEmployees;
+    for (auto _ : state) {
+        panel.setRows(
+            salaries::SalaryGridColumns(),
+            salaries::LoadSalaryRows(kTFN, kYear, wholeYear ? QString() : "06", normalOrder));
+        panel.grid()->viewport()->repaint();
+        if (panel.rowCount() != expected)
+            state.SkipWithError("wrong row count");
+    }
+    state.counters["rows"] = expected;
+}
+BENCHMARK(BM_SalaryGridLoad)
+    ->ArgNames({"year", "sorted"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_OpenMonthTotals(benchmark::State &state)
 {
