@@ -130,20 +130,24 @@ void frmTransferData::buildControls()
     dcbDestinationMonth = makeCombo("dcbDestinationMonth");
     txtDestinationYear =
         makeBox(framKey, QStringLiteral("txtDestinationYear"), 5, QStringLiteral("+DigitOnly+N"));
-    kl->addWidget(makeLabel(framKey, QStringLiteral("lblSourceYear"), kTransferLblSourceYear), 0,
-                  0);
-    kl->addWidget(dcbSourceYear, 0, 1);
-    kl->addWidget(makeLabel(framKey, QStringLiteral("lblSourceMonth"), kTransferLblSourceMonth), 0,
-                  2);
-    kl->addWidget(dcbSourceMonth, 0, 3);
-    kl->addWidget(
-        makeLabel(framKey, QStringLiteral("lblDestinationYear"), kTransferLblDestinationYear), 1,
-        0);
-    kl->addWidget(txtDestinationYear, 1, 1);
-    kl->addWidget(
-        makeLabel(framKey, QStringLiteral("lblDestinationMonth"), kTransferLblDestinationMonth), 1,
-        2);
-    kl->addWidget(dcbDestinationMonth, 1, 3);
+    const struct
+    {
+        const char *label;
+        const QString &caption;
+        QWidget *input;
+        int row, column;
+    } inputs[] = {
+        {"lblSourceYear", kTransferLblSourceYear, dcbSourceYear, 0, 0},
+        {"lblSourceMonth", kTransferLblSourceMonth, dcbSourceMonth, 0, 2},
+        {"lblDestinationYear", kTransferLblDestinationYear, txtDestinationYear, 1, 0},
+        {"lblDestinationMonth", kTransferLblDestinationMonth, dcbDestinationMonth, 1, 2},
+    };
+    for (const auto &i : inputs) {
+        QLabel *label = makeLabel(framKey, QLatin1String(i.label), i.caption);
+        label->setBuddy(i.input); // the input's accessible name
+        kl->addWidget(label, i.row, i.column);
+        kl->addWidget(i.input, i.row, i.column + 1);
+    }
     kl->setColumnStretch(4, 1);
     outer->addWidget(framKey);
 
@@ -184,6 +188,9 @@ void frmTransferData::buildControls()
     int row = 1;
     for (const auto &r : rows) {
         dl->addWidget(makeLabel(framData, QLatin1String(r.label), r.caption), row, 0);
+        // Read by a screen reader as row and column.
+        r.source->setAccessibleName(r.caption + QLatin1Char(' ') + kTransferColSource);
+        r.target->setAccessibleName(r.caption + QLatin1Char(' ') + kTransferColTarget);
         dl->addWidget(r.source, row, 1);
         dl->addWidget(r.target, row, 2);
         ++row;
