@@ -26,6 +26,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <array>
 
 using namespace core;
 
@@ -64,6 +65,17 @@ bool isYear(const QString &text)
 QString totalsText(const MonthTotals &totals, const char *column)
 {
     return NullOrBlankToZero(monthTotalsValue(totals, QLatin1String(column)));
+}
+
+// A column's four boxes: the count as it is, the cash and taxable totals
+// "#,##0", the tax as a plain number.
+void showColumn(const MonthTotals &totals, const std::array<QLineEdit *, 4> &boxes)
+{
+    boxes[0]->setText(totalsText(totals, "KarkonanNo"));
+    boxes[1]->setText(
+        FormatThousands(totalsText(totals, "SUMNGPTotalDaramadeMashmol").toLongLong()));
+    boxes[2]->setText(FormatThousands(totalsText(totals, "SUMFinalDaramadeMashmol").toLongLong()));
+    boxes[3]->setText(QString::number(totalsText(totals, "SUMFinalTax").toLongLong()));
 }
 
 QLineEdit *makeTotalBox(QWidget *parent, const char *name)
@@ -323,22 +335,14 @@ void frmTransferData::ClearTransferSummary()
 
 void frmTransferData::ShowSourceSummary(const MonthTotals &totals)
 {
-    txtSourceTedadKarkonan->setText(totalsText(totals, "KarkonanNo"));
-    txtSourceSumNaghdi->setText(
-        FormatThousands(totalsText(totals, "SUMNGPTotalDaramadeMashmol").toLongLong()));
-    txtSourceMoaf->setText(
-        FormatThousands(totalsText(totals, "SUMFinalDaramadeMashmol").toLongLong()));
-    txtSourceSumTax->setText(QString::number(totalsText(totals, "SUMFinalTax").toLongLong()));
+    showColumn(totals,
+               {txtSourceTedadKarkonan, txtSourceSumNaghdi, txtSourceMoaf, txtSourceSumTax});
 }
 
 void frmTransferData::ShowTargetSummary(const MonthTotals &totals)
 {
-    txtTargetTedadKarkonan->setText(totalsText(totals, "KarkonanNo"));
-    txtTargetSumNaghdi->setText(
-        FormatThousands(totalsText(totals, "SUMNGPTotalDaramadeMashmol").toLongLong()));
-    txtTargetMoaf->setText(
-        FormatThousands(totalsText(totals, "SUMFinalDaramadeMashmol").toLongLong()));
-    txtTargetSumTax->setText(QString::number(totalsText(totals, "SUMFinalTax").toLongLong()));
+    showColumn(totals,
+               {txtTargetTedadKarkonan, txtTargetSumNaghdi, txtTargetMoaf, txtTargetSumTax});
 }
 
 void frmTransferData::cmdDisplayInformation_Click()

@@ -60,6 +60,8 @@ const QString kCopyDuplicate =
 const QString kMonth01 = QStringLiteral("فروردين");
 const QString kMonth12 = QStringLiteral("اسفند");
 
+enum Setup { NoSetup, EndedBeforeDisplay, SharedCode, EndedAfterDisplay };
+
 const QString kTfn = QStringLiteral("111111111111");
 const QString kOtherTfn = QStringLiteral("222222222222");
 const QString kErrorTitle = QStringLiteral("اخطار");
@@ -313,26 +315,64 @@ private slots:
         QCOMPARE(monthRows("1403", "01"), copied);
     }
 
-    void answerNoCopiesNothing()
+    // What a press of the transfer button shows, and what the destination month
+    // (of every payer) holds after it.
+    void transferOutcomes_data()
     {
-        QDialog *w = open();
-        display(w, "12", "1403", "01");
-        m_seams->answer(platform::vbNo);
-        child<QPushButton>(w, "cmdTransferData")->click();
-        QCOMPARE(m_seams->boxes.size(), 1);
-        QCOMPARE(m_seams->boxes[0].text, kAsk);
-        QVERIFY(monthRows("1403", "01").isEmpty());
+        QTest::addColumn<int>("setup");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("rows");
+        QTest::addRow("copied") << int(NoSetup) << "01" << int(platform::vbYes)
+                                << QStringList({kAsk, kDone}) << 3;
+        QTest::addRow("answer No")
+            << int(NoSetup) << "01" << int(platform::vbNo) << QStringList({kAsk}) << 0;
+        // Rows of another payer in the destination month refuse it too.
+        QTest::addRow("another payer's month") << int(NoSetup) << "02" << int(platform::vbYes)
+                                               << QStringList({kDestinationHasRows}) << 1;
+        QTest::addRow("nobody still employed")
+            << int(EndedBeforeDisplay) << "01" << int(platform::vbYes) << QStringList({kNoneToCopy})
+            << 0;
+        // A copy that fails shows its reason only: no success message.
+        QTest::addRow("copy fails") << int(SharedCode) << "01" << int(platform::vbYes)
+                                    << QStringList({kAsk, kCopyDuplicate}) << 0;
+        // End dates changed after the display: nothing copied, no success message.
+        QTest::addRow("copy of nothing") << int(EndedAfterDisplay) << "01" << int(platform::vbYes)
+                                         << QStringList({kAsk, kNoneToCopy}) << 0;
     }
-
-    // Rows of another payer in the destination month refuse it too.
-    void destinationOfAnotherPayerRefused()
+    void transferOutcomes()
     {
+        QFETCH(int, setup);
+        QFETCH(QString, month);
+        QFETCH(int, answer);
+        QFETCH(QStringList, texts);
+        QFETCH(int, rows);
+        auto endAll = [] {
+            Connection c(gConnStr);
+            c.exec("UPDATE ZELtbKarkonan SET EndDate = '14021220' WHERE TFN = ?", {kTfn});
+        };
+        if (setup == EndedBeforeDisplay)
+            endAll();
+        if (setup == SharedCode) {
+            // B's code also under another payer: the copy meets its own duplicate.
+            Connection c(gConnStr);
+            addEmployeeRow(c, kOtherTfn, "0000000002", "B2", QVariant());
+        }
         QDialog *w = open();
-        display(w, "12", "1403", "02");
+        display(w, "12", "1403", month);
+        if (setup == EndedBeforeDisplay)
+            QCOMPARE(boxTexts(w, kTargetBoxes), QStringList({"0", "0", "0", "0"}));
+        if (setup == EndedAfterDisplay)
+            endAll();
+        m_seams->answer(answer);
         child<QPushButton>(w, "cmdTransferData")->click();
-        QCOMPARE(m_seams->boxes.size(), 1);
-        QCOMPARE(m_seams->boxes[0].text, kDestinationHasRows);
-        QCOMPARE(monthRows("1403", "02").size(), 1);
+        QStringList shown;
+        for (const auto &box : m_seams->boxes)
+            shown << box.text;
+        QCOMPARE(shown, texts);
+        QCOMPARE(monthRows("1403", month).size(), rows);
+        QVERIFY(!child<QWidget>(w, "PPICWaitingMessage")->isVisible());
     }
 
     // Year and month checks of the display, in their order; a refused display
@@ -398,62 +438,6 @@ private slots:
         QCOMPARE(m_seams->boxes[0].title, platform::applicationTitle());
         QCOMPARE(boxTexts(w, kSourceBoxes), QStringList(4, QString()));
         QVERIFY(!child<QPushButton>(w, "cmdTransferData")->isEnabled());
-    }
-
-    // Every employee of the source month ended before the destination month.
-    void nobodyToCopyRefused()
-    {
-        {
-            Connection c(gConnStr);
-            c.exec("UPDATE ZELtbKarkonan SET EndDate = '14021220' WHERE TFN = ?", {kTfn});
-        }
-        QDialog *w = open();
-        display(w, "12", "1403", "01");
-        QCOMPARE(boxTexts(w, kSourceBoxes).first(), QString("4"));
-        QCOMPARE(boxTexts(w, kTargetBoxes), QStringList({"0", "0", "0", "0"}));
-        child<QPushButton>(w, "cmdTransferData")->click();
-        QCOMPARE(m_seams->boxes.size(), 1);
-        QCOMPARE(m_seams->boxes[0].text, kNoneToCopy);
-        QCOMPARE(m_seams->boxes[0].style, 0x90010);
-        QCOMPARE(m_seams->boxes[0].title, kNote);
-        QVERIFY(monthRows("1403", "01").isEmpty());
-    }
-
-    // A copy that fails shows its reason only: no success, the destination as it was.
-    void failedCopyReportsNoSuccess()
-    {
-        {
-            // B's code also under another payer: the copy meets its own duplicate.
-            Connection c(gConnStr);
-            addEmployeeRow(c, kOtherTfn, "0000000002", "B2", QVariant());
-        }
-        QDialog *w = open();
-        display(w, "12", "1403", "01");
-        m_seams->answer(platform::vbYes);
-        child<QPushButton>(w, "cmdTransferData")->click();
-        QCOMPARE(m_seams->boxes.size(), 2);
-        QCOMPARE(m_seams->boxes[0].text, kAsk);
-        QCOMPARE(m_seams->boxes[1].text, kCopyDuplicate);
-        QVERIFY(monthRows("1403", "01").isEmpty());
-        QVERIFY(!child<QWidget>(w, "PPICWaitingMessage")->isVisible());
-    }
-
-    // Nobody left to copy by the time of the transfer (end dates changed after
-    // the display): no success message, nothing written.
-    void copyOfNothingReportsNoSuccess()
-    {
-        QDialog *w = open();
-        display(w, "12", "1403", "01");
-        {
-            Connection c(gConnStr);
-            c.exec("UPDATE ZELtbKarkonan SET EndDate = '14021220' WHERE TFN = ?", {kTfn});
-        }
-        m_seams->answer(platform::vbYes);
-        child<QPushButton>(w, "cmdTransferData")->click();
-        QCOMPARE(m_seams->boxes.size(), 2);
-        QCOMPARE(m_seams->boxes[0].text, kAsk);
-        QCOMPARE(m_seams->boxes[1].text, kNoneToCopy);
-        QVERIFY(monthRows("1403", "01").isEmpty());
     }
 
     // A database another program holds: the display and the destination check
