@@ -5,6 +5,7 @@
 // employee delete check <= 1 ms, the month totals <= 1.2 x the same statement
 // in the sqlite3 shell (counter vs_shell), the salary grid of a month <= 300 ms.
 
+#include "CodingHelpers.h"
 #include "Db.h"
 #include "EmployeeRecord.h"
 #include "EmployeeWindows.h"
@@ -12,12 +13,16 @@
 #include "MonthSalaries.h"
 #include "SalaryBrowse.h"
 #include "State.h"
+#include "TransferTexts.h"
+#include "Ui.h"
 #include "Windows.h"
 #include "frmKarkonan.h"
 #include "frmSrcKarkonan.h"
+#include "frmTransferData.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
@@ -389,6 +394,53 @@ void BM_CopyMonthSalaries(benchmark::State &state)
     }
 }
 BENCHMARK(BM_CopyMonthSalaries)->Unit(benchmark::kMillisecond);
+
+// The month transfer window copying a month of 10,000 rows to an empty month
+// (1403/01 to 1402/12: every employee is still employed there): the display of
+// the two columns, the destination check and the copy, the question answered
+// Yes. Target <= 1 s.
+void BM_MonthTransfer(benchmark::State &state)
+{
+    salaries::frmTransferData w;
+    w.show();
+    QCoreApplication::processEvents(); // the activation lists the years
+    SetBoundValue(w.findChild<QComboBox *>(QStringLiteral("dcbSourceYear")), kYear);
+    SetBoundValue(w.findChild<QComboBox *>(QStringLiteral("dcbSourceMonth")), QStringLiteral("01"));
+    w.findChild<QLineEdit *>(QStringLiteral("txtDestinationYear"))->setText(QStringLiteral("1402"));
+    QString last;
+    platform::setMsgBoxHook([&last](const platform::MsgBoxCall &call) {
+        last = call.text;
+        return int(platform::vbYes);
+    });
+    int copied = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            Connection c(gConnStr);
+            c.exec("DELETE FROM ZELtbHogog WHERE TaxYear = '1402' AND TaxMonth = '12'");
+        }
+        // The choice of the month empties the columns, as the user's would.
+        auto *month = w.findChild<QComboBox *>(QStringLiteral("dcbDestinationMonth"));
+        month->setCurrentIndex(-1);
+        SetBoundValue(month, QStringLiteral("12"));
+        last.clear();
+        state.ResumeTiming();
+        w.cmdDisplayInformation_Click();
+        w.cmdTransferData_Click();
+        state.PauseTiming();
+        Connection c(gConnStr);
+        copied = c.scalar("SELECT count(*) FROM ZELtbHogog WHERE TaxYear = '1402' AND "
+                          "TaxMonth = '12'")
+                     .toInt();
+        if (copied != kEmployees || last != salaries::kTransferMsgDone)
+            state.SkipWithError("transfer failed");
+        state.ResumeTiming();
+    }
+    platform::setMsgBoxHook(nullptr);
+    state.counters["rows"] = copied;
+    w.cmdExit_Click();
+}
+BENCHMARK(BM_MonthTransfer)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "SalaryWindows.h"
 
 #include "Windows.h"
+#include "frmTransferData.h"
 
 using namespace core;
 
@@ -9,6 +10,7 @@ namespace salaries {
 void registerSalaryWindows()
 {
     // One registerWindow(...) line per window of this folder.
+    registerWindow("frmTransferData", [] { return new frmTransferData; });
 }
 
 } // namespace salaries

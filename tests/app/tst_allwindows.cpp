@@ -267,6 +267,22 @@ const Expected kExpected[] = {
         {"frmMakeShobe", "cmdUpgrades", "شروع عمليات"},
         {"frmMakeShobe", "cmdExit", "خروج"},
         {"frmMakeShobe", "lblWaitingMessage", "در حال انجام عمليات ايجاد شعبه . لطفا تا پايان عمليات منتظر بمانيد ..."},
+        {"frmTransferData", "", "فرم انتقال اطلاعات ليست حقوق از يک سال به سال ديگر"},
+        {"frmTransferData", "lblForm", "فرم انتقال اطلاعات ليست حقوق از يک سال به سال ديگر"},
+        {"frmTransferData", "lblSourceYear", "سال مبدا :"},
+        {"frmTransferData", "lblSourceMonth", "ماه مبدا :"},
+        {"frmTransferData", "lblDestinationYear", "سال مقصد :"},
+        {"frmTransferData", "lblDestinationMonth", "ماه مقصد :"},
+        {"frmTransferData", "lblSourceColumn", "وضعيت اطلاعات در مبدا"},
+        {"frmTransferData", "lblTargetColumn", "قابل انتقال به مقصد"},
+        {"frmTransferData", "lblRowTedadKarkonan", "تعداد کارکنان :"},
+        {"frmTransferData", "lblRowSumNaghdi", "جمع کل حقوق و مزاياي نقدي،غير نقدي و عيدي و پاداش :"},
+        {"frmTransferData", "lblRowMoaf", "جمع کل درآمد مشمول ماليات :"},
+        {"frmTransferData", "lblRowSumTax", "جمع کل ماليات :"},
+        {"frmTransferData", "cmdDisplayInformation", "نمايش اطلاعات قابل انتقال از سال و ماه مبدا به مقصد"},
+        {"frmTransferData", "cmdTransferData", "شروع عمليات انتقال ليست حقوق از سال و ماه مبدا به مقصد"},
+        {"frmTransferData", "cmdExit", "خروج"},
+        {"frmTransferData", "lblWaitingMessage", "در حال انتقال اطلاعات ليست حقوق از مبداء به مقصد لطفا تا پايان عمليات منتظر بمانيد ..."},
         {"frmKarkonan", "", "مشخصات دريافت کنندگان حقوق"},
         {"frmKarkonan", "Label3", "مشخصات دريافت کنندگان حقوق"},
         {"frmKarkonan", "lblLTabeyat", "تابعيت حقوق بگير :"},
@@ -509,6 +525,9 @@ class tst_allwindows : public QObject
             for (const char *item : {"mnusubMakeShobe", "mnuAbout"})
                 if (QAction *a = w->findChild<QAction *>(QLatin1String(item)))
                     a->trigger();
+            // The month transfer, from its menu item.
+            if (QAction *a = w->findChild<QAction *>(QStringLiteral("mnusubfrmTransferData")))
+                a->trigger();
         } else if (name == QLatin1String("frmKarfarma")) {
             choose(w, "dcbMMoadiType", "1");
             take(w, name + "[natural]");
