@@ -2,6 +2,7 @@
 #include "PayerWindows.h"
 #include "SalaryWindows.h"
 #include "Startup.h"
+#include "SummaryWindows.h"
 
 #include <QApplication>
 
@@ -11,5 +12,6 @@ int main(int argc, char **argv)
     payer::registerPayerWindows();
     employees::registerEmployeeWindows();
     salaries::registerSalaryWindows();
+    summary::registerSummaryWindows();
     return core::runVelmar(app);
 }

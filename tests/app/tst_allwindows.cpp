@@ -10,6 +10,7 @@
 #include "SalaryWindows.h"
 #include "Startup.h"
 #include "State.h"
+#include "SummaryWindows.h"
 #include "TestSupport.h"
 #include "Windows.h"
 
@@ -570,6 +571,7 @@ private slots:
         payer::registerPayerWindows();
         employees::registerEmployeeWindows();
         salaries::registerSalaryWindows();
+        summary::registerSummaryWindows();
         core::runVelmar(*qApp);
     }
 
