@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QSqlRecord>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace core;
@@ -37,6 +38,10 @@ namespace {
 
 const QString kFramKey = QStringLiteral("framKey");
 const QString kFramData = QStringLiteral("framData");
+
+// The automatic search waits for this pause in the typing, so a name typed
+// quickly is searched once.
+constexpr int kSearchPauseMs = 150;
 
 // Bound value's number, as Val reads a code ("" and text give 0).
 int codeNumber(const QString &code)
@@ -114,6 +119,15 @@ frmKarkonan::frmKarkonan(QWidget *parent) : QDialog(parent)
     // A long description can be read whole in the tooltip.
     for (QComboBox *c : {dcbRasteh, dcbShakhsMoafCode})
         connect(c, &QComboBox::currentIndexChanged, this, [c] { c->setToolTip(c->currentText()); });
+    m_searchTimer = new QTimer(this);
+    m_searchTimer->setSingleShot(true);
+    m_searchTimer->setInterval(kSearchPauseMs);
+    connect(m_searchTimer, &QTimer::timeout, this, &frmKarkonan::AutoSearchByName);
+    // A search still waiting is dropped once the box is cleared (the grid reloads).
+    connect(chkAutoSearch, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on)
+            m_searchTimer->stop();
+    });
     connect(txtName, &QLineEdit::textChanged, this, &frmKarkonan::nameBox_Change);
     connect(txtFamily, &QLineEdit::textChanged, this, &frmKarkonan::nameBox_Change);
     for (QLineEdit *box :
@@ -365,6 +379,12 @@ void frmKarkonan::closeEvent(QCloseEvent *event)
 // Esc is the window's own ladder; the dialog never closes by itself.
 void frmKarkonan::reject() {}
 
+void frmKarkonan::done(int result)
+{
+    m_searchTimer->stop();
+    QDialog::done(result);
+}
+
 void frmKarkonan::focusControl(const QString &name)
 {
     if (QWidget *w = findControl(this, name))
@@ -412,9 +432,10 @@ void frmKarkonan::Form_Load()
 
 void frmKarkonan::LoadEmployeeGrid()
 {
+    m_searchTimer->stop();
     try {
-        mPanel->setRows(employees::EmployeeGridColumns(),
-                        employees::LoadEmployeeRows(mPanel->mode() == GridSearchPanel::Normal));
+        m_loadedRows = employees::LoadEmployeeRows(mPanel->mode() == GridSearchPanel::Normal);
+        showRows(employees::EmployeeGridColumns(), m_loadedRows, false);
     } catch (const platform::Exception &e) {
         UnknownErrorMessage(e.error());
     }
@@ -422,19 +443,43 @@ void frmKarkonan::LoadEmployeeGrid()
 
 void frmKarkonan::AutoSearchByName()
 {
+    m_searchTimer->stop();
     try {
-        mPanel->setRows(
-            employees::EmployeeGridColumns(),
-            employees::SearchEmployeesByName(txtName->text(), txtFamily->text(),
-                                             mPanel->mode() == GridSearchPanel::Normal));
+        // The statement picks the employees; their rows are those the grid loaded.
+        showRows(employees::EmployeeGridColumns(),
+                 employees::SearchLoadedEmployeesByName(m_loadedRows, txtName->text(),
+                                                        txtFamily->text(),
+                                                        mPanel->mode() == GridSearchPanel::Normal),
+                 true);
     } catch (const platform::Exception &e) {
         UnknownErrorMessage(e.error());
     }
 }
 
+void frmKarkonan::showRows(const QList<GridColumn> &columns, const QList<QSqlRecord> &rows,
+                           bool keepWidths)
+{
+    QList<GridColumn> shown = columns;
+    // While the grid follows the typing its columns keep their widths, also
+    // widths the user dragged; a load sets them afresh.
+    if (keepWidths) {
+        if (QTableView *grid = mPanel->grid())
+            for (int i = 0; i < shown.size(); ++i)
+                if (shown[i].width > 0)
+                    shown[i].width = grid->columnWidth(i);
+    }
+    mPanel->setRows(shown, rows);
+}
+
 void frmKarkonan::nameBox_Change()
 {
     if (chkAutoSearch->isChecked())
+        m_searchTimer->start();
+}
+
+void frmKarkonan::flushPendingSearch()
+{
+    if (m_searchTimer->isActive())
         AutoSearchByName();
 }
 
