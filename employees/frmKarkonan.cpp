@@ -133,10 +133,6 @@ frmKarkonan::frmKarkonan(QWidget *parent) : QDialog(parent)
     for (QLineEdit *box :
          {txtName, txtFamily, txtFatherName, txtPostCode, txtSabege, txtHomeAddress})
         installSelectAllOnFocus(box);
-    mBeginDate = new DateEntryBoxes(txtBeginDate_Year, txtBeginDate_Month, txtBeginDate_Day,
-                                    &mSkipSelectAll, this);
-    mEndDate = new DateEntryBoxes(txtEndDate_Year, txtEndDate_Month, txtEndDate_Day,
-                                  &mSkipSelectAll, this);
 }
 
 frmKarkonan::~frmKarkonan() = default;
@@ -237,37 +233,20 @@ void frmKarkonan::buildControls()
     for (const auto &[combo, tag] : comboTags)
         setControlTag(combo, QLatin1String(tag));
 
-    // A date: year, month and day boxes side by side in their picture box.
-    auto dateBoxes = [this](const char *pic, const QString &field, QLineEdit *&year,
-                            QLineEdit *&month, QLineEdit *&day) {
-        auto *p = makeFrame(framData, QLatin1String(pic));
-        p->setFrameShape(QFrame::NoFrame);
-        // Digits read left to right: year / month / day.
-        p->setLayoutDirection(Qt::LeftToRight);
-        auto *l = new QHBoxLayout(p);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(2);
-        year = makeBox(p, field + QStringLiteral("_Year"), 4, QStringLiteral("+DigitOnly"));
-        month = makeBox(p, field + QStringLiteral("_Month"), 2);
-        day = makeBox(p, field + QStringLiteral("_Day"), 2);
-        for (QLineEdit *b : {year, month, day}) {
-            b->setAlignment(Qt::AlignCenter);
-            b->setLayoutDirection(Qt::LeftToRight);
-        }
-        year->setFixedWidth(52);
-        month->setFixedWidth(32);
-        day->setFixedWidth(32);
-        l->addWidget(year);
-        l->addWidget(makeLabel(p, QStringLiteral("LblDate"), QStringLiteral("/ ")));
-        l->addWidget(month);
-        l->addWidget(makeLabel(p, QStringLiteral("LblDate"), QStringLiteral("/")));
-        l->addWidget(day);
-        return p;
-    };
-    picBeginDate = dateBoxes("picBeginDate", QStringLiteral("txtBeginDate"), txtBeginDate_Year,
-                             txtBeginDate_Month, txtBeginDate_Day);
-    picEndDate = dateBoxes("picEndDate", QStringLiteral("txtEndDate"), txtEndDate_Year,
-                           txtEndDate_Month, txtEndDate_Day);
+    // The two dates: year, month and day boxes side by side in their picture box.
+    const QString yearTag = QStringLiteral("+DigitOnly");
+    mBeginDate = DateEntryBoxes::create(framData, QStringLiteral("picBeginDate"),
+                                        QStringLiteral("txtBeginDate"), &mSkipSelectAll, yearTag);
+    mEndDate = DateEntryBoxes::create(framData, QStringLiteral("picEndDate"),
+                                      QStringLiteral("txtEndDate"), &mSkipSelectAll, yearTag);
+    picBeginDate = mBeginDate->pictureBox();
+    txtBeginDate_Year = mBeginDate->yearBox();
+    txtBeginDate_Month = mBeginDate->monthBox();
+    txtBeginDate_Day = mBeginDate->dayBox();
+    picEndDate = mEndDate->pictureBox();
+    txtEndDate_Year = mEndDate->yearBox();
+    txtEndDate_Month = mEndDate->monthBox();
+    txtEndDate_Day = mEndDate->dayBox();
 
     auto *lblName = makeLabel(framData, QStringLiteral("Label1"), kLblName);
     auto *lblFamily = makeLabel(framData, QStringLiteral("Label2"), kLblFamily);

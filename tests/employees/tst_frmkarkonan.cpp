@@ -647,6 +647,34 @@ private slots:
         QCOMPARE(c->toolTip(), c->currentText());
     }
 
+    // Each date reads year / month / day from left to right in its picture box,
+    // and a completed five-character year shows whole.
+    void dateBoxesSideBySide_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addRow("begin") << "txtBeginDate";
+        QTest::addRow("end") << "txtEndDate";
+    }
+    void dateBoxesSideBySide()
+    {
+        QFETCH(QString, field);
+        const ProgramFont font;
+        frmKarkonan *w = open();
+        enterKey(w, kCode);
+        auto *year = child<QLineEdit>(w, qPrintable(field + "_Year"));
+        auto *month = child<QLineEdit>(w, qPrintable(field + "_Month"));
+        auto *day = child<QLineEdit>(w, qPrintable(field + "_Day"));
+        QVERIFY(year->x() < month->x() && month->x() < day->x());
+        const QList<QLabel *> labels = year->parentWidget()->findChildren<QLabel *>("LblDate");
+        QCOMPARE(labels.size(), 2);
+        for (QLabel *label : labels)
+            QVERIFY(year->x() < label->x() && label->x() < day->x());
+        year->setText(QStringLiteral("13123"));
+        QVERIFY(year->fontMetrics().horizontalAdvance(year->text()) < year->width() - 4);
+        month->setText(QStringLiteral("12"));
+        QVERIFY(month->fontMetrics().horizontalAdvance(month->text()) < month->width() - 4);
+    }
+
     // Six boxes select their whole text when they gain the focus.
     void boxesSelectAllOnFocus_data()
     {
