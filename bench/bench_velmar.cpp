@@ -1,7 +1,8 @@
 // Month-sized database timings: a payer with 10,000 employees and twelve months
 // of salary rows, in a copy of the supplied database in a temporary folder.
 // The windows are shown offscreen. Targets: employee window open <= 100 ms,
-// employee search window open <= 150 ms, a letter typed there <= 30 ms, the
+// employee search window open <= 150 ms, a letter typed there or in the
+// employee window's name boxes <= 30 ms, the
 // employee delete check <= 1 ms, the month totals <= 1.2 x the same statement
 // in the sqlite3 shell (counter vs_shell), the salary grid of a month <= 300 ms.
 
@@ -82,6 +83,9 @@ const QStringList kNames = {"علي",  "محمد", "حسين", "رضا",  "مه�
 const QStringList kFamilies = {"احمدي", "محمدي", "حسيني", "رضايي", "کريمي", "موسوي",
                                "جعفري", "صادقي", "رحيمي", "نوري",  "قاسمي", "اکبري",
                                "کاظمي", "شريفي", "طاهري", "باقري", "نجفي",  "يزداني"};
+
+// A national code of no employee, as the employee window meets a new one.
+const QString kNewEmployee = QStringLiteral("0077777778");
 
 // An employee with no salary row, as the delete check meets one about to be deleted.
 const QString kNoSalary = QStringLiteral("0999999999");
@@ -345,29 +349,26 @@ void BM_SearchWindowOpen(benchmark::State &state)
 }
 BENCHMARK(BM_SearchWindowOpen)->Unit(benchmark::kMillisecond);
 
-// A letter typed in the search window's family box: the key, the search that
-// runs after the pause, the repaint. Arg 0: the first letter (most employees
-// match); arg 1: a letter that narrows a typed family name.
-void BM_SearchLetter(benchmark::State &state)
+// Times a letter typed into `box` after `prefix`: the key, the search that runs
+// after the pause, the repaint; the letter is taken away again untimed. The
+// counter `rows` is what the grid then lists.
+template <class Window>
+void timeLetter(benchmark::State &state, Window *w, QLineEdit *box, const QString &prefix,
+                QChar letter)
 {
-    auto *w = qobject_cast<frmSrcKarkonan *>(windowInstance(QStringLiteral("frmSrcKarkonan")));
-    w->show();
-    QCoreApplication::processEvents();
-    auto *box = w->findChild<QLineEdit *>(QStringLiteral("txtFamily"));
     box->setFocus();
-    const QString prefix = state.range(0) == 0 ? QString() : kFamilies.at(4).left(3);
-    const QChar letter = state.range(0) == 0 ? QChar(0x0627) : kFamilies.at(4).at(3);
+    // A box that selects its text when it gets the focus does so first.
+    QCoreApplication::processEvents();
     box->setText(prefix);
     w->flushPendingSearch();
+    auto *grid = w->template findChild<QAbstractItemView *>(QStringLiteral("dbgLetter_Topic"));
     qint64 rows = 0;
     for (auto _ : state) {
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(letter), Qt::NoModifier);
         w->flushPendingSearch();
         QCoreApplication::processEvents();
         state.PauseTiming();
-        rows = w->findChild<QAbstractItemView *>(QStringLiteral("dbgLetter_Topic"))
-                   ->model()
-                   ->rowCount();
+        rows = grid->model()->rowCount();
         QTest::keyClick(box, Qt::Key_Backspace);
         w->flushPendingSearch();
         QCoreApplication::processEvents();
@@ -376,7 +377,45 @@ void BM_SearchLetter(benchmark::State &state)
     state.counters["rows"] = double(rows);
     w->cmdExit_Click();
 }
+
+// A letter typed in the search window's family box. Arg 0: the first letter
+// (most employees match); arg 1: a letter that narrows a typed family name.
+void BM_SearchLetter(benchmark::State &state)
+{
+    auto *w = qobject_cast<frmSrcKarkonan *>(windowInstance(QStringLiteral("frmSrcKarkonan")));
+    w->show();
+    QCoreApplication::processEvents();
+    const bool narrowing = state.range(0) != 0;
+    timeLetter(state, w, w->findChild<QLineEdit *>(QStringLiteral("txtFamily")),
+               narrowing ? kFamilies.at(4).left(3) : QString(),
+               narrowing ? kFamilies.at(4).at(3) : QChar(0x0627));
+}
 BENCHMARK(BM_SearchLetter)->ArgName("narrowing")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A letter typed in the employee window's first-name box, in the data stage of
+// a new employee with the automatic search ticked. Arg 0: a first letter that
+// five names in fourteen hold; arg 1: a letter that narrows a typed name to one.
+void BM_EmployeeWindowLetter(benchmark::State &state)
+{
+    auto *w = qobject_cast<frmKarkonan *>(windowInstance(QStringLiteral("frmKarkonan")));
+    w->show();
+    QCoreApplication::processEvents();
+    w->findChild<QLineEdit *>(QStringLiteral("txtMelliCode"))->setText(kNewEmployee);
+    w->cmdKeyOk_Click();
+    auto *box = w->findChild<QLineEdit *>(QStringLiteral("txtName"));
+    if (!box->isEnabled()) {
+        state.SkipWithError("the data stage did not open");
+        return;
+    }
+    const bool narrowing = state.range(0) != 0;
+    timeLetter(state, w, box, narrowing ? kNames.at(7).left(2) : QString(),
+               narrowing ? kNames.at(7).at(2) : QChar(0x064A));
+}
+BENCHMARK(BM_EmployeeWindowLetter)
+    ->ArgName("narrowing")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CopyMonthSalaries(benchmark::State &state)
 {

@@ -4,6 +4,8 @@
 #include "FormHelpers.h"
 #include "State.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 using namespace core;
@@ -14,6 +16,34 @@ namespace {
 
 const QString kOrder = QStringLiteral(
     " ORDER BY ZELtbKarkonan.Family COLLATE PERSIAN,ZELtbKarkonan.Name COLLATE PERSIAN");
+
+// The automatic search's condition (with its parameters) and order.
+QString nameConditionAndOrder(const QString &name, const QString &family, bool normalOrder,
+                              QVariantList &params)
+{
+    QStringList conditions;
+    // LIKE's own wildcards in a typed name are matched as themselves.
+    auto add = [&](const char *column, const QString &text) {
+        const QString t = TrimBlanks(text);
+        if (t.isEmpty())
+            return;
+        QString escaped = t;
+        escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+            .replace(QLatin1Char('%'), QLatin1String("\\%"))
+            .replace(QLatin1Char('_'), QLatin1String("\\_"));
+        conditions
+            << QStringLiteral("ZELtbKarkonan.%1 LIKE ? ESCAPE '\\'").arg(QLatin1String(column));
+        params << QStringLiteral("%") + escaped + QStringLiteral("%");
+    };
+    add("Name", name);
+    add("Family", family);
+    QString sql;
+    if (!conditions.isEmpty())
+        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    if (!normalOrder)
+        sql += kOrder;
+    return sql;
+}
 
 } // namespace
 
@@ -45,38 +75,65 @@ QString EmployeeGridQuery()
         "ZELtbCoding_8.SCode and (ZELtbCoding_8.MCode)='16'");
 }
 
+QString KeyedEmployeeGridQuery()
+{
+    const QString select = QStringLiteral("SELECT ");
+    return select + QStringLiteral("ZELtbKarkonan.rowid AS ") + kEmployeeRowKey +
+           QStringLiteral(", ") + EmployeeGridQuery().mid(select.size());
+}
+
+std::optional<platform::Rows> RowsByKey(const platform::Rows &loaded, const platform::Rows &keys)
+{
+    QHash<qint64, qsizetype> byKey;
+    byKey.reserve(loaded.size());
+    for (qsizetype i = 0; i < loaded.size(); ++i) {
+        const QVariant key = loaded.at(i).value(kEmployeeRowKey);
+        if (!key.isNull())
+            byKey.insert(key.toLongLong(), i);
+    }
+    platform::Rows rows;
+    rows.reserve(keys.size());
+    for (const QSqlRecord &r : keys) {
+        const auto at = byKey.constFind(r.value(0).toLongLong());
+        if (at == byKey.cend())
+            return std::nullopt;
+        rows.append(loaded.at(*at));
+    }
+    return rows;
+}
+
 platform::Rows LoadEmployeeRows(bool normalOrder)
 {
     platform::Connection c(gConnStr);
-    return c.select(EmployeeGridQuery() + (normalOrder ? QString() : kOrder));
+    return c.select(KeyedEmployeeGridQuery() + (normalOrder ? QString() : kOrder));
 }
 
 platform::Rows SearchEmployeesByName(const QString &name, const QString &family, bool normalOrder)
 {
-    QStringList conditions;
     QVariantList params;
-    // LIKE's own wildcards in a typed name are matched as themselves.
-    auto add = [&](const char *column, const QString &text) {
-        const QString t = TrimBlanks(text);
-        if (t.isEmpty())
-            return;
-        QString escaped = t;
-        escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
-            .replace(QLatin1Char('%'), QLatin1String("\\%"))
-            .replace(QLatin1Char('_'), QLatin1String("\\_"));
-        conditions
-            << QStringLiteral("ZELtbKarkonan.%1 LIKE ? ESCAPE '\\'").arg(QLatin1String(column));
-        params << QStringLiteral("%") + escaped + QStringLiteral("%");
-    };
-    add("Name", name);
-    add("Family", family);
-    QString sql = EmployeeGridQuery();
-    if (!conditions.isEmpty())
-        sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    if (!normalOrder)
-        sql += kOrder;
+    const QString tail = nameConditionAndOrder(name, family, normalOrder, params);
     platform::Connection c(gConnStr);
-    return c.select(sql, params);
+    return c.select(KeyedEmployeeGridQuery() + tail, params);
+}
+
+platform::Rows SearchLoadedEmployeesByName(const platform::Rows &loaded, const QString &name,
+                                           const QString &family, bool normalOrder)
+{
+    QVariantList params;
+    QString tail = nameConditionAndOrder(name, family, normalOrder, params);
+    // The joined query reads the employee table in its own (row key) order;
+    // alone, the table could be read through its national code index instead.
+    if (normalOrder)
+        tail += QStringLiteral(" ORDER BY ZELtbKarkonan.rowid");
+    platform::Rows keys;
+    {
+        platform::Connection c(gConnStr);
+        keys = c.select(QStringLiteral("SELECT ZELtbKarkonan.rowid FROM ZELtbKarkonan") + tail,
+                        params);
+    }
+    if (std::optional<platform::Rows> rows = RowsByKey(loaded, keys))
+        return *rows;
+    return SearchEmployeesByName(name, family, normalOrder);
 }
 
 QString FormatGridDate(const QVariant &value)

@@ -4,7 +4,6 @@
 #include "FormHelpers.h"
 #include "State.h"
 
-#include <QHash>
 #include <QStringList>
 
 using namespace core;
@@ -73,20 +72,12 @@ QVariantList parameters(const Criteria &criteria)
     return params;
 }
 
-// The loaded rows carry the employee row's own key, which the grid does not show.
-const QString kRowKey = QStringLiteral("KarkonanRowKey");
-
 } // namespace
 
 platform::Rows LoadEmployees()
 {
-    // The grid's query with the row key put first in its column list.
-    const QString query = employees::EmployeeGridQuery();
-    const QString select = QStringLiteral("SELECT ");
     platform::Connection c(gConnStr);
-    return c.select(select + QStringLiteral("ZELtbKarkonan.rowid AS ") + kRowKey +
-                    QStringLiteral(", ") + query.mid(select.size()) +
-                    QStringLiteral(" ORDER BY MelliCode "));
+    return c.select(employees::KeyedEmployeeGridQuery() + QStringLiteral(" ORDER BY MelliCode "));
 }
 
 platform::Rows SearchEmployees(const Criteria &criteria)
@@ -97,28 +88,15 @@ platform::Rows SearchEmployees(const Criteria &criteria)
 
 platform::Rows SearchLoadedEmployees(const platform::Rows &loaded, const Criteria &criteria)
 {
-    QHash<qint64, qsizetype> byKey;
-    byKey.reserve(loaded.size());
-    for (qsizetype i = 0; i < loaded.size(); ++i) {
-        const QVariant key = loaded.at(i).value(kRowKey);
-        if (!key.isNull())
-            byKey.insert(key.toLongLong(), i);
-    }
     platform::Rows picked;
     {
         platform::Connection c(gConnStr);
         picked = c.select(QStringLiteral("SELECT rowid FROM ZELtbKarkonan") + conditionAndOrder(),
                           parameters(criteria));
     }
-    platform::Rows rows;
-    rows.reserve(picked.size());
-    for (const QSqlRecord &r : std::as_const(picked)) {
-        const auto at = byKey.constFind(r.value(0).toLongLong());
-        if (at == byKey.cend())
-            return SearchEmployees(criteria);
-        rows.append(loaded.at(*at));
-    }
-    return rows;
+    if (std::optional<platform::Rows> rows = employees::RowsByKey(loaded, picked))
+        return *rows;
+    return SearchEmployees(criteria);
 }
 
 } // namespace employee_search

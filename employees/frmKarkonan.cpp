@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QSqlRecord>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace core;
@@ -37,6 +38,10 @@ namespace {
 
 const QString kFramKey = QStringLiteral("framKey");
 const QString kFramData = QStringLiteral("framData");
+
+// The automatic search waits for this pause in the typing, so a name typed
+// quickly is searched once.
+constexpr int kSearchPauseMs = 150;
 
 // Bound value's number, as Val reads a code ("" and text give 0).
 int codeNumber(const QString &code)
@@ -114,15 +119,20 @@ frmKarkonan::frmKarkonan(QWidget *parent) : QDialog(parent)
     // A long description can be read whole in the tooltip.
     for (QComboBox *c : {dcbRasteh, dcbShakhsMoafCode})
         connect(c, &QComboBox::currentIndexChanged, this, [c] { c->setToolTip(c->currentText()); });
+    m_searchTimer = new QTimer(this);
+    m_searchTimer->setSingleShot(true);
+    m_searchTimer->setInterval(kSearchPauseMs);
+    connect(m_searchTimer, &QTimer::timeout, this, &frmKarkonan::AutoSearchByName);
+    // A search still waiting is dropped once the box is cleared (the grid reloads).
+    connect(chkAutoSearch, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on)
+            m_searchTimer->stop();
+    });
     connect(txtName, &QLineEdit::textChanged, this, &frmKarkonan::nameBox_Change);
     connect(txtFamily, &QLineEdit::textChanged, this, &frmKarkonan::nameBox_Change);
     for (QLineEdit *box :
          {txtName, txtFamily, txtFatherName, txtPostCode, txtSabege, txtHomeAddress})
         installSelectAllOnFocus(box);
-    mBeginDate = new DateEntryBoxes(txtBeginDate_Year, txtBeginDate_Month, txtBeginDate_Day,
-                                    &mSkipSelectAll, this);
-    mEndDate = new DateEntryBoxes(txtEndDate_Year, txtEndDate_Month, txtEndDate_Day,
-                                  &mSkipSelectAll, this);
 }
 
 frmKarkonan::~frmKarkonan() = default;
@@ -223,37 +233,20 @@ void frmKarkonan::buildControls()
     for (const auto &[combo, tag] : comboTags)
         setControlTag(combo, QLatin1String(tag));
 
-    // A date: year, month and day boxes side by side in their picture box.
-    auto dateBoxes = [this](const char *pic, const QString &field, QLineEdit *&year,
-                            QLineEdit *&month, QLineEdit *&day) {
-        auto *p = makeFrame(framData, QLatin1String(pic));
-        p->setFrameShape(QFrame::NoFrame);
-        // Digits read left to right: year / month / day.
-        p->setLayoutDirection(Qt::LeftToRight);
-        auto *l = new QHBoxLayout(p);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(2);
-        year = makeBox(p, field + QStringLiteral("_Year"), 4, QStringLiteral("+DigitOnly"));
-        month = makeBox(p, field + QStringLiteral("_Month"), 2);
-        day = makeBox(p, field + QStringLiteral("_Day"), 2);
-        for (QLineEdit *b : {year, month, day}) {
-            b->setAlignment(Qt::AlignCenter);
-            b->setLayoutDirection(Qt::LeftToRight);
-        }
-        year->setFixedWidth(52);
-        month->setFixedWidth(32);
-        day->setFixedWidth(32);
-        l->addWidget(year);
-        l->addWidget(makeLabel(p, QStringLiteral("LblDate"), QStringLiteral("/ ")));
-        l->addWidget(month);
-        l->addWidget(makeLabel(p, QStringLiteral("LblDate"), QStringLiteral("/")));
-        l->addWidget(day);
-        return p;
-    };
-    picBeginDate = dateBoxes("picBeginDate", QStringLiteral("txtBeginDate"), txtBeginDate_Year,
-                             txtBeginDate_Month, txtBeginDate_Day);
-    picEndDate = dateBoxes("picEndDate", QStringLiteral("txtEndDate"), txtEndDate_Year,
-                           txtEndDate_Month, txtEndDate_Day);
+    // The two dates: year, month and day boxes side by side in their picture box.
+    const QString yearTag = QStringLiteral("+DigitOnly");
+    mBeginDate = DateEntryBoxes::create(framData, QStringLiteral("picBeginDate"),
+                                        QStringLiteral("txtBeginDate"), &mSkipSelectAll, yearTag);
+    mEndDate = DateEntryBoxes::create(framData, QStringLiteral("picEndDate"),
+                                      QStringLiteral("txtEndDate"), &mSkipSelectAll, yearTag);
+    picBeginDate = mBeginDate->pictureBox();
+    txtBeginDate_Year = mBeginDate->yearBox();
+    txtBeginDate_Month = mBeginDate->monthBox();
+    txtBeginDate_Day = mBeginDate->dayBox();
+    picEndDate = mEndDate->pictureBox();
+    txtEndDate_Year = mEndDate->yearBox();
+    txtEndDate_Month = mEndDate->monthBox();
+    txtEndDate_Day = mEndDate->dayBox();
 
     auto *lblName = makeLabel(framData, QStringLiteral("Label1"), kLblName);
     auto *lblFamily = makeLabel(framData, QStringLiteral("Label2"), kLblFamily);
@@ -365,6 +358,12 @@ void frmKarkonan::closeEvent(QCloseEvent *event)
 // Esc is the window's own ladder; the dialog never closes by itself.
 void frmKarkonan::reject() {}
 
+void frmKarkonan::done(int result)
+{
+    m_searchTimer->stop();
+    QDialog::done(result);
+}
+
 void frmKarkonan::focusControl(const QString &name)
 {
     if (QWidget *w = findControl(this, name))
@@ -412,9 +411,10 @@ void frmKarkonan::Form_Load()
 
 void frmKarkonan::LoadEmployeeGrid()
 {
+    m_searchTimer->stop();
     try {
-        mPanel->setRows(employees::EmployeeGridColumns(),
-                        employees::LoadEmployeeRows(mPanel->mode() == GridSearchPanel::Normal));
+        m_loadedRows = employees::LoadEmployeeRows(mPanel->mode() == GridSearchPanel::Normal);
+        showRows(employees::EmployeeGridColumns(), m_loadedRows, false);
     } catch (const platform::Exception &e) {
         UnknownErrorMessage(e.error());
     }
@@ -422,19 +422,43 @@ void frmKarkonan::LoadEmployeeGrid()
 
 void frmKarkonan::AutoSearchByName()
 {
+    m_searchTimer->stop();
     try {
-        mPanel->setRows(
-            employees::EmployeeGridColumns(),
-            employees::SearchEmployeesByName(txtName->text(), txtFamily->text(),
-                                             mPanel->mode() == GridSearchPanel::Normal));
+        // The statement picks the employees; their rows are those the grid loaded.
+        showRows(employees::EmployeeGridColumns(),
+                 employees::SearchLoadedEmployeesByName(m_loadedRows, txtName->text(),
+                                                        txtFamily->text(),
+                                                        mPanel->mode() == GridSearchPanel::Normal),
+                 true);
     } catch (const platform::Exception &e) {
         UnknownErrorMessage(e.error());
     }
 }
 
+void frmKarkonan::showRows(const QList<GridColumn> &columns, const QList<QSqlRecord> &rows,
+                           bool keepWidths)
+{
+    QList<GridColumn> shown = columns;
+    // While the grid follows the typing its columns keep their widths, also
+    // widths the user dragged; a load sets them afresh.
+    if (keepWidths) {
+        if (QTableView *grid = mPanel->grid())
+            for (int i = 0; i < shown.size(); ++i)
+                if (shown[i].width > 0)
+                    shown[i].width = grid->columnWidth(i);
+    }
+    mPanel->setRows(shown, rows);
+}
+
 void frmKarkonan::nameBox_Change()
 {
     if (chkAutoSearch->isChecked())
+        m_searchTimer->start();
+}
+
+void frmKarkonan::flushPendingSearch()
+{
+    if (m_searchTimer->isActive())
         AutoSearchByName();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 
 class QCheckBox;
 class QComboBox;
@@ -9,16 +10,21 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSqlRecord;
+class QTimer;
 
 namespace core {
 class DateEntryBoxes;
 class FormKeys;
 class GridSearchPanel;
+struct GridColumn;
 } // namespace core
 
 // The employee window: key stage (nationality and national code or passport
 // number), data stage (the rest of the employee record), the guarded delete
-// and the browse grid of all employees with its search panel.
+// and the browse grid of all employees with its search panel. The automatic
+// search by name runs when the typing in the name boxes pauses; the grid keeps
+// its column widths while it follows the typing.
 class frmKarkonan : public QDialog
 {
     Q_OBJECT
@@ -40,9 +46,13 @@ public:
     void AutoSearchByName();
     void OpenGridRow();
     void DeleteGridRow();
+    // Runs the automatic search still waiting for the typing to pause, if any.
+    void flushPendingSearch();
 
     bool recordExists() const { return mRecordExists; }
     core::GridSearchPanel *browser() const { return mPanel; }
+
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -57,6 +67,8 @@ private:
     void dcbSemat_Change();
     void dcbBimehType_Change();
     void nameBox_Change();
+    void showRows(const QList<core::GridColumn> &columns, const QList<QSqlRecord> &rows,
+                  bool keepWidths);
     void chooseOptionFromRow();
     void backToKeyStage();
     QComboBox *makeDataCombo(const char *name);
@@ -70,6 +82,8 @@ private:
 
     core::FormKeys *m_keys = nullptr;
     core::GridSearchPanel *mPanel = nullptr;
+    QTimer *m_searchTimer = nullptr;
+    QList<QSqlRecord> m_loadedRows; // every employee, as the grid last loaded them
 
     QFrame *framKey = nullptr, *framData = nullptr, *picButtons = nullptr, *framBrows = nullptr,
            *picTabeyat = nullptr, *picBeginDate = nullptr, *picEndDate = nullptr;

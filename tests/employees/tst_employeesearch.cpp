@@ -1,4 +1,5 @@
 #include "Db.h"
+#include "EmployeeBrowse.h"
 #include "EmployeeSearch.h"
 #include "State.h"
 #include "TestSupport.h"
@@ -42,8 +43,9 @@ QStringList shown(const Rows &rows)
 
 Q_DECLARE_METATYPE(employee_search::Criteria)
 
-// The search as the user types takes its rows from the list loaded at the
-// opening: it must list what the full search lists, in the same order.
+// The searches as the user types (the search window's, the employee window's
+// search by name) take their rows from the list loaded before: they must list
+// what the full statements list, in the same order.
 class tst_employeesearch : public QObject
 {
     Q_OBJECT
@@ -142,9 +144,93 @@ private slots:
     void aFailingStatementThrows()
     {
         const Rows loaded = employee_search::LoadEmployees();
+        const Rows loadedGrid = LoadEmployeeRows(true);
         Connection(gConnStr).exec("DROP TABLE ZELtbKarkonan");
         QVERIFY_THROWS_EXCEPTION(platform::Exception,
                                  employee_search::SearchLoadedEmployees(loaded, Criteria()));
+        QVERIFY_THROWS_EXCEPTION(platform::Exception,
+                                 SearchLoadedEmployeesByName(loadedGrid, "a", "", true));
+    }
+
+    // The employee window's search by name, in the table's own order (stored
+    // here out of national code order) and ordered by family name and name.
+    void byNameSameRowsAsTheFullStatement_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("normalOrder");
+        QTest::addColumn<int>("count");
+        for (const bool normal : {true, false}) {
+            const char *order = normal ? "table order" : "by name";
+            QTest::addRow("nothing, %s", order) << ""
+                                                << "" << normal << 6;
+            QTest::addRow("blanks, %s", order) << "  "
+                                               << " " << normal << 6;
+            QTest::addRow("name part, %s", order) << "li"
+                                                  << "" << normal << 2;
+            QTest::addRow("letter case, %s", order) << "ALI"
+                                                    << "" << normal << 2;
+            QTest::addRow("family, %s", order) << ""
+                                               << "Ahmadi" << normal << 2;
+            QTest::addRow("both, %s", order) << "Sa"
+                                             << "Ahmadi" << normal << 1;
+            QTest::addRow("wildcards literal, %s", order) << ""
+                                                          << "%_" << normal << 1;
+            QTest::addRow("quote, %s", order) << ""
+                                              << "O'" << normal << 1;
+            QTest::addRow("nobody, %s", order) << "Nobody"
+                                               << "" << normal << 0;
+        }
+    }
+    void byNameSameRowsAsTheFullStatement()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, family);
+        QFETCH(bool, normalOrder);
+        QFETCH(int, count);
+        const Rows loaded = LoadEmployeeRows(normalOrder);
+        const Rows full = SearchEmployeesByName(name, family, normalOrder);
+        QCOMPARE(full.size(), count);
+        QCOMPARE(shown(SearchLoadedEmployeesByName(loaded, name, family, normalOrder)),
+                 shown(full));
+    }
+
+    // With both boxes empty the search lists what the load lists, in its
+    // order, also among employees who share both names.
+    void byNameEmptyBoxesListTheLoadedRows_data()
+    {
+        QTest::addColumn<bool>("normalOrder");
+        QTest::addRow("table order") << true;
+        QTest::addRow("by name") << false;
+    }
+    void byNameEmptyBoxesListTheLoadedRows()
+    {
+        QFETCH(bool, normalOrder);
+        for (const char *code : {"7700000003", "0700000001", "3300000002"})
+            addEmployee(kTfn, code, "Sara", "Ahmadi");
+        const Rows loaded = LoadEmployeeRows(normalOrder);
+        QCOMPARE(shown(SearchLoadedEmployeesByName(loaded, "", "", normalOrder)), shown(loaded));
+        if (normalOrder)
+            QCOMPARE(loaded.first().value("MelliCode").toString(), QStringLiteral("9000000001"));
+    }
+
+    // An employee added since the grid loaded is listed all the same.
+    void byNameAddedSinceTheLoad()
+    {
+        const Rows loaded = LoadEmployeeRows(false);
+        addEmployee(kTfn, "56", "Alireza", "Nouri");
+        const Rows rows = SearchLoadedEmployeesByName(loaded, "ali", "", false);
+        QCOMPARE(shown(rows), shown(SearchEmployeesByName("ali", "", false)));
+        QCOMPARE(rows.size(), 3);
+    }
+
+    // The loaded rows carry their key; no grid column shows it.
+    void rowKeyIsNoColumn()
+    {
+        const Rows loaded = LoadEmployeeRows(true);
+        QVERIFY(!loaded.first().value(kEmployeeRowKey).isNull());
+        for (const core::GridColumn &column : EmployeeGridColumns())
+            QVERIFY(column.field != kEmployeeRowKey);
     }
 };
 

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -646,6 +647,34 @@ private slots:
         QCOMPARE(c->toolTip(), c->currentText());
     }
 
+    // Each date reads year / month / day from left to right in its picture box,
+    // and a completed five-character year shows whole.
+    void dateBoxesSideBySide_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addRow("begin") << "txtBeginDate";
+        QTest::addRow("end") << "txtEndDate";
+    }
+    void dateBoxesSideBySide()
+    {
+        QFETCH(QString, field);
+        const ProgramFont font;
+        frmKarkonan *w = open();
+        enterKey(w, kCode);
+        auto *year = child<QLineEdit>(w, qPrintable(field + "_Year"));
+        auto *month = child<QLineEdit>(w, qPrintable(field + "_Month"));
+        auto *day = child<QLineEdit>(w, qPrintable(field + "_Day"));
+        QVERIFY(year->x() < month->x() && month->x() < day->x());
+        const QList<QLabel *> labels = year->parentWidget()->findChildren<QLabel *>("LblDate");
+        QCOMPARE(labels.size(), 2);
+        for (QLabel *label : labels)
+            QVERIFY(year->x() < label->x() && label->x() < day->x());
+        year->setText(QStringLiteral("13123"));
+        QVERIFY(year->fontMetrics().horizontalAdvance(year->text()) < year->width() - 4);
+        month->setText(QStringLiteral("12"));
+        QVERIFY(month->fontMetrics().horizontalAdvance(month->text()) < month->width() - 4);
+    }
+
     // Six boxes select their whole text when they gain the focus.
     void boxesSelectAllOnFocus_data()
     {
@@ -679,7 +708,8 @@ private slots:
         frmKarkonan *w = open();
         QCOMPARE(w->browser()->rowCount(), 2);
         enterKey(w, kCode);
-        QCOMPARE(w->browser()->rowCount(), 1);
+        // Once the pause after the loaded names has passed.
+        QTRY_COMPARE(w->browser()->rowCount(), 1);
         QCOMPARE(child<QLabel>(w, "LabelGridCount")->text(), "1");
         QTest::mouseClick(child<QCheckBox>(w, "chkAutoSearch"), Qt::LeftButton);
         QCOMPARE(w->browser()->rowCount(), 2);
@@ -867,14 +897,86 @@ private slots:
         frmKarkonan *w = open();
         enterKey(w, "0077777778");
         typeInto(w, "txtName", QStringLiteral("دير"));
+        w->flushPendingSearch();
         QCOMPARE(w->browser()->rowCount(), 1);
         QCOMPARE(child<QLabel>(w, "LabelGridCount")->text(), "1");
         child<QLineEdit>(w, "txtName")->clear();
+        w->flushPendingSearch();
         QCOMPARE(w->browser()->rowCount(), 2);
         // Cleared, the box leaves the grid alone.
         QTest::mouseClick(child<QCheckBox>(w, "chkAutoSearch"), Qt::LeftButton);
         QVERIFY(!child<QCheckBox>(w, "chkAutoSearch")->isChecked());
         typeInto(w, "txtName", QStringLiteral("دير"));
+        w->flushPendingSearch();
+        QCOMPARE(w->browser()->rowCount(), 2);
+    }
+
+    // The name typed quickly is searched once, when the typing pauses.
+    void autoSearchWaitsForThePause()
+    {
+        storeEmployee(kTfn, kCode, QStringLiteral("مدير"), "b");
+        storeEmployee(kTfn, kCode2, QStringLiteral("معاون"), "d");
+        frmKarkonan *w = open();
+        enterKey(w, "0077777778");
+        QSignalSpy loads(w->browser()->model(), &QAbstractItemModel::modelReset);
+        typeInto(w, "txtFamily", "b");
+        typeInto(w, "txtName", QStringLiteral("دير"));
+        QCOMPARE(w->browser()->rowCount(), 2);
+        QTRY_COMPARE(w->browser()->rowCount(), 1);
+        QCOMPARE(loads.size(), 1);
+        QCOMPARE(child<QLabel>(w, "LabelGridCount")->text(), "1");
+        QCOMPARE(w->browser()->model()->record(0).value("MelliCode").toString(), kCode);
+    }
+
+    // Clearing chkAutoSearch drops a search still waiting: the whole list stays.
+    void clearingAutoSearchDropsAWaitingSearch()
+    {
+        storeEmployee(kTfn, kCode, QStringLiteral("مدير"), "b");
+        storeEmployee(kTfn, kCode2, QStringLiteral("معاون"), "d");
+        frmKarkonan *w = open();
+        enterKey(w, "0077777778");
+        typeInto(w, "txtName", QStringLiteral("دير"));
+        QTest::mouseClick(child<QCheckBox>(w, "chkAutoSearch"), Qt::LeftButton);
+        QTest::qWait(300);
+        QCOMPARE(w->browser()->rowCount(), 2);
+        QCOMPARE(child<QLabel>(w, "LabelGridCount")->text(), "2");
+    }
+
+    // While the grid follows the name boxes its columns keep their widths, also
+    // a width the user dragged; a load sets the designed widths again.
+    void columnWidthsKeptWhileSearching()
+    {
+        storeEmployee(kTfn, kCode, QStringLiteral("مدير"), "b");
+        storeEmployee(kTfn, kCode2, QStringLiteral("معاون"), "d");
+        frmKarkonan *w = open();
+        auto *grid = child<QTableView>(w, "dbgLetter_Topic");
+        const int designed = grid->columnWidth(2);
+        enterKey(w, "0077777778");
+        grid->setColumnWidth(2, designed + 57);
+        typeInto(w, "txtName", QStringLiteral("دير"));
+        w->flushPendingSearch();
+        QCOMPARE(w->browser()->rowCount(), 1);
+        QCOMPARE(grid->columnWidth(2), designed + 57);
+        child<QLineEdit>(w, "txtName")->clear();
+        w->flushPendingSearch();
+        QCOMPARE(grid->columnWidth(2), designed + 57);
+        w->LoadEmployeeGrid();
+        QCOMPARE(grid->columnWidth(2), designed);
+    }
+
+    // A search still waiting when the window closes does not run.
+    void closingDropsAWaitingSearch()
+    {
+        storeEmployee(kTfn, kCode, QStringLiteral("مدير"), "b");
+        storeEmployee(kTfn, kCode2, QStringLiteral("معاون"), "d");
+        frmKarkonan *w = open();
+        enterKey(w, "0077777778");
+        typeInto(w, "txtName", QStringLiteral("دير"));
+        QSignalSpy loads(w->browser()->model(), &QAbstractItemModel::modelReset);
+        QTest::mouseClick(child<QPushButton>(w, "cmdExit"), Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QTest::qWait(300);
+        QCOMPARE(loads.size(), 0);
         QCOMPARE(w->browser()->rowCount(), 2);
     }
 
