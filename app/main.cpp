@@ -2,6 +2,7 @@
 #include "PayerWindows.h"
 #include "SalaryWindows.h"
 #include "Startup.h"
+#include "SubmissionWindows.h"
 #include "SummaryWindows.h"
 
 #include <QApplication>
@@ -13,5 +14,6 @@ int main(int argc, char **argv)
     employees::registerEmployeeWindows();
     salaries::registerSalaryWindows();
     summary::registerSummaryWindows();
+    submission::registerSubmissionWindows();
     return core::runVelmar(app);
 }

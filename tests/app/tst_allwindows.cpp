@@ -10,6 +10,7 @@
 #include "SalaryWindows.h"
 #include "Startup.h"
 #include "State.h"
+#include "SubmissionWindows.h"
 #include "SummaryWindows.h"
 #include "TestSupport.h"
 #include "Windows.h"
@@ -572,6 +573,7 @@ private slots:
         employees::registerEmployeeWindows();
         salaries::registerSalaryWindows();
         summary::registerSummaryWindows();
+        submission::registerSubmissionWindows();
         core::runVelmar(*qApp);
     }
 
