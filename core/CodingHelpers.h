@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
-#include <QSqlRecord>
-#include <QList>
 
 class QComboBox;
 class QListWidget;

@@ -3,7 +3,6 @@
 #include "PersianWords.h"
 #include "SalaryTexts.h"
 
-
 namespace salaries {
 
 namespace {

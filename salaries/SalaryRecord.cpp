@@ -1,8 +1,8 @@
 #include "SalaryRecord.h"
 
 #include "CodingHelpers.h"
-#include "SalaryAmounts.h"
 #include "FormHelpers.h"
+#include "SalaryAmounts.h"
 #include "State.h"
 
 namespace salaries {
@@ -31,26 +31,35 @@ QVariantList dataValues(const SalaryRow &row)
 
 const QStringList &SalaryColumns()
 {
-    static const QStringList columns = QStringList{QStringLiteral("TFN"), QStringLiteral("MelliCode"),
-                                                   QStringLiteral("TaxYear"),
-                                                   QStringLiteral("TaxMonth")} +
-                                       SalaryDataColumns();
+    static const QStringList columns =
+        QStringList{QStringLiteral("TFN"), QStringLiteral("MelliCode"), QStringLiteral("TaxYear"),
+                    QStringLiteral("TaxMonth")} +
+        SalaryDataColumns();
     return columns;
 }
 
 const QStringList &SalaryDataColumns()
 {
-    static const QStringList columns = {
-        QStringLiteral("NJariHogog"),       QStringLiteral("JariEzafeKar"),
-        QStringLiteral("NJariSayerPardakhtiha"), QStringLiteral("NTotalDaramad"),
-        QStringLiteral("NJariMoafiate91"),  QStringLiteral("NDaramadeMashmol"),
-        QStringLiteral("GJariHogog"),       QStringLiteral("MaskanStatus"),
-        QStringLiteral("MaskanMablagh"),    QStringLiteral("OtomobilStatus"),
-        QStringLiteral("OtomobilMablagh"),  QStringLiteral("GTotalDaramad"),
-        QStringLiteral("GDaramadeMashmol"), QStringLiteral("PJariHogog"),
-        QStringLiteral("PDaramadeMashmol"), QStringLiteral("NGPTotalDaramadeMashmol"),
-        QStringLiteral("SayereMoafiatha"),  QStringLiteral("FinalDaramadeMashmol"),
-        QStringLiteral("JariTax"),          QStringLiteral("FinalTax")};
+    static const QStringList columns = {QStringLiteral("NJariHogog"),
+                                        QStringLiteral("JariEzafeKar"),
+                                        QStringLiteral("NJariSayerPardakhtiha"),
+                                        QStringLiteral("NTotalDaramad"),
+                                        QStringLiteral("NJariMoafiate91"),
+                                        QStringLiteral("NDaramadeMashmol"),
+                                        QStringLiteral("GJariHogog"),
+                                        QStringLiteral("MaskanStatus"),
+                                        QStringLiteral("MaskanMablagh"),
+                                        QStringLiteral("OtomobilStatus"),
+                                        QStringLiteral("OtomobilMablagh"),
+                                        QStringLiteral("GTotalDaramad"),
+                                        QStringLiteral("GDaramadeMashmol"),
+                                        QStringLiteral("PJariHogog"),
+                                        QStringLiteral("PDaramadeMashmol"),
+                                        QStringLiteral("NGPTotalDaramadeMashmol"),
+                                        QStringLiteral("SayereMoafiatha"),
+                                        QStringLiteral("FinalDaramadeMashmol"),
+                                        QStringLiteral("JariTax"),
+                                        QStringLiteral("FinalTax")};
     return columns;
 }
 
@@ -154,7 +163,8 @@ bool MonthHasRows(const QString &tfn, const QString &taxYear, const QString &tax
 bool MonthSummaryExists(const QString &tfn, const QString &taxYear, const QString &taxMonth)
 {
     return core::RecordExists(
-        QStringLiteral("SELECT * FROM ZELtbKholList WHERE TFN = ? AND TaxYear = ? AND TaxMonth = ?"),
+        QStringLiteral(
+            "SELECT * FROM ZELtbKholList WHERE TFN = ? AND TaxYear = ? AND TaxMonth = ?"),
         {tfn, taxYear, taxMonth});
 }
 
@@ -185,8 +195,9 @@ QString GetLastSalaryMonth(const QString &tfn, const QString &taxYear)
 std::optional<QVariant> EmployeeExemptionCode(const QString &melliCode)
 {
     Connection c(core::gConnStr);
-    const auto rows = c.select(
-        QStringLiteral("SELECT ShakhsMoafCode FROM ZELtbKarkonan WHERE MelliCode = ?"), {melliCode});
+    const auto rows =
+        c.select(QStringLiteral("SELECT ShakhsMoafCode FROM ZELtbKarkonan WHERE MelliCode = ?"),
+                 {melliCode});
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first().value(0);

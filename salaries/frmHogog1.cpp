@@ -119,7 +119,7 @@ frmHogog1::frmHogog1(QWidget *parent) : QDialog(parent)
         return false;
     });
 
-    mPanel = new GridSearchPanel(this, QStringLiteral("dbgLetter_Topic"));
+    mPanel = new GridSearchPanel(this, QStringLiteral("dbgLetter_Topic"), SalaryGridPanelOptions());
     mPanel->setLoader([this] { RefreshSalaryGrid(); });
     mPanel->setOpenRow([this] { OpenGridRow(); });
     mPanel->setDeleteRow([this] { DeleteGridRow(); });
@@ -178,7 +178,7 @@ QLineEdit *frmHogog1::makeAmountBox(const QString &column, const char *tag, unsi
     return box;
 }
 
-QFrame *frmHogog1::buildAmountFrame(const QString &name, const QString &caption,
+QWidget *frmHogog1::buildAmountFrame(const QString &name, const QString &caption,
                                     const QList<QPair<QString, QWidget *>> &rows)
 {
     // A frame with a caption: the group box is the container the helpers walk.
@@ -282,14 +282,14 @@ void frmHogog1::buildControls()
     txtJariTax = makeAmountBox(QStringLiteral("JariTax"), "+DigitOnly+N", 0xC0, false);
     txtFinalTax = makeAmountBox(QStringLiteral("FinalTax"), "+DigitOnly+N", 0x0, false);
 
-    QFrame *framNagdy = buildAmountFrame(kAmountFrames[0], kFramNagdy,
+    QWidget *framNagdy = buildAmountFrame(kAmountFrames[0], kFramNagdy,
                                          {{kLblNJariHogog, txtNJariHogog},
                                           {kLblJariEzafeKar, txtJariEzafeKar},
                                           {kLblNJariSayerPardakhtiha, txtNJariSayerPardakhtiha},
                                           {kLblNTotalDaramad, txtNTotalDaramad},
                                           {kLblNJariMoafiate91, txtNJariMoafiate91},
                                           {kLblNDaramadeMashmol, txtNDaramadeMashmol}});
-    QFrame *framGNagdy = buildAmountFrame(kAmountFrames[1], kFramGNagdy,
+    QWidget *framGNagdy = buildAmountFrame(kAmountFrames[1], kFramGNagdy,
                                           {{kLblGJariHogog, txtGJariHogog},
                                            {kLblMaskanStatus, dcbMaskanStatus},
                                            {kLblMaskanMablagh, txtMaskanMablagh},
@@ -297,10 +297,10 @@ void frmHogog1::buildControls()
                                            {kLblOtomobilMablagh, txtOtomobilMablagh},
                                            {kLblGTotalDaramad, txtGTotalDaramad},
                                            {kLblGDaramadeMashmol, txtGDaramadeMashmol}});
-    QFrame *framPadash = buildAmountFrame(kAmountFrames[2], kFramPadash,
-                                          {{kLblPJariHogog, txtPJariHogog},
-                                           {kLblPDaramadeMashmol, txtPDaramadeMashmol}});
-    QFrame *framMohasebeh =
+    QWidget *framPadash = buildAmountFrame(
+        kAmountFrames[2], kFramPadash,
+        {{kLblPJariHogog, txtPJariHogog}, {kLblPDaramadeMashmol, txtPDaramadeMashmol}});
+    QWidget *framMohasebeh =
         buildAmountFrame(kAmountFrames[3], kFramMohasebeh,
                          {{kLblNGPTotalDaramadeMashmol, txtNGPTotalDaramadeMashmol},
                           {kLblSayereMoafiatha, txtSayereMoafiatha},
@@ -350,7 +350,7 @@ void frmHogog1::buildControls()
     new QVBoxLayout(framBrows);
     framBrows->layout()->setContentsMargins(4, 2, 4, 2);
     GridSearchPanel::createControls(framBrows, QStringLiteral("dbgLetter_Topic"), false,
-                                    kLblGridCount);
+                                    kLblSalaryGridCount);
     outer->addWidget(framBrows, 1);
 
     // Tab order: the key stages, the amounts in their order, the buttons.
@@ -1029,8 +1029,8 @@ void frmHogog1::DeleteGridRow()
     const QString melliCode = r.value(QStringLiteral("MelliCode")).toString();
     const QString year = r.value(QStringLiteral("TaxYear")).toString();
     const QString month = monthCodeOfDescription(r.value(QStringLiteral("TaxMonth")).toString());
-    const bool monthConfirmed = !framKey->isEnabled() && year == txtTaxYear->text() &&
-                                month == BoundValue(dcbTaxMonth);
+    const bool monthConfirmed =
+        !framKey->isEnabled() && year == txtTaxYear->text() && month == BoundValue(dcbTaxMonth);
     if (monthConfirmed && !month.isEmpty()) {
         // The row of the confirmed month: through the employee step and the delete.
         cmdDelete->setEnabled(true);

@@ -62,7 +62,7 @@ protected:
 
 private:
     void buildControls();
-    QFrame *buildAmountFrame(const QString &name, const QString &caption,
+    QWidget *buildAmountFrame(const QString &name, const QString &caption,
                              const QList<QPair<QString, QWidget *>> &rows);
     QLineEdit *makeAmountBox(const QString &column, const char *tag, unsigned textBgr,
                              bool derived);
