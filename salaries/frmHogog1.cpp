@@ -179,7 +179,7 @@ QLineEdit *frmHogog1::makeAmountBox(const QString &column, const char *tag, unsi
 }
 
 QWidget *frmHogog1::buildAmountFrame(const QString &name, const QString &caption,
-                                    const QList<QPair<QString, QWidget *>> &rows)
+                                     const QList<QPair<QString, QWidget *>> &rows)
 {
     // A frame with a caption: the group box is the container the helpers walk.
     auto *frame = new QGroupBox(caption, framData);
@@ -283,20 +283,20 @@ void frmHogog1::buildControls()
     txtFinalTax = makeAmountBox(QStringLiteral("FinalTax"), "+DigitOnly+N", 0x0, false);
 
     QWidget *framNagdy = buildAmountFrame(kAmountFrames[0], kFramNagdy,
-                                         {{kLblNJariHogog, txtNJariHogog},
-                                          {kLblJariEzafeKar, txtJariEzafeKar},
-                                          {kLblNJariSayerPardakhtiha, txtNJariSayerPardakhtiha},
-                                          {kLblNTotalDaramad, txtNTotalDaramad},
-                                          {kLblNJariMoafiate91, txtNJariMoafiate91},
-                                          {kLblNDaramadeMashmol, txtNDaramadeMashmol}});
+                                          {{kLblNJariHogog, txtNJariHogog},
+                                           {kLblJariEzafeKar, txtJariEzafeKar},
+                                           {kLblNJariSayerPardakhtiha, txtNJariSayerPardakhtiha},
+                                           {kLblNTotalDaramad, txtNTotalDaramad},
+                                           {kLblNJariMoafiate91, txtNJariMoafiate91},
+                                           {kLblNDaramadeMashmol, txtNDaramadeMashmol}});
     QWidget *framGNagdy = buildAmountFrame(kAmountFrames[1], kFramGNagdy,
-                                          {{kLblGJariHogog, txtGJariHogog},
-                                           {kLblMaskanStatus, dcbMaskanStatus},
-                                           {kLblMaskanMablagh, txtMaskanMablagh},
-                                           {kLblOtomobilStatus, dcbOtomobilStatus},
-                                           {kLblOtomobilMablagh, txtOtomobilMablagh},
-                                           {kLblGTotalDaramad, txtGTotalDaramad},
-                                           {kLblGDaramadeMashmol, txtGDaramadeMashmol}});
+                                           {{kLblGJariHogog, txtGJariHogog},
+                                            {kLblMaskanStatus, dcbMaskanStatus},
+                                            {kLblMaskanMablagh, txtMaskanMablagh},
+                                            {kLblOtomobilStatus, dcbOtomobilStatus},
+                                            {kLblOtomobilMablagh, txtOtomobilMablagh},
+                                            {kLblGTotalDaramad, txtGTotalDaramad},
+                                            {kLblGDaramadeMashmol, txtGDaramadeMashmol}});
     QWidget *framPadash = buildAmountFrame(
         kAmountFrames[2], kFramPadash,
         {{kLblPJariHogog, txtPJariHogog}, {kLblPDaramadeMashmol, txtPDaramadeMashmol}});

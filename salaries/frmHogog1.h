@@ -63,7 +63,7 @@ protected:
 private:
     void buildControls();
     QWidget *buildAmountFrame(const QString &name, const QString &caption,
-                             const QList<QPair<QString, QWidget *>> &rows);
+                              const QList<QPair<QString, QWidget *>> &rows);
     QLineEdit *makeAmountBox(const QString &column, const char *tag, unsigned textBgr,
                              bool derived);
     QComboBox *makeDataCombo(QWidget *parent, const QString &name, const char *tag);
