@@ -468,7 +468,8 @@ void frmHogog1::txtTaxYear_LostFocus()
     const QString year = NormalizeYear(txtTaxYear->text());
     if (year != txtTaxYear->text())
         txtTaxYear->setText(year);
-    if (year.size() == 4)
+    // The grid already showing this year (and no month) is not read again.
+    if (year.size() == 4 && !(m_gridYear == year && m_gridMonth.isEmpty() && m_gridLoaded))
         RefreshSalaryGrid();
 }
 
@@ -975,10 +976,14 @@ void frmHogog1::cmdExit_Click()
 
 void frmHogog1::RefreshSalaryGrid()
 {
+    m_gridLoaded = false;
+    m_gridYear = txtTaxYear->text();
+    m_gridMonth = BoundValue(dcbTaxMonth);
     try {
         mPanel->setRows(SalaryGridColumns(),
-                        LoadSalaryRows(gTFN, txtTaxYear->text(), BoundValue(dcbTaxMonth),
+                        LoadSalaryRows(gTFN, m_gridYear, m_gridMonth,
                                        mPanel->mode() == GridSearchPanel::Normal));
+        m_gridLoaded = true;
         FormatSalaryGrid();
     } catch (const platform::Exception &e) {
         UnknownErrorMessage(e.error());

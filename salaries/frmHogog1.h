@@ -104,6 +104,9 @@ private:
     core::WaitingPanel *mWaiting = nullptr;
     QHash<QLineEdit *, QString> m_accepted; // the last text each amount box took
     QHash<QString, QLineEdit *> m_boxes;    // column -> amount box
+    // The key the grid was last loaded with.
+    QString m_gridYear, m_gridMonth;
+    bool m_gridLoaded = false;
 
     QFrame *framKey = nullptr, *framKey1 = nullptr, *framData = nullptr, *picButtons = nullptr,
            *framBrows = nullptr;
