@@ -4,7 +4,9 @@
 // employee search window open <= 150 ms, a letter typed there or in the
 // employee window's name boxes <= 30 ms, the
 // employee delete check <= 1 ms, the month totals <= 1.2 x the same statement
-// in the sqlite3 shell (counter vs_shell), the salary grid of a month <= 300 ms.
+// in the sqlite3 shell (counter vs_shell), the salary window's month step
+// (employee list and grid) <= 300 ms, a salary save with its grid reload <= 100 ms, the month
+// transfer of 10,000 rows <= 1 s.
 
 #include "CodingHelpers.h"
 #include "Db.h"
@@ -13,13 +15,18 @@
 #include "GridSearchPanel.h"
 #include "MonthSalaries.h"
 #include "SalaryBrowse.h"
+#include "SalaryWindows.h"
 #include "State.h"
 #include "TransferTexts.h"
 #include "Ui.h"
 #include "Windows.h"
+#include "frmHogog1.h"
 #include "frmKarkonan.h"
 #include "frmSrcKarkonan.h"
 #include "frmTransferData.h"
+
+#include <QComboBox>
+#include <QLabel>
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -481,6 +488,78 @@ void BM_MonthTransfer(benchmark::State &state)
 }
 BENCHMARK(BM_MonthTransfer)->Unit(benchmark::kMillisecond);
 
+// The salary window's month step for a month with rows: the month's employee
+// list and the grid of the month. Target: <= 300 ms.
+salaries::frmHogog1 *salaryWindow()
+{
+    auto *w = qobject_cast<salaries::frmHogog1 *>(windowInstance(QStringLiteral("frmHogog1")));
+    if (!w->isVisible()) {
+        w->show();
+        QCoreApplication::processEvents();
+    }
+    return w;
+}
+
+// The year typed and left (the grid shows the year), as before the month step.
+void typeSalaryYear(salaries::frmHogog1 *w)
+{
+    auto *year = w->findChild<QLineEdit *>(QStringLiteral("txtTaxYear"));
+    year->setFocus();
+    year->setText(kYear);
+    w->findChild<QComboBox *>(QStringLiteral("dcbTaxMonth"))->setFocus();
+    QCoreApplication::processEvents();
+}
+
+void confirmSalaryMonth(salaries::frmHogog1 *w, const QString &monthCode)
+{
+    auto *combo = w->findChild<QComboBox *>(QStringLiteral("dcbTaxMonth"));
+    combo->setCurrentIndex(combo->findData(monthCode));
+    w->cmdKeyOk_Click();
+}
+
+void BM_SalaryMonthStep(benchmark::State &state)
+{
+    salaries::frmHogog1 *w = salaryWindow();
+    typeSalaryYear(w);
+    int employees = 0;
+    for (auto _ : state) {
+        confirmSalaryMonth(w, QStringLiteral("06"));
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        employees = w->findChild<QComboBox *>(QStringLiteral("dcbMelliCode"))->count();
+        state.counters["grid_rows"] =
+            w->findChild<QLabel *>(QStringLiteral("LabelGridCount"))->text().remove(',').toInt();
+        w->cmdKeyReturn1_Click();
+        typeSalaryYear(w);
+        state.ResumeTiming();
+    }
+    state.counters["employees"] = employees;
+}
+BENCHMARK(BM_SalaryMonthStep)->Unit(benchmark::kMillisecond);
+
+// A save of an employee's row (the update, the next employee offered and the
+// month's grid reloaded). Target: <= 100 ms.
+void BM_SalarySave(benchmark::State &state)
+{
+    salaries::frmHogog1 *w = salaryWindow();
+    typeSalaryYear(w);
+    confirmSalaryMonth(w, QStringLiteral("07"));
+    auto *who = w->findChild<QComboBox *>(QStringLiteral("dcbMelliCode"));
+    int next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        who->setCurrentIndex(next++ % who->count());
+        w->cmdKeyOk1_Click();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        w->cmdDataOk_Click();
+        QCoreApplication::processEvents();
+    }
+    state.counters["saved_rows"] = next;
+    w->cmdKeyReturn1_Click();
+}
+BENCHMARK(BM_SalarySave)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -494,6 +573,9 @@ int main(int argc, char **argv)
         return 1;
     buildDatabase();
     employees::registerEmployeeWindows();
+    salaries::registerSalaryWindows();
+    // A box the salary window would show is answered, never waited for.
+    platform::setMsgBoxHook([](const platform::MsgBoxCall &) { return int(platform::vbOK); });
     {
         // The first opening builds the window.
         QElapsedTimer timer;

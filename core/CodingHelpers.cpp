@@ -243,6 +243,18 @@ bool BindDataCombo(const QString &sql, const QVariantList &params, QComboBox *co
     return true;
 }
 
+void BindRows(QComboBox *combo, const Rows &rows, const QString &listField,
+              const QString &boundColumn, bool selectFirst)
+{
+    if (!combo)
+        return;
+    if (rows.isEmpty()) {
+        combo->clear(); // a lost choice raises the change signals
+        return;
+    }
+    bindRows(combo, rows, listField, boundColumn, selectFirst, false);
+}
+
 QString CodingDescription(const QString &listNumber, const QString &code)
 {
     if (TrimBlanks(code).isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -58,6 +60,11 @@ bool FillCodingCombo(const QString &listNumber, QComboBox *combo, bool descendin
 // is still listed. Returns true when the drop-down was bound.
 bool BindDataCombo(const QString &sql, const QVariantList &params, QComboBox *combo,
                    const QString &listField, const QString &boundColumn, bool selectFirst);
+
+// Puts rows already read into a data-bound drop-down (showing listField, bound to
+// boundColumn), nothing chosen unless selectFirst; no rows empties it.
+void BindRows(QComboBox *combo, const QList<QSqlRecord> &rows, const QString &listField,
+              const QString &boundColumn, bool selectFirst);
 
 // Description of a code of a list; empty for an empty or blank code (nothing is
 // read), "کد نامعتبر" when the list lacks the code.
