@@ -28,8 +28,9 @@ QVariantList toParams(const QStringList &values)
 {
     QVariantList params;
     params.reserve(values.size());
+    // An empty value is stored as the empty text, never as Null.
     for (const QString &v : values)
-        params << v;
+        params << (v.isNull() ? QStringLiteral("") : v);
     return params;
 }
 
