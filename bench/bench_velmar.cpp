@@ -6,7 +6,8 @@
 // employee delete check <= 1 ms, the month totals <= 1.2 x the same statement
 // in the sqlite3 shell (counter vs_shell), the salary window's month step
 // (employee list and grid) <= 300 ms, a salary save with its grid reload <= 100 ms, the month
-// transfer of 10,000 rows <= 1 s.
+// transfer of 10,000 rows <= 1 s, the summary list confirmation's database
+// work <= 100 ms.
 
 #include "CodingHelpers.h"
 #include "Db.h"
@@ -17,6 +18,8 @@
 #include "SalaryBrowse.h"
 #include "SalaryWindows.h"
 #include "State.h"
+#include "SummaryRecord.h"
+#include "SummaryTotals.h"
 #include "TransferTexts.h"
 #include "Ui.h"
 #include "Windows.h"
@@ -559,6 +562,42 @@ void BM_SalarySave(benchmark::State &state)
     w->cmdKeyReturn1_Click();
 }
 BENCHMARK(BM_SalarySave)->Unit(benchmark::kMillisecond);
+
+// The summary list's confirmation of month 12: this month's totals and count
+// from the salary rows, the earlier months' sums over eleven saved lists, and
+// the load of the month's own saved list. Target: <= 100 ms.
+void BM_SummaryConfirmation(benchmark::State &state)
+{
+    {
+        Connection c(gConnStr);
+        if (c.scalar("SELECT count(*) FROM ZELtbKholList WHERE TFN = ?", {kTFN}).toInt() == 0) {
+            for (int m = 1; m <= 12; ++m) {
+                summary::KholRecord r;
+                r.TFN = kTFN;
+                r.KholListType = summary::kKholListType;
+                r.TaxYear = kYear;
+                r.TaxMonth = month(m);
+                r.JariSumHogog = QStringLiteral("1,500,000,000");
+                r.JariSumMashmol = QStringLiteral("900,000,000");
+                r.JariTax = QStringLiteral("45,000,000");
+                r.NahveyePardakht = summary::kPayCash;
+                summary::InsertKholRow(c, r);
+            }
+        }
+    }
+    const QString lastMonth = month(12);
+    for (auto _ : state) {
+        const summary::KholTotals t =
+            summary::LoadKholTotals(gConnStr, kTFN, summary::kKholListType, kYear, lastMonth);
+        Connection c(gConnStr);
+        const auto saved =
+            summary::LoadKholRecord(c, {kTFN, summary::kKholListType, kYear, lastMonth});
+        if (t.current.KarkonanNo != kEmployees || t.earlier.GablTax != 11 * 45000000LL || !saved)
+            state.SkipWithError("wrong totals");
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(BM_SummaryConfirmation)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
