@@ -26,7 +26,7 @@ QString cutTo(const QString &text, int width);
 // ends in a run of blanks leaves none). Null gives "".
 QString textField(const QVariant &value, int width);
 // Trimmed, then cut to width or filled with blanks to exactly width units;
-// never trimmed again. PadLeft puts the blanks in front.
+// never trimmed again. Pad::Left puts the blanks in front.
 enum class Pad { Right, Left };
 QString paddedField(const QVariant &value, int width, Pad side = Pad::Right);
 // An amount: "0" for Null, "" or blanks only; otherwise the stored text with its
