@@ -176,6 +176,11 @@ bool SubmissionFile::commit()
             m_error = failureText(false);
         return false;
     }
+    // QSaveFile::commit() does not notice a failure of the last buffer's flush
+    // (it would rename a cut file over the target), so flush first.
+    errno = 0;
+    if (m_lines.ok() && !m_file.flush())
+        m_lines.setError(QString());
     if (!m_lines.ok()) {
         // The device's own failure names the path; another one the caller gave says why.
         m_error =

@@ -97,6 +97,7 @@ private slots:
     void fileReplacesEarlierOnlyWhenWhole();
     void failureAfterFirstLinesKeepsEarlierFile();
     void abandonedFileLeavesNoTemporaryFile();
+    void writeFailureOnDiskKeepsEarlierFile_data();
     void writeFailureOnDiskKeepsEarlierFile();
     void openFailuresNameThePath_data();
     void openFailuresNameThePath();
@@ -252,18 +253,28 @@ void TestSubmissionLine::abandonedFileLeavesNoTemporaryFile()
     QVERIFY(entries(dir.path()).isEmpty());
 }
 
+void TestSubmissionLine::writeFailureOnDiskKeepsEarlierFile_data()
+{
+    QTest::addColumn<int>("room");  // bytes a file may hold
+    QTest::addColumn<int>("lines"); // lines of 40 digits offered
+    QTest::addRow("past the write buffer") << 64 * 1024 << 4000;
+    QTest::addRow("within the write buffer") << 100 << 3; // fails only at the last flush
+}
+
 void TestSubmissionLine::writeFailureOnDiskKeepsEarlierFile()
 {
+    QFETCH(int, room);
+    QFETCH(int, lines);
     QTemporaryDir dir;
     const QString path = dir.filePath("WH138901.TXT");
     writeBytes(path, "earlier");
     bool committed = true;
     QString error;
     {
-        const FileSizeLimit limit(64 * 1024);
+        const FileSizeLimit limit{rlim_t(room)};
         SubmissionFile file(path);
         QVERIFY(file.open());
-        for (int i = 0; i < 4000 && file.lines().writeLine(QString(40, QLatin1Char('9'))); ++i) {
+        for (int i = 0; i < lines && file.lines().writeLine(QString(40, QLatin1Char('9'))); ++i) {
         }
         committed = file.commit();
         error = file.errorString();
