@@ -2,6 +2,7 @@
 
 #include "Db.h"
 #include "State.h"
+#include "SubmissionTestFiles.h"
 #include "TestSupport.h"
 
 #include <QBuffer>
@@ -10,10 +11,8 @@
 #include <QSqlField>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace submission;
+using namespace submissiontest;
 
 namespace {
 
@@ -33,26 +32,6 @@ const char *const kColumns[] = {"TFN",           "KholListType",    "TaxYear",
                                 "HesabNo",       "MablagPardakhti"};
 
 const QString kBranch = QStringLiteral("شعبه کيش'ي ملک");
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
 
 // A summary record as the database hands it over: every column, Null unless given.
 platform::Row record(const QHash<QString, QString> &values)
@@ -113,28 +92,13 @@ QHash<QString, QString> fixtureRecord()
             {"MablagPardakhti", "15000000"}};
 }
 
-// Files of this process may not grow beyond a size while it lives.
-class FileSizeLimit
+// The fixture's record with one column changed.
+QHash<QString, QString> fixtureWith(const QString &column, const QString &value)
 {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int);
-};
+    auto values = fixtureRecord();
+    values[column] = value;
+    return values;
+}
 
 } // namespace
 
@@ -156,6 +120,20 @@ private slots:
     void writeFailureKeepsTheEarlierFile();
 
 private:
+    // The summary list file of payer 123456789012, 1389/01.
+    static KholListResult writeMonth(const TestEnv &env, QString &result)
+    {
+        return WriteKholListFile(core::gConnStr, "123456789012", "1389", "01", env.folder(),
+                                 result);
+    }
+    // The database holds the fixture's record and the given others.
+    static void addFixture(const QList<QHash<QString, QString>> &others = {})
+    {
+        platform::Connection c(core::gConnStr);
+        addRecord(c, fixtureRecord());
+        for (const auto &other : others)
+            addRecord(c, other);
+    }
     QString wkPath(const TestEnv &env) const { return env.folder() + "/ERSAL/138901/WK138901.TXT"; }
 };
 
@@ -199,13 +177,9 @@ void TestKholListFile::writesTheMonthsFile()
 {
     TestEnv env;
     Seams seams;
-    {
-        platform::Connection c(core::gConnStr);
-        addRecord(c, fixtureRecord());
-    }
+    addFixture();
     QString result = "left from before";
-    QCOMPARE(WriteKholListFile(core::gConnStr, "123456789012", "1389", "01", env.folder(), result),
-             KholListResult::Written);
+    QCOMPARE(writeMonth(env, result), KholListResult::Written);
     QCOMPARE(result, kSuccess);
     QVERIFY(seams.boxes.isEmpty());
     QCOMPARE(readFile(wkPath(env)), readFile(QFINDTESTDATA("data/WK138901.TXT")));
@@ -216,20 +190,11 @@ void TestKholListFile::selectsByTheGivenFileNumber()
 {
     TestEnv env;
     Seams seams;
-    {
-        platform::Connection c(core::gConnStr);
-        addRecord(c, fixtureRecord());
-        auto other = fixtureRecord();
-        other["TFN"] = "999999999999"; // a number a file reader could leave behind
-        addRecord(c, other);
-        other = fixtureRecord();
-        other["TaxMonth"] = "02";
-        addRecord(c, other);
-    }
+    // Another payer's record (a number a file reader could leave behind), another month.
+    addFixture({fixtureWith("TFN", "999999999999"), fixtureWith("TaxMonth", "02")});
     core::gTFN = "999999999999";
     QString result;
-    QCOMPARE(WriteKholListFile(core::gConnStr, "123456789012", "1389", "01", env.folder(), result),
-             KholListResult::Written);
+    QCOMPARE(writeMonth(env, result), KholListResult::Written);
     QCOMPARE(readFile(wkPath(env)), readFile(QFINDTESTDATA("data/WK138901.TXT")));
 }
 
@@ -237,16 +202,9 @@ void TestKholListFile::eachListTypeGivesALine()
 {
     TestEnv env;
     Seams seams;
-    {
-        platform::Connection c(core::gConnStr);
-        addRecord(c, fixtureRecord());
-        auto second = fixtureRecord();
-        second["KholListType"] = "2";
-        addRecord(c, second);
-    }
+    addFixture({fixtureWith("KholListType", "2")});
     QString result;
-    QCOMPARE(WriteKholListFile(core::gConnStr, "123456789012", "1389", "01", env.folder(), result),
-             KholListResult::Written);
+    QCOMPARE(writeMonth(env, result), KholListResult::Written);
     const QByteArray line = readFile(QFINDTESTDATA("data/WK138901.TXT")).mid(2);
     QCOMPARE(readFile(wkPath(env)), QByteArray("\xff\xfe", 2) + line + line);
 }
@@ -256,15 +214,11 @@ void TestKholListFile::secondRunReplacesTheFile()
     TestEnv env;
     Seams seams;
     platform::Connection c(core::gConnStr);
-    auto values = fixtureRecord();
-    values["ShobeName"] = "old";
-    addRecord(c, values);
+    addRecord(c, fixtureWith("ShobeName", "old"));
     QString result;
-    QCOMPARE(WriteKholListFile(core::gConnStr, "123456789012", "1389", "01", env.folder(), result),
-             KholListResult::Written);
+    QCOMPARE(writeMonth(env, result), KholListResult::Written);
     c.exec("UPDATE ZELtbKholList SET ShobeName = ?", {kBranch});
-    QCOMPARE(WriteKholListFile(core::gConnStr, "123456789012", "1389", "01", env.folder(), result),
-             KholListResult::Written);
+    QCOMPARE(writeMonth(env, result), KholListResult::Written);
     QVERIFY(seams.boxes.isEmpty());
     QCOMPARE(readFile(wkPath(env)), readFile(QFINDTESTDATA("data/WK138901.TXT")));
 }
@@ -275,13 +229,10 @@ void TestKholListFile::noRecordWarnsAndTouchesNothing()
     Seams seams;
     {
         platform::Connection c(core::gConnStr);
-        auto other = fixtureRecord();
-        other["TFN"] = "999999999999";
-        addRecord(c, other);
+        addRecord(c, fixtureWith("TFN", "999999999999"));
     }
     QString result = "kept";
-    QCOMPARE(WriteKholListFile(core::gConnStr, "123456789012", "1389", "01", env.folder(), result),
-             KholListResult::NoRecord);
+    QCOMPARE(writeMonth(env, result), KholListResult::NoRecord);
     QCOMPARE(seams.boxes.size(), 1);
     QCOMPARE(seams.boxes[0].text, kNoRecord);
     QCOMPARE(seams.boxes[0].title, QStringLiteral(" اخطار  "));
@@ -297,8 +248,7 @@ void TestKholListFile::noRecordKeepsAnEarlierFile()
     QVERIFY(QDir(env.folder()).mkpath("ERSAL/138901"));
     writeBytes(wkPath(env), "earlier");
     QString result;
-    QCOMPARE(WriteKholListFile(core::gConnStr, "123456789012", "1389", "01", env.folder(), result),
-             KholListResult::NoRecord);
+    QCOMPARE(writeMonth(env, result), KholListResult::NoRecord);
     QCOMPARE(readFile(wkPath(env)), QByteArray("earlier"));
 }
 
@@ -335,15 +285,11 @@ void TestKholListFile::folderFailureIsShownWithItsPath()
 {
     TestEnv env;
     Seams seams;
-    {
-        platform::Connection c(core::gConnStr);
-        addRecord(c, fixtureRecord());
-    }
+    addFixture();
     QVERIFY(QDir(env.folder()).mkdir("ERSAL"));
     writeBytes(env.folder() + "/ERSAL/138901", "a file where the month folder goes");
     QString result = "kept";
-    QCOMPARE(WriteKholListFile(core::gConnStr, "123456789012", "1389", "01", env.folder(), result),
-             KholListResult::Failed);
+    QCOMPARE(writeMonth(env, result), KholListResult::Failed);
     QCOMPARE(seams.boxes.size(), 1);
     const QString shown = QDir::toNativeSeparators(env.folder() + "/ERSAL/138901");
     QVERIFY2(seams.boxes[0].text.contains(shown), qPrintable(seams.boxes[0].text));
@@ -355,10 +301,7 @@ void TestKholListFile::writeFailureKeepsTheEarlierFile()
 {
     TestEnv env;
     Seams seams;
-    {
-        platform::Connection c(core::gConnStr);
-        addRecord(c, fixtureRecord());
-    }
+    addFixture();
     QVERIFY(QDir(env.folder()).mkpath("ERSAL/138901"));
     writeBytes(wkPath(env), "earlier");
     platform::closeKeptConnection();
@@ -366,8 +309,7 @@ void TestKholListFile::writeFailureKeepsTheEarlierFile()
     KholListResult written;
     {
         const FileSizeLimit limit(100); // the line needs more
-        written =
-            WriteKholListFile(core::gConnStr, "123456789012", "1389", "01", env.folder(), result);
+        written = writeMonth(env, result);
     }
     QCOMPARE(written, KholListResult::Failed);
     QCOMPARE(seams.boxes.size(), 1);
