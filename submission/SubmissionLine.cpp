@@ -1,0 +1,217 @@
+#include "SubmissionLine.h"
+
+#include "CodingHelpers.h"
+#include "FileProcs.h"
+#include "FormHelpers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QtEndian>
+
+#include <cerrno>
+
+namespace submission {
+
+namespace {
+
+const QString kNotWritten = QStringLiteral("فايل نوشته نشد : ");
+const QString kFolderMissing = QStringLiteral("پوشه فايل وجود ندارد و فايل نوشته نشد : ");
+const QString kFolderReadOnly = QStringLiteral("پوشه فايل فقط خواندني است و فايل نوشته نشد : ");
+const QString kDiskFull = QStringLiteral("فضاي خالي ديسک کافي نيست و فايل نوشته نشد : ");
+const QString kFolderInPlace = QStringLiteral("پوشه اي هم نام فايل وجود دارد و فايل نوشته نشد : ");
+const QString kDeviceFailed = QStringLiteral("نوشتن فايل ناتمام ماند");
+const QString kWriterStopped = QStringLiteral("نوشتن فايل پس از خطا ادامه نمي يابد");
+
+bool isAsciiDigits(const QString &text, qsizetype length)
+{
+    if (text.size() != length)
+        return false;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+QString cutTo(const QString &text, int width)
+{
+    return text.left(qMax(width, 0));
+}
+
+QString textField(const QVariant &value, int width)
+{
+    return core::TrimBlanks(cutTo(core::TrimOrEmpty(value), width));
+}
+
+QString paddedField(const QVariant &value, int width, Pad side)
+{
+    const QString text = cutTo(core::TrimOrEmpty(value), width);
+    const QString blanks(width - text.size(), QLatin1Char(' '));
+    return side == Pad::Right ? text + blanks : blanks + text;
+}
+
+QString amountField(const QVariant &value, int width)
+{
+    return core::TrimBlanks(cutTo(core::NullOrBlankToZero(value), width));
+}
+
+QString rawField(const QVariant &value, int width)
+{
+    const QString text = value.isNull() ? QString() : value.toString();
+    return core::TrimBlanks(cutTo(text, width));
+}
+
+QString withoutLineBreaks(QString line)
+{
+    line.remove(QLatin1Char('\r'));
+    line.remove(QLatin1Char('\n'));
+    return line;
+}
+
+SubmissionLineWriter::SubmissionLineWriter(QIODevice *device, const QString &separator)
+    : m_device(device), m_separator(separator)
+{
+}
+
+bool SubmissionLineWriter::writeFields(const QStringList &fields)
+{
+    return writeLine(fields.join(m_separator));
+}
+
+bool SubmissionLineWriter::writeLine(const QString &line)
+{
+    if (!ok())
+        return false;
+    // The line's text in UTF-16LE, then CR LF; the mark goes before the first line.
+    const QString text = withoutLineBreaks(line) + QStringLiteral("\r\n");
+    const qsizetype bom = m_bomWritten ? 0 : 2;
+    QByteArray bytes(bom + text.size() * 2, Qt::Uninitialized);
+    if (bom) {
+        bytes[0] = char(0xFF);
+        bytes[1] = char(0xFE);
+    }
+    qToLittleEndian<quint16>(text.utf16(), text.size(), bytes.data() + bom);
+    if (!put(bytes))
+        return false;
+    m_bomWritten = true;
+    ++m_lines;
+    return true;
+}
+
+void SubmissionLineWriter::setError(const QString &error)
+{
+    if (m_error.isEmpty())
+        m_error = error.isEmpty() ? kWriterStopped : error;
+}
+
+bool SubmissionLineWriter::put(const QByteArray &bytes)
+{
+    if (!m_device || !m_device->isWritable() || m_device->write(bytes) != bytes.size()) {
+        setError(kDeviceFailed);
+        return false;
+    }
+    return true;
+}
+
+QString monthFolderPath(const QString &appFolder, const QString &taxYear, const QString &taxMonth)
+{
+    return appFolder + QLatin1Char('/') + kTextFilesFolder + QLatin1Char('/') + taxYear + taxMonth;
+}
+
+QString submissionFilePath(const QString &appFolder, const QString &prefix, const QString &taxYear,
+                           const QString &taxMonth)
+{
+    return monthFolderPath(appFolder, taxYear, taxMonth) + QLatin1Char('/') + prefix + taxYear +
+           taxMonth + QStringLiteral(".TXT");
+}
+
+bool isValidYearMonth(const QString &taxYear, const QString &taxMonth)
+{
+    return isAsciiDigits(taxYear, 4) && isAsciiDigits(taxMonth, 2);
+}
+
+void ensureMonthFolder(const QString &appFolder, const QString &taxYear, const QString &taxMonth)
+{
+    core::EnsureFolderExists(appFolder + QLatin1Char('/') + kTextFilesFolder);
+    core::EnsureFolderExists(monthFolderPath(appFolder, taxYear, taxMonth));
+}
+
+SubmissionFile::SubmissionFile(const QString &path, const QString &separator)
+    : m_path(path), m_file(path), m_lines(&m_file, separator)
+{
+    // Never write the target in place: an earlier file stays until the new one is whole.
+    m_file.setDirectWriteFallback(false);
+}
+
+SubmissionFile::~SubmissionFile()
+{
+    // QSaveFile removes a temporary file that was not committed.
+    if (m_file.isOpen())
+        m_file.cancelWriting();
+}
+
+bool SubmissionFile::open()
+{
+    m_error.clear();
+    errno = 0;
+    if (m_file.open(QIODevice::WriteOnly))
+        return true;
+    m_error = failureText(true);
+    m_lines.setError(m_error);
+    return false;
+}
+
+bool SubmissionFile::commit()
+{
+    if (!m_file.isOpen()) {
+        if (m_error.isEmpty())
+            m_error = failureText(false);
+        return false;
+    }
+    // QSaveFile::commit() does not notice a failure of the last buffer's flush
+    // (it would rename a cut file over the target), so flush first.
+    errno = 0;
+    if (m_lines.ok() && !m_file.flush())
+        m_lines.setError(QString());
+    if (!m_lines.ok()) {
+        // The device's own failure names the path; another one the caller gave says why.
+        m_error =
+            m_file.error() == QFileDevice::NoError ? m_lines.errorString() : failureText(false);
+        m_file.cancelWriting();
+        m_file.commit(); // removes the temporary file
+        return false;
+    }
+    errno = 0;
+    if (m_file.commit())
+        return true;
+    m_error = failureText(false);
+    return false;
+}
+
+QString SubmissionFile::failureText(bool opening) const
+{
+    const int osError = errno;
+    const QFileInfo target(m_path);
+    const QString folder = target.absolutePath();
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.isDir())
+        return kFolderMissing + native(folder);
+    if (target.isDir())
+        return kFolderInPlace + native(m_path);
+    if (m_file.error() == QFileDevice::ResourceError || osError == ENOSPC)
+        return kDiskFull + native(m_path);
+    if (opening &&
+        (osError == EACCES || osError == EPERM || osError == EROFS || !folderInfo.isWritable()))
+        return kFolderReadOnly + native(folder);
+    return kNotWritten + native(m_path);
+}
+
+} // namespace submission
