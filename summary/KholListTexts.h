@@ -102,6 +102,8 @@ inline const QString kMsgRequiredData =
 inline const QString kMsgZeroPaid = QStringLiteral(
     " در صورت پرداخت بصورت غير نقدي  مبلغ  پرداختي نمي تواند صفر باشد . لطفا اصلاح نماييد ");
 inline const QString kTitleDelete = QStringLiteral("                       حذف ");
+// The unit of the paid amount in words.
+inline const QString kUnitRial = QStringLiteral("ريال");
 // A statement that failed (the boxes titled "Add", "Update" and "Delete").
 inline const QString kMsgInsertFailed =
     QStringLiteral("خلاصه ليست ذخيره نشد: ثبت خلاصه ليست حقوق اين ماه با خطا مواجه گرديد");
