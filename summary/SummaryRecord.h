@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <array>
 #include <optional>
 
 // The monthly summary and payment list ZELtbKholList, one row per payer file
@@ -42,6 +43,8 @@ struct KholRecord
     // Reads a row, each value trimmed, Null as empty.
     static KholRecord fromRecord(const platform::Row &row);
     KholKey key() const { return {TFN, KholListType, TaxYear, TaxMonth}; }
+    // The fields in column order.
+    std::array<QString *, 26> fields();
 
     // What the statements write: key values and text trimmed; every amount and
     // count through AmountValue; a date that is not eight characters empty;
