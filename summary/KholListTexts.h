@@ -104,12 +104,4 @@ inline const QString kMsgZeroPaid = QStringLiteral(
 inline const QString kTitleDelete = QStringLiteral("                       حذف ");
 // The unit of the paid amount in words.
 inline const QString kUnitRial = QStringLiteral("ريال");
-// A statement that failed (the boxes titled "Add", "Update" and "Delete").
-inline const QString kMsgInsertFailed =
-    QStringLiteral("خلاصه ليست ذخيره نشد: ثبت خلاصه ليست حقوق اين ماه با خطا مواجه گرديد");
-inline const QString kMsgUpdateFailed =
-    QStringLiteral("خلاصه ليست ذخيره نشد: اصلاح خلاصه ليست حقوق اين ماه با خطا مواجه گرديد");
-inline const QString kMsgDeleteFailed =
-    QStringLiteral("خلاصه ليست حذف نشد: حذف خلاصه ليست حقوق اين ماه با خطا مواجه گرديد");
-
 } // namespace summary
