@@ -24,6 +24,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -466,6 +467,14 @@ bool frmKholList::LoadPayerTFN()
 void frmKholList::LoadKholListGrid()
 {
     mPanel->setRows(SummaryGridColumns(), LoadSummaryRows());
+    // A column is at least as wide as its whole title.
+    if (QTableView *grid = mPanel->grid()) {
+        QHeaderView *header = grid->horizontalHeader();
+        for (int i = 0; i < header->count(); ++i)
+            if (!grid->isColumnHidden(i) && header->sectionSize(i) > 0)
+                header->resizeSection(i,
+                                      std::max(header->sectionSize(i), header->sectionSizeHint(i)));
+    }
 }
 
 void frmKholList::reloadGrid()
