@@ -3,7 +3,8 @@
 // The windows are shown offscreen. Targets: employee window open <= 100 ms,
 // employee search window open <= 150 ms, a letter typed there <= 30 ms, the
 // employee delete check <= 1 ms, the month totals <= 1.2 x the same statement
-// in the sqlite3 shell (counter vs_shell), the salary grid of a month <= 300 ms.
+// in the sqlite3 shell (counter vs_shell), the salary grid of a month <= 300 ms,
+// the summary list confirmation's database work <= 100 ms.
 
 #include "CodingHelpers.h"
 #include "Db.h"
@@ -13,6 +14,8 @@
 #include "MonthSalaries.h"
 #include "SalaryBrowse.h"
 #include "State.h"
+#include "SummaryRecord.h"
+#include "SummaryTotals.h"
 #include "TransferTexts.h"
 #include "Ui.h"
 #include "Windows.h"
@@ -441,6 +444,42 @@ void BM_MonthTransfer(benchmark::State &state)
     w.cmdExit_Click();
 }
 BENCHMARK(BM_MonthTransfer)->Unit(benchmark::kMillisecond);
+
+// The summary list's confirmation of month 12: this month's totals and count
+// from the salary rows, the earlier months' sums over eleven saved lists, and
+// the load of the month's own saved list. Target: <= 100 ms.
+void BM_SummaryConfirmation(benchmark::State &state)
+{
+    {
+        Connection c(gConnStr);
+        if (c.scalar("SELECT count(*) FROM ZELtbKholList WHERE TFN = ?", {kTFN}).toInt() == 0) {
+            for (int m = 1; m <= 12; ++m) {
+                summary::KholRecord r;
+                r.TFN = kTFN;
+                r.KholListType = summary::kKholListType;
+                r.TaxYear = kYear;
+                r.TaxMonth = month(m);
+                r.JariSumHogog = QStringLiteral("1,500,000,000");
+                r.JariSumMashmol = QStringLiteral("900,000,000");
+                r.JariTax = QStringLiteral("45,000,000");
+                r.NahveyePardakht = summary::kPayCash;
+                summary::InsertKholRow(c, r);
+            }
+        }
+    }
+    const QString lastMonth = month(12);
+    for (auto _ : state) {
+        const summary::KholTotals t =
+            summary::LoadKholTotals(gConnStr, kTFN, summary::kKholListType, kYear, lastMonth);
+        Connection c(gConnStr);
+        const auto saved =
+            summary::LoadKholRecord(c, {kTFN, summary::kKholListType, kYear, lastMonth});
+        if (t.current.KarkonanNo != kEmployees || t.earlier.GablTax != 11 * 45000000LL || !saved)
+            state.SkipWithError("wrong totals");
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(BM_SummaryConfirmation)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

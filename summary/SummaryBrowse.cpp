@@ -123,17 +123,10 @@ QList<GridColumn> SummaryGridColumns()
 
 GridSearchPanel::Options SummaryGridPanelOptions()
 {
+    // The panel's defaults (lost-focus handlers, every grid key, reload when
+    // nothing is found and in normal mode) with this window's two departures.
     GridSearchPanel::Options o;
-    o.searchKeyFilter = false; // every key reaches txtSearch
-    o.lostFocusHandlers = true;
-    o.gridKeys = true;
-    o.deleteKey = true;
-    o.searchBar = true;
-    o.sortAllowed = true;
-    o.flipSortAfterClick = false;
-    o.resetFlagsOnStart = true;
-    o.noRow = GridSearchPanel::NoRowAction::Reload;
-    o.normalReloads = true;
+    o.searchKeyFilter = false;   // every key reaches txtSearch
     o.enterSearchesBlank = true; // Enter in an empty box searches for one empty word
     return o;
 }

@@ -7,6 +7,7 @@
 #include "Ui.h"
 
 #include <QRegularExpression>
+#include <functional>
 
 using core::TrimBlanks;
 
@@ -47,6 +48,19 @@ void showFailure(core::DataCommand kind, const platform::Error &error)
     static const QString *titles[] = {&kTitleKholAdd, &kTitleKholUpdate, &kTitleKholDelete};
     const int i = static_cast<int>(kind);
     platform::MsgBox(core::StorageFaultText(error) + *texts[i], kStyleKholFailure, *titles[i]);
+}
+
+// Runs a statement on its own connection; a failure shows the statement's box.
+bool runShown(core::DataCommand kind, const std::function<void(platform::Connection &)> &run)
+{
+    try {
+        platform::Connection c(core::gConnStr);
+        run(c);
+        return true;
+    } catch (const platform::Exception &e) {
+        showFailure(kind, e.error());
+        return false;
+    }
 }
 
 } // namespace
@@ -196,38 +210,19 @@ std::optional<KholRecord> LoadKholRecord(platform::Connection &c, const KholKey 
 
 bool InsertKholRecord(const KholRecord &r)
 {
-    try {
-        platform::Connection c(core::gConnStr);
-        InsertKholRow(c, r);
-        return true;
-    } catch (const platform::Exception &e) {
-        showFailure(core::DataCommand::Add, e.error());
-        return false;
-    }
+    return runShown(core::DataCommand::Add, [&r](platform::Connection &c) { InsertKholRow(c, r); });
 }
 
 bool UpdateKholRecord(const KholRecord &r)
 {
-    try {
-        platform::Connection c(core::gConnStr);
-        UpdateKholRow(c, r);
-        return true;
-    } catch (const platform::Exception &e) {
-        showFailure(core::DataCommand::Update, e.error());
-        return false;
-    }
+    return runShown(core::DataCommand::Update,
+                    [&r](platform::Connection &c) { UpdateKholRow(c, r); });
 }
 
 bool DeleteKholRecord(const KholKey &key)
 {
-    try {
-        platform::Connection c(core::gConnStr);
-        DeleteKholRow(c, key);
-        return true;
-    } catch (const platform::Exception &e) {
-        showFailure(core::DataCommand::Delete, e.error());
-        return false;
-    }
+    return runShown(core::DataCommand::Delete,
+                    [&key](platform::Connection &c) { DeleteKholRow(c, key); });
 }
 
 } // namespace summary

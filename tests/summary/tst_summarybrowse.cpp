@@ -132,43 +132,25 @@ private slots:
         m_seams = std::make_unique<Seams>();
         gTFN = kTfn;
         Connection c(gConnStr);
-        // Saved out of key order: the grid keeps the order of saving.
-        Saved farvardin;
-        farvardin.year = "1403";
-        farvardin.month = "01";
-        farvardin.sumHogog = "1234567";
-        farvardin.sumMashmol = "1000000";
-        farvardin.tax = "12345";
-        farvardin.karkonan = "1234";
-        farvardin.khareji = "0";
-        farvardin.paid = "12345";
-        farvardin.rozname = "14030215";
-        farvardin.method = "1";
-        save(c, farvardin);
-        Saved ordibehesht;
-        ordibehesht.year = "1403";
-        ordibehesht.month = "02";
-        ordibehesht.sumHogog = "2500000";
-        ordibehesht.sumMashmol = "2000000";
-        ordibehesht.tax = "345";
-        ordibehesht.karkonan = "12";
-        ordibehesht.khareji = "2";
-        ordibehesht.paid = "0";
-        ordibehesht.rozname = "";
-        ordibehesht.method = "3";
-        save(c, ordibehesht);
-        Saved esfand;
-        esfand.year = "1402";
-        esfand.month = "12";
-        esfand.sumHogog = "999";
-        esfand.sumMashmol = "999";
-        esfand.tax = "1234567";
-        esfand.karkonan = "5";
-        esfand.khareji = "";
-        esfand.paid = "1234567";
-        esfand.rozname = "14021229";
-        esfand.method = "2";
-        save(c, esfand);
+        // Saved out of key order: the grid keeps the order of saving. Columns:
+        // year, month, JariSumHogog, JariSumMashmol, JariTax, KarkonanNo,
+        // KharejiNo, MablagPardakhti, RoznameDate, NahveyePardakht.
+        const QList<QStringList> lists{
+            {"1403", "01", "1234567", "1000000", "12345", "1234", "0", "12345", "14030215", "1"},
+            {"1403", "02", "2500000", "2000000", "345", "12", "2", "0", "", "3"},
+            {"1402", "12", "999", "999", "1234567", "5", "", "1234567", "14021229", "2"},
+        };
+        for (const QStringList &v : lists)
+            save(c, {.year = v[0],
+                     .month = v[1],
+                     .sumHogog = v[2],
+                     .sumMashmol = v[3],
+                     .tax = v[4],
+                     .karkonan = v[5],
+                     .khareji = v[6],
+                     .paid = v[7],
+                     .rozname = v[8],
+                     .method = v[9]});
     }
     void cleanup()
     {

@@ -119,6 +119,16 @@ void insert(const KholRecord &r)
     QCOMPARE(InsertKholRow(c, r), 1);
 }
 
+// Months 03 and 04 of the payer, and month 04 of another payer.
+void insertThreeLists()
+{
+    insert(chequeList("03"));
+    insert(chequeList("04"));
+    KholRecord other = chequeList("04");
+    other.TFN = kOtherTfn;
+    insert(other);
+}
+
 } // namespace
 
 class tst_summaryrecord : public QObject
@@ -251,11 +261,7 @@ private slots:
 
     void updateChangesNoKeyColumn()
     {
-        insert(chequeList("03"));
-        insert(chequeList("04"));
-        KholRecord other = chequeList("04");
-        other.TFN = kOtherTfn;
-        insert(other);
+        insertThreeLists();
         const QList<Values> before = storedRows();
 
         KholRecord r = chequeList("04");
@@ -306,11 +312,7 @@ private slots:
 
     void deleteRemovesOnlyItsKey()
     {
-        insert(chequeList("03"));
-        insert(chequeList("04"));
-        KholRecord other = chequeList("04");
-        other.TFN = kOtherTfn;
-        insert(other);
+        insertThreeLists();
 
         QVERIFY(DeleteKholRecord(chequeList("04").key()));
         QVERIFY(m_seams->boxes.isEmpty());
