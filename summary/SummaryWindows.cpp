@@ -1,6 +1,7 @@
 #include "SummaryWindows.h"
 
 #include "Windows.h"
+#include "frmKholList.h"
 
 using namespace core;
 
@@ -8,7 +9,7 @@ namespace summary {
 
 void registerSummaryWindows()
 {
-    // One registerWindow(...) line per window of this folder.
+    registerWindow(QStringLiteral("frmKholList"), [] { return new frmKholList; });
 }
 
 } // namespace summary
