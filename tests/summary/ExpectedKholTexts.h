@@ -3,7 +3,7 @@
 #include <QString>
 
 // Texts the summary list window must show, taken from the window's description.
-namespace expected {
+namespace expected_khol {
 
 // Title strip.
 inline const QString kLblMain = QStringLiteral("ورود  و  ويرايش  خلاصه  ليست  ماهانه");
@@ -102,4 +102,4 @@ inline const QString kMsgZeroPaid = QStringLiteral(
     " در صورت پرداخت بصورت غير نقدي  مبلغ  پرداختي نمي تواند صفر باشد . لطفا اصلاح نماييد ");
 inline const QString kTitleDelete = QStringLiteral("                       حذف ");
 
-} // namespace expected
+} // namespace expected_khol

@@ -21,7 +21,7 @@
 #include <QTest>
 
 using namespace core;
-using namespace expected;
+using namespace expected_khol;
 
 using platform::Connection;
 
