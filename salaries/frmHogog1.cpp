@@ -227,14 +227,17 @@ void frmHogog1::buildControls()
 
     // Year and month, employee, buttons.
     auto *top = new QHBoxLayout;
+    top->setSpacing(4);
     outer->addLayout(top);
     framKey = makeFrame(this, kFramKey);
     auto *kl = new QHBoxLayout(framKey);
     kl->setContentsMargins(4, 2, 4, 2);
+    kl->setSpacing(4);
     txtTaxYear = makeBox(framKey, QStringLiteral("txtTaxYear"), 5, QStringLiteral("+DigitOnly+N"));
-    txtTaxYear->setFixedWidth(60);
+    txtTaxYear->setFixedWidth(txtTaxYear->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
+                              12);
     dcbTaxMonth = makeDataCombo(framKey, QStringLiteral("dcbTaxMonth"), "+N+FA");
-    dcbTaxMonth->setMinimumContentsLength(8);
+    dcbTaxMonth->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cmdKeyOk = makeButton(framKey, QStringLiteral("cmdKeyOk"), kCaptionKeyOk);
     cmdKeyReturn = makeButton(framKey, QStringLiteral("cmdKeyReturn"), kCaptionKeyReturn);
     kl->addWidget(makeLabel(framKey, QStringLiteral("lblTaxYear"), kLblTaxYear));
@@ -248,6 +251,7 @@ void frmHogog1::buildControls()
     framKey1 = makeFrame(this, kFramKey1);
     auto *k1 = new QHBoxLayout(framKey1);
     k1->setContentsMargins(4, 2, 4, 2);
+    k1->setSpacing(4);
     dcbMelliCode = makeDataCombo(framKey1, QStringLiteral("dcbMelliCode"), "+N+FA");
     dcbMelliCode->setMinimumContentsLength(12);
     cmdSearchMoadi = makeButton(framKey1, QStringLiteral("cmdSearchMoadi"), QStringLiteral("..."));
@@ -257,7 +261,7 @@ void frmHogog1::buildControls()
     // The key row holds two stages and the national code: its buttons take the
     // width of their captions, not the style's wider minimum.
     for (QPushButton *b : {cmdKeyOk, cmdKeyReturn, cmdSearchMoadi, cmdKeyOk1, cmdKeyReturn1})
-        b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
     k1->addWidget(makeLabel(framKey1, QStringLiteral("lblMelliCode"), kLblMelliCode));
     k1->addWidget(dcbMelliCode, 1);
     k1->addWidget(cmdSearchMoadi);
@@ -269,7 +273,7 @@ void frmHogog1::buildControls()
     textMelliCode->setReadOnly(true);
     textMelliCode->setFocusPolicy(Qt::NoFocus);
     textMelliCode->setFixedWidth(
-        textMelliCode->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 16);
+        textMelliCode->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 10);
     top->addWidget(textMelliCode);
 
     // Amount stage: four frames in three columns, so that the stage leaves the
@@ -437,7 +441,7 @@ void frmHogog1::buildControls()
         order[i]->setProperty("TabIndex", i);
     applyTabOrder(this);
 
-    resize(1010, 740);
+    resize(1016, 740);
 }
 
 // The long amount captions wrap inside their columns: the header row grows to
@@ -451,7 +455,10 @@ void frmHogog1::fitGrid()
     header->setTextElideMode(Qt::ElideNone);
     header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    const QFontMetrics fm(header->font());
+    // Measured in bold: the header marks the current column in bold type.
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
     int tallest = fm.height();
     for (const GridColumn &c : SalaryGridColumns()) {
         if (c.width <= 0)
