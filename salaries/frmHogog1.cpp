@@ -193,7 +193,7 @@ QWidget *frmHogog1::buildAmountFrame(const QString &name, const QString &caption
     g->setContentsMargins(4, 2, 4, 2);
     int r = 0;
     for (const auto &[text, input] : rows) {
-        auto *label = makeLabel(frame, QStringLiteral("lbl") + input->objectName().mid(3), text);
+        auto *label = makeLabel(frame, QStringLiteral("Label") + input->objectName().mid(3), text);
         // Long captions wrap onto a second line rather than widen the frame.
         label->setWordWrap(true);
         label->setMinimumWidth(120);
