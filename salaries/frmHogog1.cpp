@@ -24,11 +24,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -123,6 +125,7 @@ frmHogog1::frmHogog1(QWidget *parent) : QDialog(parent)
     mPanel->setLoader([this] { RefreshSalaryGrid(); });
     mPanel->setOpenRow([this] { OpenGridRow(); });
     mPanel->setDeleteRow([this] { DeleteGridRow(); });
+    fitGrid();
 
     mWaiting = new WaitingPanel(this, kWaitingCopyText);
 
@@ -168,8 +171,8 @@ QLineEdit *frmHogog1::makeAmountBox(const QString &column, const char *tag, unsi
     box->setReadOnly(derived);
     box->setLayoutDirection(Qt::LeftToRight);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    box->setMinimumWidth(120);
-    box->setMaximumWidth(150);
+    // Room for the widest amount, ten digits with their separators.
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("9,999,999,999")) + 18);
     QPalette pal = box->palette();
     pal.setColor(QPalette::Text, bgrColor(textBgr));
     box->setPalette(pal);
@@ -185,15 +188,27 @@ QWidget *frmHogog1::buildAmountFrame(const QString &name, const QString &caption
     auto *frame = new QGroupBox(caption, framData);
     frame->setObjectName(name);
     auto *g = new QGridLayout(frame);
-    g->setVerticalSpacing(2);
-    g->setContentsMargins(6, 4, 6, 4);
+    g->setVerticalSpacing(1);
+    g->setHorizontalSpacing(4);
+    g->setContentsMargins(4, 2, 4, 2);
     int r = 0;
     for (const auto &[text, input] : rows) {
-        auto *label = makeLabel(frame, QStringLiteral("lbl") + input->objectName().mid(3), text);
+        auto *label = makeLabel(frame, QStringLiteral("Label") + input->objectName().mid(3), text);
+        // Long captions wrap onto a second line rather than widen the frame.
         label->setWordWrap(true);
+        label->setMinimumWidth(120);
         input->setParent(frame);
-        g->addWidget(label, r, 0);
-        g->addWidget(input, r, 1, Qt::AlignLeading | Qt::AlignVCenter);
+        if (qobject_cast<QComboBox *>(input)) {
+            // A status list is wider than an amount: it shares the row with its
+            // short caption, so the amount column stays narrow.
+            auto *row = new QHBoxLayout;
+            row->addWidget(label, 1);
+            row->addWidget(input);
+            g->addLayout(row, r, 0, 1, 2);
+        } else {
+            g->addWidget(label, r, 0);
+            g->addWidget(input, r, 1, Qt::AlignLeading | Qt::AlignVCenter);
+        }
         ++r;
     }
     g->setColumnStretch(0, 1);
@@ -206,16 +221,23 @@ void frmHogog1::buildControls()
     auto *outer = new QVBoxLayout(this);
     outer->setSpacing(3);
     outer->setContentsMargins(6, 4, 6, 4);
-    outer->addWidget(makeTitle(this, QStringLiteral("lblForm"), kTitleHogog, 1)->parentWidget());
+    QWidget *title = makeTitle(this, QStringLiteral("lblForm"), kTitleHogog, 1)->parentWidget();
+    title->layout()->setContentsMargins(4, 2, 4, 2);
+    outer->addWidget(title);
 
     // Year and month, employee, buttons.
     auto *top = new QHBoxLayout;
+    top->setSpacing(4);
     outer->addLayout(top);
     framKey = makeFrame(this, kFramKey);
     auto *kl = new QHBoxLayout(framKey);
+    kl->setContentsMargins(4, 2, 4, 2);
+    kl->setSpacing(4);
     txtTaxYear = makeBox(framKey, QStringLiteral("txtTaxYear"), 5, QStringLiteral("+DigitOnly+N"));
-    txtTaxYear->setFixedWidth(60);
+    txtTaxYear->setFixedWidth(txtTaxYear->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
+                              12);
     dcbTaxMonth = makeDataCombo(framKey, QStringLiteral("dcbTaxMonth"), "+N+FA");
+    dcbTaxMonth->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cmdKeyOk = makeButton(framKey, QStringLiteral("cmdKeyOk"), kCaptionKeyOk);
     cmdKeyReturn = makeButton(framKey, QStringLiteral("cmdKeyReturn"), kCaptionKeyReturn);
     kl->addWidget(makeLabel(framKey, QStringLiteral("lblTaxYear"), kLblTaxYear));
@@ -228,12 +250,18 @@ void frmHogog1::buildControls()
 
     framKey1 = makeFrame(this, kFramKey1);
     auto *k1 = new QHBoxLayout(framKey1);
+    k1->setContentsMargins(4, 2, 4, 2);
+    k1->setSpacing(4);
     dcbMelliCode = makeDataCombo(framKey1, QStringLiteral("dcbMelliCode"), "+N+FA");
-    dcbMelliCode->setMinimumContentsLength(24);
+    dcbMelliCode->setMinimumContentsLength(12);
     cmdSearchMoadi = makeButton(framKey1, QStringLiteral("cmdSearchMoadi"), QStringLiteral("..."));
     cmdSearchMoadi->setToolTip(kTipSearchMoadi);
     cmdKeyOk1 = makeButton(framKey1, QStringLiteral("cmdKeyOk1"), kCaptionKeyOk);
     cmdKeyReturn1 = makeButton(framKey1, QStringLiteral("cmdKeyReturn1"), kCaptionKeyReturn);
+    // The key row holds two stages and the national code: its buttons take the
+    // width of their captions, not the style's wider minimum.
+    for (QPushButton *b : {cmdKeyOk, cmdKeyReturn, cmdSearchMoadi, cmdKeyOk1, cmdKeyReturn1})
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 16);
     k1->addWidget(makeLabel(framKey1, QStringLiteral("lblMelliCode"), kLblMelliCode));
     k1->addWidget(dcbMelliCode, 1);
     k1->addWidget(cmdSearchMoadi);
@@ -244,14 +272,16 @@ void frmHogog1::buildControls()
     textMelliCode->setObjectName(QStringLiteral("textMelliCode"));
     textMelliCode->setReadOnly(true);
     textMelliCode->setFocusPolicy(Qt::NoFocus);
-    textMelliCode->setFixedWidth(100);
+    textMelliCode->setFixedWidth(
+        textMelliCode->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 10);
     top->addWidget(textMelliCode);
 
-    // Amount stage: four frames, two by two.
+    // Amount stage: four frames in three columns, so that the stage leaves the
+    // grid room at 1024 x 768.
     framData = makeFrame(this, kFramData);
-    auto *dl = new QGridLayout(framData);
-    dl->setContentsMargins(4, 2, 4, 2);
-    dl->setVerticalSpacing(2);
+    auto *dl = new QHBoxLayout(framData);
+    dl->setContentsMargins(3, 2, 3, 2);
+    dl->setSpacing(4);
     txtNJariHogog = makeAmountBox(QStringLiteral("NJariHogog"), "+DigitOnly+N", 0xC0, false);
     txtJariEzafeKar = makeAmountBox(QStringLiteral("JariEzafeKar"), "+DigitOnly+N", 0xC0, false);
     txtNJariSayerPardakhtiha =
@@ -267,6 +297,9 @@ void frmHogog1::buildControls()
     dcbOtomobilStatus = makeDataCombo(framData, QStringLiteral("dcbOtomobilStatus"), "+N+FA");
     txtOtomobilMablagh =
         makeAmountBox(QStringLiteral("OtomobilMablagh"), "+DigitOnly", 0xC0, false);
+    // The status descriptions show whole.
+    for (QComboBox *status : {dcbMaskanStatus, dcbOtomobilStatus})
+        status->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     txtGTotalDaramad = makeAmountBox(QStringLiteral("GTotalDaramad"), "+DigitOnly", 0x8000, true);
     txtGDaramadeMashmol =
         makeAmountBox(QStringLiteral("GDaramadeMashmol"), "+DigitOnly", 0x8000, false);
@@ -307,29 +340,46 @@ void frmHogog1::buildControls()
                           {kLblFinalDaramadeMashmol, txtFinalDaramadeMashmol},
                           {kLblJariTax, txtJariTax},
                           {kLblFinalTax, txtFinalTax}});
-    dl->addWidget(framNagdy, 0, 0);
-    dl->addWidget(framGNagdy, 0, 1, 2, 1);
-    dl->addWidget(framPadash, 1, 0);
-    dl->addWidget(framMohasebeh, 2, 0, 1, 2);
-    dl->setColumnStretch(0, 1);
-    dl->setColumnStretch(1, 1);
-
-    auto *info = new QHBoxLayout;
+    // Three columns, so that the stage leaves the grid room at 1024 x 768: the
+    // cash frame, the non-cash frame, the bonus above the tax computation.
+    // The exemption kind, the tax in words and the stage's buttons under the
+    // cash frame, the shortest column.
+    auto *info = new QGridLayout;
+    info->setContentsMargins(4, 4, 4, 0);
+    info->setVerticalSpacing(4);
     lbDVaziateMoafiat = makeLabel(framData, QStringLiteral("lbDVaziateMoafiat"));
+    lbDVaziateMoafiat->setWordWrap(true);
     lbDVaziateMoafiat->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold;"));
     lblFinalTax = makeLabel(framData, QStringLiteral("lblFinalTax"));
     lblFinalTax->setWordWrap(true);
     lblFinalTax->setStyleSheet(QStringLiteral("color: #0000C0;"));
-    info->addWidget(makeLabel(framData, QStringLiteral("lblVaziateMoafiat"), kLblVaziateMoafiat));
-    info->addWidget(lbDVaziateMoafiat);
-    info->addSpacing(20);
-    info->addWidget(makeLabel(framData, QStringLiteral("lblFinalTaxWords"), kLblFinalTaxWords));
-    info->addWidget(lblFinalTax, 1);
+    QLabel *kindCaption =
+        makeLabel(framData, QStringLiteral("lblVaziateMoafiat"), kLblVaziateMoafiat);
+    QLabel *wordsCaption =
+        makeLabel(framData, QStringLiteral("lblFinalTaxWords"), kLblFinalTaxWords);
+    info->addWidget(kindCaption, 0, 0, Qt::AlignTop);
+    info->addWidget(lbDVaziateMoafiat, 0, 1, Qt::AlignTop);
+    info->addWidget(wordsCaption, 1, 0, 1, 2);
+    info->addWidget(lblFinalTax, 2, 0, 1, 2);
+    info->setColumnStretch(1, 1);
     cmdDataOk = makeButton(framData, QStringLiteral("cmdDataOk"), kCaptionDataOk);
     cmdDataReturn = makeButton(framData, QStringLiteral("cmdDataReturn"), kCaptionDataReturn);
-    info->addWidget(cmdDataOk);
-    info->addWidget(cmdDataReturn);
-    dl->addLayout(info, 3, 0, 1, 2);
+    auto *dataButtons = new QHBoxLayout;
+    dataButtons->addWidget(cmdDataOk);
+    dataButtons->addWidget(cmdDataReturn);
+    dataButtons->addStretch(1);
+    info->addLayout(dataButtons, 3, 0, 1, 2);
+
+    auto *cash = new QVBoxLayout;
+    cash->addWidget(framNagdy);
+    cash->addLayout(info);
+    cash->addStretch(1);
+    auto *tax = new QVBoxLayout;
+    tax->addWidget(framPadash);
+    tax->addWidget(framMohasebeh, 1);
+    dl->addLayout(cash, 1);
+    dl->addWidget(framGNagdy, 1);
+    dl->addLayout(tax, 1);
     outer->addWidget(framData);
 
     // Button strip.
@@ -391,7 +441,35 @@ void frmHogog1::buildControls()
         order[i]->setProperty("TabIndex", i);
     applyTabOrder(this);
 
-    resize(1010, 740);
+    resize(1016, 740);
+}
+
+// The long amount captions wrap inside their columns: the header row grows to
+// the tallest caption instead of cutting any.
+void frmHogog1::fitGrid()
+{
+    QTableView *grid = mPanel->grid();
+    if (!grid)
+        return;
+    QHeaderView *header = grid->horizontalHeader();
+    header->setTextElideMode(Qt::ElideNone);
+    header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    // Measured in bold: the header marks the current column in bold type.
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    int tallest = fm.height();
+    for (const GridColumn &c : SalaryGridColumns()) {
+        if (c.width <= 0)
+            continue;
+        const QRect room(0, 0, c.width - 2 * margin, 1000);
+        tallest = std::max(
+            tallest, fm.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, c.caption).height());
+    }
+    header->setMinimumHeight(tallest + 2 * margin);
+    // Rows one text line high, so that more of them show under that header.
+    grid->verticalHeader()->setDefaultSectionSize(fm.height() + 2 * margin);
 }
 
 void frmHogog1::showEvent(QShowEvent *event)

@@ -67,6 +67,7 @@ private:
     QLineEdit *makeAmountBox(const QString &column, const char *tag, unsigned textBgr,
                              bool derived);
     QComboBox *makeDataCombo(QWidget *parent, const QString &name, const char *tag);
+    void fitGrid();
 
     // The change rule of an amount box and the follow-ups of the table.
     void amountBox_Change(QLineEdit *box);

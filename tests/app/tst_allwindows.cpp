@@ -445,6 +445,96 @@ const Expected kExpected[] = {
         {"frmKholList", "dbgLetter_Topic#8", " مبلغ ماليات پرداختي "},
         {"frmKholList", "dbgLetter_Topic#9", " تاريخ روزنامه (تخصيص يا پرداخت) "},
         {"frmKholList", "dbgLetter_Topic#10", "نحوه پرداخت ماليات"},
+        // The salary window, and its exemption label at each kind's amount stage.
+        {"frmHogog1", "", "ورود و ويرايش اطلاعات حقوق و مزاياي ماهانه دريافت کنندگان حقوق"},
+        {"frmHogog1", "lblForm", "ورود و ويرايش اطلاعات حقوق و مزاياي ماهانه دريافت کنندگان حقوق"},
+        {"frmHogog1", "lblTaxYear", "ســــال :"},
+        {"frmHogog1", "lblTaxMonth", "مـــــاه :"},
+        {"frmHogog1", "cmdKeyOk", "تاييد"},
+        {"frmHogog1", "cmdKeyReturn", "انصراف"},
+        {"frmHogog1", "lblMelliCode", "مشخصات حقوق بگير :"},
+        {"frmHogog1", "cmdSearchMoadi", "..."},
+        {"frmHogog1", "cmdKeyOk1", "تاييد"},
+        {"frmHogog1", "cmdKeyReturn1", "انصراف"},
+        {"frmHogog1", "cmdDataOk", " &ذخيره"},
+        {"frmHogog1", "cmdDataReturn", "&انصراف"},
+        {"frmHogog1", "cmdPrintHogh", "چاپ ليست حقوق ماه جاري"},
+        {"frmHogog1", "cmdExit", "&خروج"},
+        {"frmHogog1", "cmdDelete", " &حذف اطلاعات حقوق و مزاياي ماه جاري حقوق بگير"},
+        {"frmHogog1", "lblWaitingMessage", "در حال انتقال اطلاعات ليست حقوق از ماه مبداء به ماه مقصد لطفا تا پايان عمليات منتظر بمانيد ..."},
+        {"frmHogog1", "framNagdy", " الف - حقوق و مزاياي نقدي ماه جاري "},
+        {"frmHogog1", "framGNagdy", " ب - مزاياي غير نقدي ماه جاري "},
+        {"frmHogog1", "framPadash", " ج - پاداش يا عيدي پايان سال پرداختي در ماه جاري "},
+        {"frmHogog1", "framMohasebeh", " د - محاسبه درآمد مشمول ماليات و ماليات متعلقه ماه جاري "},
+        {"frmHogog1", "LabelNJariHogog", "حقوق و مزايـــاي مستمر پرداختي / تخصيصي"},
+        {"frmHogog1", "LabelJariEzafeKar", "اضافه کار و مزايايي غير مستمر پرداختي /  تخصيصي"},
+        {"frmHogog1", "LabelNJariSayerPardakhtiha", "ساير پرداختهاي ماه جاري"},
+        {"frmHogog1", "LabelNTotalDaramad", "جمع کل مبالغ پرداختي/ تخصيصي نقدي"},
+        {"frmHogog1", "LabelNJariMoafiate91", "کسر ميشود معافيت ماده 91 (به استثنا بندهاي 10 و 13)"},
+        {"frmHogog1", "LabelNDaramadeMashmol", "مانده پرداختي/تخصيصي نقدي پس از کسر معافيت مـــاده 91 (به استثنابندهاي10و13)"},
+        {"frmHogog1", "LabelGJariHogog", "مبلغ پرداختي/تخصيصي غير نقدي"},
+        {"frmHogog1", "LabelMaskanStatus", "وضعيت استفاده از مسکـن"},
+        {"frmHogog1", "LabelMaskanMablagh", "مبلغ قابل احتساب بابت مسکن (بند الف ماده 83)"},
+        {"frmHogog1", "LabelOtomobilStatus", "وضعيت استفاده از اتـومبيل"},
+        {"frmHogog1", "LabelOtomobilMablagh", "مبلغ قابل احتساب بابت اتومبيل (بند ب ماده 83)"},
+        {"frmHogog1", "LabelGTotalDaramad", "جمع کل مبالغ پرداختي/ تخصيصي غير نقدي"},
+        {"frmHogog1", "LabelGDaramadeMashmol", "مانده پرداختي/ تخصيصي غير نقدي پس از کسر معافيت موضوع بند 13 ماده 91"},
+        {"frmHogog1", "LabelPJariHogog", "مبلغ پرداختي/ تخصيصي پـاداش يـا عيدي پـايـان سـال"},
+        {"frmHogog1", "LabelPDaramadeMashmol", "مانده پرداختي/ تخصيصي عيدي يا پاداش پس از کسر معافيت بند 10 ماده 91"},
+        {"frmHogog1", "LabelNGPTotalDaramadeMashmol", "جمع کل مانده حقوق و مزاياي نقدي،غير نقدي و عيدي و پاداش(انتقالي از ستونهاي الف و ب و ج)  "},
+        {"frmHogog1", "LabelSayereMoafiatha", " کسر ميشود ساير معافيت ها(به غير از معافيت موضوع ماده 84)"},
+        {"frmHogog1", "LabelFinalDaramadeMashmol", "درآمد مشمول ماليات حقوق پس از کسر معافيت موضوع ماده 84"},
+        {"frmHogog1", "LabelJariTax", "ماليات قابل پرداخت ماه جاري "},
+        {"frmHogog1", "LabelFinalTax", "ماليات قابل پرداخت پس از اعمال معافيت موضوع ماده 92 (ويژه مناطق کمتر توسعه يافته)"},
+        {"frmHogog1", "lblVaziateMoafiat", "معافيت مالياتي مازاد بر ماده 84  "},
+        {"frmHogog1", "lblFinalTaxWords", "ماليات قابل پرداخت (به حروف) :"},
+        {"frmHogog1", "dbgLetter_Topic#0", " ســال "},
+        {"frmHogog1", "dbgLetter_Topic#1", " مــاه "},
+        {"frmHogog1", "dbgLetter_Topic#2", " کــد ملي "},
+        {"frmHogog1", "dbgLetter_Topic#3", " وضعيت ملي "},
+        {"frmHogog1", "dbgLetter_Topic#4", " نـــام "},
+        {"frmHogog1", "dbgLetter_Topic#5", " نـــام خانوادگي "},
+        {"frmHogog1", "dbgLetter_Topic#6", " نـــام پدر "},
+        {"frmHogog1", "dbgLetter_Topic#7", "کد پستي"},
+        {"frmHogog1", "dbgLetter_Topic#8", "   سمت "},
+        {"frmHogog1", "dbgLetter_Topic#9", "سابقه"},
+        {"frmHogog1", "dbgLetter_Topic#10", "مدرک تحصيلي"},
+        {"frmHogog1", "dbgLetter_Topic#11", "رسته"},
+        {"frmHogog1", "dbgLetter_Topic#12", "نوع معافيت"},
+        {"frmHogog1", "dbgLetter_Topic#13", "نوع استخدام"},
+        {"frmHogog1", "dbgLetter_Topic#14", "نوع بيمه"},
+        {"frmHogog1", "dbgLetter_Topic#15", "شماره بيمه"},
+        {"frmHogog1", "dbgLetter_Topic#16", "حقوق و مزايـــاي مستمر پرداختي/تخصيصي در ماه جاري"},
+        {"frmHogog1", "dbgLetter_Topic#17", "اضافه کار و مزايايي غير مستمر پرداختي/تخصيصي در ماه جاري"},
+        {"frmHogog1", "dbgLetter_Topic#18", "ساير پرداختهاي ماه جاري(در صورتيکه مالياتهاي آن قبلا پرداخت نشده باشد)"},
+        {"frmHogog1", "dbgLetter_Topic#19", "جمع کل مبالغ پرداختي/تخصيصي نقدي در ماه جاري"},
+        {"frmHogog1", "dbgLetter_Topic#20", "کسر ميشود معافيت موضوع ماده 91 (به استثنا بندهاي 10 و 13)"},
+        {"frmHogog1", "dbgLetter_Topic#21", "مانده پرداختي/تخصيصي نقدي ماه جاري پس از کسر معافيت ماده 91"},
+        {"frmHogog1", "dbgLetter_Topic#22", "مبلغ پرداختي/تخصيصي غير نقدي در ماه جاري"},
+        {"frmHogog1", "dbgLetter_Topic#23", "وضعيت استفاده از مسکـن"},
+        {"frmHogog1", "dbgLetter_Topic#24", "مبلغ قابل احتساب بابت مسکن (بند الف ماده 83)"},
+        {"frmHogog1", "dbgLetter_Topic#25", "وضعيت استفاده از اتـومبيل"},
+        {"frmHogog1", "dbgLetter_Topic#26", "مبلغ قابل احتساب بابت اتـومبيل (بند ب ماده 83)"},
+        {"frmHogog1", "dbgLetter_Topic#27", "جمع کل مبالغ پرداختي/تخصيصي غير نقدي در ماه جاري"},
+        {"frmHogog1", "dbgLetter_Topic#28", "مانده پرداختي/تخصيصي غير نقدي پس از کسر معافيت بند 13 ماده 91"},
+        {"frmHogog1", "dbgLetter_Topic#29", "مبلغ پرداختي/تخصيصي پـاداش يــا عيدي پايان سال درماه جاري "},
+        {"frmHogog1", "dbgLetter_Topic#30", "مانده پرداختي/تخصيصي عيدي يا پاداش پس از کسر معافيت بند 10 ماده 91"},
+        {"frmHogog1", "dbgLetter_Topic#31", "جمع کل مانده حقوق و مزاياي نقدي، غير نقدي و عيدي و پاداش (انتقالي از ستونهاي الف و ب و ج)"},
+        {"frmHogog1", "dbgLetter_Topic#32", "کسر ميشود ساير معافيت ها"},
+        {"frmHogog1", "dbgLetter_Topic#33", "درآمد مشمول ماليات حقوق"},
+        {"frmHogog1", "dbgLetter_Topic#34", "ماليات ماه جاري"},
+        {"frmHogog1", "dbgLetter_Topic#35", "ماليات قابل پرداخت"},
+        {"frmHogog1", "dbgLetter_Topic#36", "جمع حقوق و مزاياي دريافتي"},
+        {"frmHogog1", "lblGridCount", "تعداد حقوق بگيران :"},
+        {"frmHogog1", "OptNormal", "عادي"},
+        {"frmHogog1", "OptSort", "مرتب(صعودي)"},
+        {"frmHogog1", "OptSearch", "جستجو (تشابهي)"},
+        {"frmHogog1", "lblSearch", "متن جستجو :"},
+        {"frmHogog1", "cmdSearch", " &شروع جستجو"},
+        {"frmHogog1", "cmdCancel_Search", "انصراف جستجو"},
+        {"frmHogog1[GMoaf]", "lbDVaziateMoafiat", "عدم معافيت"},
+        {"frmHogog1[KTosehe]", "lbDVaziateMoafiat", "مناطق کمتر توسعه يافته-50% معافيت"},
+        {"frmHogog1[Moaf]", "lbDVaziateMoafiat", "معافيت کامل"},
 };
 // clang-format on
 
@@ -540,6 +630,35 @@ void choose(QDialog *w, const char *combo, const QString &code)
     c->setCurrentIndex(i);
 }
 
+// The salary window's payer rows: one employee of each exemption kind, each with
+// a salary row in the month the window is driven to.
+const QString kSalaryYear = QStringLiteral("1403");
+const QString kSalaryMonth = QStringLiteral("01");
+struct SalaryEmployee
+{
+    const char *melliCode;
+    const char *exemptionCode;
+    const char *kind; // the state the window's texts are kept under
+};
+const SalaryEmployee kSalaryEmployees[] = {
+    {"0000000101", "0", "GMoaf"},
+    {"0000000102", "1", "KTosehe"},
+    {"0000000103", "5", "Moaf"},
+};
+
+void addSalaryRows(platform::Connection &c, const QString &tfn)
+{
+    for (const SalaryEmployee &e : kSalaryEmployees) {
+        c.exec("INSERT INTO ZELtbKarkonan (TFN, MelliCode, Name, Family, ShakhsMoafCode) "
+               "VALUES (?, ?, ?, ?, ?)",
+               {tfn, QString::fromLatin1(e.melliCode), QStringLiteral("n"),
+                QString::fromLatin1(e.kind), QString::fromLatin1(e.exemptionCode)});
+        c.exec("INSERT INTO ZELtbHogog (TFN, MelliCode, TaxYear, TaxMonth, MaskanStatus, "
+               "OtomobilStatus) VALUES (?, ?, ?, ?, '1', '1')",
+               {tfn, QString::fromLatin1(e.melliCode), kSalaryYear, kSalaryMonth});
+    }
+}
+
 } // namespace
 
 class tst_allwindows : public QObject
@@ -605,6 +724,21 @@ class tst_allwindows : public QObject
             for (const char *button : {"cmdSemat", "cmdKeshvar", "cmdMoafiat"})
                 child<QPushButton>(w, button)->click();
         }
+        // The salary window: from the main window's button, then through the
+        // month step to each employee's amount stage.
+        if (name == QLatin1String("frmMain")) {
+            child<QPushButton>(w, "cmdHogog")->click();
+        } else if (name == QLatin1String("frmHogog1")) {
+            child<QLineEdit>(w, "txtTaxYear")->setText(kSalaryYear);
+            choose(w, "dcbTaxMonth", kSalaryMonth);
+            child<QPushButton>(w, "cmdKeyOk")->click();
+            for (const SalaryEmployee &e : kSalaryEmployees) {
+                choose(w, "dcbMelliCode", QString::fromLatin1(e.melliCode));
+                child<QPushButton>(w, "cmdKeyOk1")->click();
+                take(w, name + '[' + QLatin1String(e.kind) + ']');
+                child<QPushButton>(w, "cmdDataReturn")->click();
+            }
+        }
         w->hide();
         return QDialog::Rejected;
     }
@@ -623,6 +757,7 @@ private slots:
             addPayerRow(c, QStringLiteral("123456789012"), QStringLiteral("1"), QVariant(),
                         QStringLiteral("شرکت نمونه"), QStringLiteral("دفتر مرکزي"));
             c.exec("UPDATE ZELtbKarfarma SET MMoadiType = '2', SMoadiType = '6'");
+            addSalaryRows(c, QStringLiteral("123456789012"));
         }
         platform::setModalHook([this](QDialog *d) { return drive(d); });
         // As the program's entry does.
