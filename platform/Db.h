@@ -14,7 +14,7 @@ struct sqlite3_stmt;
 
 namespace platform {
 
-using Row = QSqlRecord; // field lookup by name ignores letter case
+using Row = QSqlRecord;   // field lookup by name ignores letter case
 using Rows = QList<QSqlRecord>;
 
 // The current row of a result read by Connection::each: values are read in
