@@ -395,7 +395,15 @@ class tst_monthroad : public QObject
         QVERIFY(child<QLineEdit>(w, "txtNJariHogog")->isEnabled());
         QCOMPARE(text(w, "txtNJariHogog"), shown(8000000));
         QVERIFY(child<QPushButton>(w, "cmdDelete")->isEnabled());
+        // The row can still be changed: a raise of 1,000,000.
+        typeOver(w, "txtNJariHogog", "9000000");
+        QCOMPARE(text(w, "txtNTotalDaramad"), shown(9000000));
         m_seams->clear();
+        click(w, "cmdDataOk");
+        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+        QCOMPARE(salaryColumn("0000000012", "NJariHogog"), "9000000");
+        QCOMPARE(salaryColumn("0000000012", "NTotalDaramad"), "9000000");
+        QCOMPARE(salaryRowsOfMonth().size(), kRows.size());
         click(w, "cmdExit");
     }
 
@@ -404,8 +412,13 @@ class tst_monthroad : public QObject
     {
         summaryMonth(w);
         QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+        // This month's totals from the rows as they are now; the rest as saved.
+        QCOMPARE(text(w, "txtJariSumHogog"), shown(sumPaid() + 1000000));
+        QCOMPARE(text(w, "txtJariTax"), shown(sumTaxPayable()));
         QCOMPARE(text(w, "txtJariJarimeDo"), shown(25000));
         QCOMPARE(text(w, "txtRozname_Month"), "04");
+        QCOMPARE(text(w, "txtMablagPardakhti"), shown(sumTaxPayable() + 25000));
+        QCOMPARE(text(w, "txtKharejiNo"), "1");
         m_seams->answer(platform::vbYes);
         click(w, "cmdDelete");
         QCOMPARE(m_seams->boxes.size(), 1);
