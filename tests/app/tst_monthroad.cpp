@@ -292,6 +292,20 @@ class tst_monthroad : public QObject
         QApplication::processEvents();
     }
 
+    // A confirmed key without a saved list: the data stage, with the month's
+    // totals, its employee count and the tax as the paid amount.
+    void newListShows(QDialog *w, qint64 paid, qint64 taxable, qint64 tax, int employees)
+    {
+        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+        QVERIFY(child<QPushButton>(w, "cmdDataOk")->isEnabled());
+        QVERIFY(!child<QPushButton>(w, "cmdDelete")->isEnabled());
+        QCOMPARE(text(w, "txtJariSumHogog"), shown(paid));
+        QCOMPARE(text(w, "txtJariSumMashmol"), shown(taxable));
+        QCOMPARE(text(w, "txtJariTax"), shown(tax));
+        QCOMPARE(text(w, "txtKarkonanNo"), QString::number(employees));
+        QCOMPARE(text(w, "txtMablagPardakhti"), shown(tax));
+    }
+
     // 1. The salary rows of the month, typed employee after employee; each
     // save offers the next one.
     void enterSalaries(QDialog *w)
@@ -340,14 +354,7 @@ class tst_monthroad : public QObject
     void saveSummary(QDialog *w)
     {
         summaryMonth(w);
-        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
-        QVERIFY(child<QPushButton>(w, "cmdDataOk")->isEnabled());
-        QVERIFY(!child<QPushButton>(w, "cmdDelete")->isEnabled());
-        QCOMPARE(text(w, "txtJariSumHogog"), shown(sumPaid()));
-        QCOMPARE(text(w, "txtJariSumMashmol"), shown(sumOf("txtFinalDaramadeMashmol")));
-        QCOMPARE(text(w, "txtJariTax"), shown(sumTaxPayable()));
-        QCOMPARE(text(w, "txtKarkonanNo"), QString::number(kRows.size()));
-        QCOMPARE(text(w, "txtMablagPardakhti"), shown(sumTaxPayable()));
+        newListShows(w, sumPaid(), sumOf("txtFinalDaramadeMashmol"), sumTaxPayable(), kRows.size());
 
         typeOver(w, "txtJariJarimeDo", "25000");
         QCOMPARE(text(w, "txtMablagPardakhti"), shown(sumTaxPayable() + 25000));
@@ -454,15 +461,10 @@ class tst_monthroad : public QObject
     void summaryAfterDelete(QDialog *w)
     {
         summaryMonth(w);
-        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
-        QVERIFY(child<QPushButton>(w, "cmdDataOk")->isEnabled());
-        QVERIFY(!child<QPushButton>(w, "cmdDelete")->isEnabled());
         const TypedRow &gone = kRows[1];
-        QCOMPARE(text(w, "txtJariSumHogog"), shown(sumPaid() - typedValue(gone, "txtNJariHogog")));
-        QCOMPARE(text(w, "txtJariSumMashmol"), shown(sumOf("txtFinalDaramadeMashmol") -
-                                                     typedValue(gone, "txtFinalDaramadeMashmol")));
-        QCOMPARE(text(w, "txtJariTax"), shown(sumTaxPayable() - typedValue(gone, "txtFinalTax")));
-        QCOMPARE(text(w, "txtKarkonanNo"), QString::number(kRows.size() - 1));
+        newListShows(w, sumPaid() - typedValue(gone, "txtNJariHogog"),
+                     sumOf("txtFinalDaramadeMashmol") - typedValue(gone, "txtFinalDaramadeMashmol"),
+                     sumTaxPayable() - typedValue(gone, "txtFinalTax"), kRows.size() - 1);
         QCOMPARE(text(w, "txtJariJarimeDo"), QString());
         click(w, "cmdDataReturn");
         click(w, "cmdExit");
