@@ -288,10 +288,7 @@ bool frmCreatTextFiles::CheckKey()
     }
     if (filled)
         return true;
-    RequiredFieldsMessage();
-    if (gFirstEmptyControl)
-        gFirstEmptyControl->setFocus(Qt::OtherFocusReason);
-    CheckRequiredFields(QString(), nullptr, true);
+    ReportRequiredFields();
     return false;
 }
 

@@ -50,6 +50,15 @@ const QString kMonth01 = QStringLiteral("فروردين");
 
 const QString kTfn = QStringLiteral("111111111111");
 
+// Every employee gets a code that resolves in each of the eight lists the file needs.
+void giveAllCodes(Connection &c)
+{
+    c.exec("UPDATE ZELtbKarkonan SET Family = ?, Semat = '1', KeshvarCode = '1', BimehType = '1',"
+           " Madrak = '1', Rasteh = '1', ShakhsMoafCode = '1', EstekhdamType = '1',"
+           " MelliatCode = '1'",
+           {QStringLiteral("کاظمي")});
+}
+
 // The payer, one employee whose codes all resolve, a salary row and the summary
 // record of 1389/01.
 void makeMonth(bool withSummary)
@@ -58,10 +67,7 @@ void makeMonth(bool withSummary)
     addPayerRow(c, kTfn, QStringLiteral("1"), QStringLiteral("علي"), QStringLiteral("شرکت نمونه"),
                 QStringLiteral("مرکزي"));
     addEmployeeRow(c, kTfn, QStringLiteral("0000000001"), QStringLiteral("رضا"));
-    c.exec("UPDATE ZELtbKarkonan SET Family = ?, Semat = '1', KeshvarCode = '1', BimehType = '1',"
-           " Madrak = '1', Rasteh = '1', ShakhsMoafCode = '1', EstekhdamType = '1',"
-           " MelliatCode = '1'",
-           {QStringLiteral("کاظمي")});
+    giveAllCodes(c);
     addSalaryRow(c, kTfn, QStringLiteral("0000000001"), QStringLiteral("1389"),
                  QStringLiteral("01"));
     if (withSummary)
@@ -245,9 +251,7 @@ private slots:
                 addEmployeeRow(c, kTfn, code, QStringLiteral("رضا"));
                 addSalaryRow(c, kTfn, code, QStringLiteral("1389"), QStringLiteral("01"));
             }
-            c.exec("UPDATE ZELtbKarkonan SET Semat = '1', KeshvarCode = '1', BimehType = '1',"
-                   " Madrak = '1', Rasteh = '1', ShakhsMoafCode = '1', EstekhdamType = '1',"
-                   " MelliatCode = '1'");
+            giveAllCodes(c);
         }
         QDialog *w = open();
         create(w);
