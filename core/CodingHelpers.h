@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ResultRows.h"
+
 #include <QList>
-#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -63,7 +64,7 @@ bool BindDataCombo(const QString &sql, const QVariantList &params, QComboBox *co
 
 // Puts rows already read into a data-bound drop-down (showing listField, bound to
 // boundColumn), nothing chosen unless selectFirst; no rows empties it.
-void BindRows(QComboBox *combo, const QList<QSqlRecord> &rows, const QString &listField,
+void BindRows(QComboBox *combo, const platform::Rows &rows, const QString &listField,
               const QString &boundColumn, bool selectFirst);
 
 // Description of a code of a list; empty for an empty or blank code (nothing is

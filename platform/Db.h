@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Error.h"
+#include "ResultRows.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -9,9 +10,6 @@
 #include <QVariant>
 
 namespace platform {
-
-using Row = QSqlRecord;   // field lookup by name ignores letter case
-using Rows = QList<QSqlRecord>;
 
 // One connection to the database file, opened per routine and released at the end
 // of its scope. It never creates a file: a missing, unreadable, empty or foreign
@@ -26,7 +24,8 @@ using Rows = QList<QSqlRecord>;
 // back and unfinished statements are reset.
 //
 // Statements take outside values only as bound parameters ('?' placeholders).
-// Results are read whole and the statement released, so no lock outlives a call.
+// Results are read whole (Rows) and the statement released, so no lock outlives
+// a call.
 // Every failure throws platform::Exception carrying the original engine's number
 // and the kind SQLite's result code gives (duplicate key, busy, read-only, ...).
 class Connection
