@@ -19,7 +19,8 @@ namespace core {
 // A data-bound drop-down ("dcb...") is a QComboBox whose items show the list
 // field and carry the bound column's value, as stored text, in Qt::UserRole.
 // A plain drop-down carries each code as a whole number in Qt::UserRole.
-// Every fill makes the drop-down's list as wide as its widest entry.
+// Every fill makes the drop-down's list as wide as its widest entry (a long
+// list is measured when its popup opens, not at each fill).
 
 // Bound value of a data-bound drop-down: the current item's bound column value,
 // empty when nothing is chosen.

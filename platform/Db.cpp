@@ -171,10 +171,10 @@ void sqlIif(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 int persianCompare(void *arg, int la, const void *a, int lb, const void *b)
 {
+    // Compared in place: a sort by name calls this for every pair it compares.
     auto *collator = static_cast<QCollator *>(arg);
-    QString sa = QString::fromUtf16(static_cast<const char16_t *>(a), la / 2);
-    QString sb = QString::fromUtf16(static_cast<const char16_t *>(b), lb / 2);
-    return collator->compare(sa, sb);
+    return collator->compare(QStringView(static_cast<const char16_t *>(a), la / 2),
+                             QStringView(static_cast<const char16_t *>(b), lb / 2));
 }
 
 void destroyCollator(void *arg)
