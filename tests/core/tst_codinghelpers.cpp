@@ -37,6 +37,21 @@ const QString kNoPayer2 =
 const QString kNote = QStringLiteral(" تــوجه  ");
 const QString kWarning = QStringLiteral(" اخطار  ");
 
+// A narrow drop-down in a right-to-left window, drawn by the named style
+// (null when the style does not exist).
+QComboBox *narrowCombo(QWidget &window, const QString &style, std::unique_ptr<QStyle> &drawn)
+{
+    window.setLayoutDirection(Qt::RightToLeft);
+    drawn.reset(QStyleFactory::create(style));
+    if (!drawn)
+        return nullptr;
+    window.setStyle(drawn.get());
+    auto *combo = new QComboBox(&window);
+    combo->setStyle(drawn.get());
+    combo->setFixedWidth(90);
+    return combo;
+}
+
 // Replaces a list's entries with codes given as text.
 void setList(const QString &list, const QStringList &codes, const QString &title = "T")
 {
@@ -294,13 +309,9 @@ private slots:
             c.exec("INSERT INTO ZELtbCoding VALUES ('13', 'T', '2', ?)", {QStringLiteral("ساير")});
         }
         QWidget window;
-        window.setLayoutDirection(Qt::RightToLeft);
-        std::unique_ptr<QStyle> drawn(QStyleFactory::create(style));
-        QVERIFY(drawn);
-        window.setStyle(drawn.get());
-        auto *combo = new QComboBox(&window);
-        combo->setStyle(drawn.get());
-        combo->setFixedWidth(90);
+        std::unique_ptr<QStyle> drawn;
+        QComboBox *combo = narrowCombo(window, style, drawn);
+        QVERIFY(combo);
         if (plain)
             FillCodingComboBox("13", combo);
         else
@@ -335,13 +346,9 @@ private slots:
         TestEnv env;
         const ProgramFont font;
         QWidget window;
-        window.setLayoutDirection(Qt::RightToLeft);
-        std::unique_ptr<QStyle> drawn(QStyleFactory::create(style));
-        QVERIFY(drawn);
-        window.setStyle(drawn.get());
-        auto *combo = new QComboBox(&window);
-        combo->setStyle(drawn.get());
-        combo->setFixedWidth(90);
+        std::unique_ptr<QStyle> drawn;
+        QComboBox *combo = narrowCombo(window, style, drawn);
+        QVERIFY(combo);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto fill = [&](const QString &longest, int at) {
