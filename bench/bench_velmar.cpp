@@ -259,6 +259,20 @@ void BM_MonthGridJoin(benchmark::State &state)
 }
 BENCHMARK(BM_MonthGridJoin)->Unit(benchmark::kMillisecond);
 
+// Every column of a month's salary rows: the cost of the rows themselves.
+void BM_MonthSelectAll(benchmark::State &state)
+{
+    for (auto _ : state) {
+        Connection c(gConnStr);
+        const auto rows =
+            c.select("SELECT * FROM ZELtbHogog WHERE TFN = ? AND TaxYear = ? AND TaxMonth = ?",
+                     {kTFN, kYear, "06"});
+        if (rows.size() != kEmployees)
+            state.SkipWithError("wrong row count");
+    }
+}
+BENCHMARK(BM_MonthSelectAll)->Unit(benchmark::kMillisecond);
+
 // The salary browse grid reloaded for a month (10,000 rows) or a whole year
 // (120,000), in the table's order or by family name: the query, the rows put
 // into the grid and the grid painted. Target: a month <= 300 ms.

@@ -11,6 +11,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLayout>
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -77,6 +79,84 @@ void fitPopupToItems(QComboBox *combo)
                           view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view));
 }
 
+// Lists up to this long (the coding lists) are measured when filled; a longer
+// one (a month's employees) when its popup is about to open, once per fill.
+constexpr int kMeasuredWhenFilled = 200;
+const QString kPopupFitterName = QStringLiteral("velmarPopupFitter");
+
+// Measures its drop-down's list on the press or key that opens the popup, or
+// when the popup shows (opened by the program).
+class PopupFitter : public QObject
+{
+public:
+    explicit PopupFitter(QComboBox *combo) : QObject(combo), m_combo(combo)
+    {
+        setObjectName(kPopupFitterName);
+        combo->installEventFilter(this);
+        if (QWidget *popup = combo->view()->parentWidget())
+            popup->installEventFilter(this);
+    }
+    void setPending(bool pending) { m_pending = pending; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!m_pending || !opensPopup(watched, event))
+            return false;
+        m_pending = false;
+        fitPopupToItems(m_combo);
+        // Shown already: the popup takes its new width at once.
+        if (watched != m_combo)
+            if (QLayout *layout = static_cast<QWidget *>(watched)->layout())
+                layout->activate();
+        return false;
+    }
+
+private:
+    bool opensPopup(QObject *watched, QEvent *event) const
+    {
+        if (watched != m_combo)
+            return event->type() == QEvent::Show;
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick)
+            return true;
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        switch (key->key()) {
+        case Qt::Key_F4:
+        case Qt::Key_Space:
+        case Qt::Key_Select:
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            return key->modifiers() & Qt::AltModifier;
+        default:
+            return false;
+        }
+    }
+
+    QComboBox *m_combo;
+    bool m_pending = false;
+};
+
+// Every fill makes the list as wide as its widest entry, measured now for a
+// short list and when the popup opens for a long one.
+void fitPopupWhenOpened(QComboBox *combo)
+{
+    auto *fitter = static_cast<PopupFitter *>(
+        combo->findChild<QObject *>(kPopupFitterName, Qt::FindDirectChildrenOnly));
+    if (combo->count() <= kMeasuredWhenFilled) {
+        if (fitter)
+            fitter->setPending(false);
+        fitPopupToItems(combo);
+        return;
+    }
+    if (!fitter)
+        fitter = new PopupFitter(combo);
+    fitter->setPending(true);
+}
+
 // Puts the rows into a data-bound drop-down. With keepChoice the current choice
 // stays when its value is still listed; otherwise nothing is chosen. The refill
 // raises the change signals only when a choice is lost.
@@ -96,7 +176,7 @@ void bindRows(QComboBox *combo, const Rows &rows, const QString &listField,
         index = hadChoice && keepChoice ? findBound(combo, previous) : -1;
         combo->setCurrentIndex(index);
     }
-    fitPopupToItems(combo);
+    fitPopupWhenOpened(combo);
     if (hadChoice && index < 0) {
         emit combo->currentIndexChanged(-1);
         emit combo->currentTextChanged(combo->currentText());
@@ -193,7 +273,7 @@ void FillCodingComboBox(const QString &listNumber, QComboBox *combo)
     for (const auto &item : items)
         combo->addItem(item.first, item.second);
     combo->setCurrentIndex(-1);
-    fitPopupToItems(combo);
+    fitPopupWhenOpened(combo);
 }
 
 void FillCodingComboBox(const QString &listNumber, QListWidget *list)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ResultRows.h"
+
 #include <QList>
-#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -18,7 +19,8 @@ namespace core {
 // A data-bound drop-down ("dcb...") is a QComboBox whose items show the list
 // field and carry the bound column's value, as stored text, in Qt::UserRole.
 // A plain drop-down carries each code as a whole number in Qt::UserRole.
-// Every fill makes the drop-down's list as wide as its widest entry.
+// Every fill makes the drop-down's list as wide as its widest entry (a long
+// list is measured when its popup opens, not at each fill).
 
 // Bound value of a data-bound drop-down: the current item's bound column value,
 // empty when nothing is chosen.
@@ -63,7 +65,7 @@ bool BindDataCombo(const QString &sql, const QVariantList &params, QComboBox *co
 
 // Puts rows already read into a data-bound drop-down (showing listField, bound to
 // boundColumn), nothing chosen unless selectFirst; no rows empties it.
-void BindRows(QComboBox *combo, const QList<QSqlRecord> &rows, const QString &listField,
+void BindRows(QComboBox *combo, const platform::Rows &rows, const QString &listField,
               const QString &boundColumn, bool selectFirst);
 
 // Description of a code of a list; empty for an empty or blank code (nothing is

@@ -78,24 +78,31 @@ bool lostToPopupOrWindow(const QFocusEvent *e)
 
 RecordTableModel::RecordTableModel(QObject *parent) : QAbstractTableModel(parent) {}
 
-void RecordTableModel::setRows(const QList<GridColumn> &columns, const QList<QSqlRecord> &rows)
+void RecordTableModel::setRows(const QList<GridColumn> &columns, const platform::Rows &rows)
 {
     beginResetModel();
     m_columns = columns;
     m_rows = rows;
+    m_fieldIndex.clear();
+    if (!m_rows.isEmpty())
+        for (const GridColumn &c : m_columns)
+            m_fieldIndex.append(m_rows.first().indexOf(c.field));
     endResetModel();
 }
 
 void RecordTableModel::clear()
 {
-    setRows({}, {});
+    setRows({}, platform::Rows());
 }
 
 QVariant RecordTableModel::value(int row, int column) const
 {
     if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_columns.size())
         return {};
-    return m_rows.at(row).value(m_columns.at(column).field);
+    const platform::Row &r = m_rows.at(row);
+    if (r.sameColumns(m_rows.first()))
+        return r.value(m_fieldIndex.at(column));
+    return r.value(m_columns.at(column).field);
 }
 
 int RecordTableModel::rowCount(const QModelIndex &parent) const
@@ -430,7 +437,7 @@ QString GridSearchPanel::searchCaption(bool similar)
     return similar ? kSearchSimilarCaption : kSearchExactCaption;
 }
 
-void GridSearchPanel::setRows(const QList<GridColumn> &columns, const QList<QSqlRecord> &rows)
+void GridSearchPanel::setRows(const QList<GridColumn> &columns, const platform::Rows &rows)
 {
     m_proxy->clearWordFilter();
     m_proxy->sort(-1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ResultRows.h"
+
 #include <QAbstractTableModel>
 #include <QCheckBox>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include <QStringList>
 #include <QTableView>
 #include <functional>
+#include <type_traits>
 
 class QKeyEvent;
 class QWidget;
@@ -30,17 +33,24 @@ struct GridColumn
     std::function<QString(const QVariant &)> format;
 };
 
-// The loaded rows of a grid, held in memory (records as Connection::select gives them).
+// The loaded rows of a grid, held in memory (rows as Connection::select gives them).
 class RecordTableModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     explicit RecordTableModel(QObject *parent = nullptr);
 
-    void setRows(const QList<GridColumn> &columns, const QList<QSqlRecord> &rows);
+    void setRows(const QList<GridColumn> &columns, const platform::Rows &rows);
+    // Records built by hand (a template, so that "{}" means no rows).
+    template <class Records, std::enable_if_t<std::is_same_v<Records, QList<QSqlRecord>>, int> = 0>
+    void setRows(const QList<GridColumn> &columns, const Records &rows)
+    {
+        setRows(columns, platform::rowsFromRecords(rows));
+    }
     void clear();
     const QList<GridColumn> &columns() const { return m_columns; }
-    const QSqlRecord &record(int row) const { return m_rows.at(row); }
+    const platform::Row &row(int row) const { return m_rows.at(row); }
+    QSqlRecord record(int row) const { return m_rows.at(row).record(); }
     // The raw value of a column; a null QVariant for Null.
     QVariant value(int row, int column) const;
 
@@ -53,7 +63,9 @@ public:
 
 private:
     QList<GridColumn> m_columns;
-    QList<QSqlRecord> m_rows;
+    platform::Rows m_rows;
+    // Position of each column's field in the rows that share the first row's columns.
+    QList<int> m_fieldIndex;
 };
 
 // Sort and word filter over the loaded rows, in memory. The filter keeps rows
@@ -164,7 +176,12 @@ public:
     // chkAutoSearch ticked: nothing; cleared: reload.
 
     // Loads rows (the load routine calls this); drops sort and filter, updates count.
-    void setRows(const QList<GridColumn> &columns, const QList<QSqlRecord> &rows);
+    void setRows(const QList<GridColumn> &columns, const platform::Rows &rows);
+    template <class Records, std::enable_if_t<std::is_same_v<Records, QList<QSqlRecord>>, int> = 0>
+    void setRows(const QList<GridColumn> &columns, const Records &rows)
+    {
+        setRows(columns, platform::rowsFromRecords(rows));
+    }
 
     // Window's Load: hides the search bar, resets the flags (unless told not to),
     // chooses the mode.

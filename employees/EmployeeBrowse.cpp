@@ -93,7 +93,7 @@ std::optional<platform::Rows> RowsByKey(const platform::Rows &loaded, const plat
     }
     platform::Rows rows;
     rows.reserve(keys.size());
-    for (const QSqlRecord &r : keys) {
+    for (const platform::Row &r : keys) {
         const auto at = byKey.constFind(r.value(0).toLongLong());
         if (at == byKey.cend())
             return std::nullopt;

@@ -435,7 +435,7 @@ void frmKarkonan::AutoSearchByName()
     }
 }
 
-void frmKarkonan::showRows(const QList<GridColumn> &columns, const QList<QSqlRecord> &rows,
+void frmKarkonan::showRows(const QList<GridColumn> &columns, const platform::Rows &rows,
                            bool keepWidths)
 {
     QList<GridColumn> shown = columns;

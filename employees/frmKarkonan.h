@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ResultRows.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -10,7 +12,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSqlRecord;
 class QTimer;
 
 namespace core {
@@ -67,7 +68,7 @@ private:
     void dcbSemat_Change();
     void dcbBimehType_Change();
     void nameBox_Change();
-    void showRows(const QList<core::GridColumn> &columns, const QList<QSqlRecord> &rows,
+    void showRows(const QList<core::GridColumn> &columns, const platform::Rows &rows,
                   bool keepWidths);
     void chooseOptionFromRow();
     void backToKeyStage();
@@ -83,7 +84,7 @@ private:
     core::FormKeys *m_keys = nullptr;
     core::GridSearchPanel *mPanel = nullptr;
     QTimer *m_searchTimer = nullptr;
-    QList<QSqlRecord> m_loadedRows; // every employee, as the grid last loaded them
+    platform::Rows m_loadedRows; // every employee, as the grid last loaded them
 
     QFrame *framKey = nullptr, *framData = nullptr, *picButtons = nullptr, *framBrows = nullptr,
            *picTabeyat = nullptr, *picBeginDate = nullptr, *picEndDate = nullptr;

@@ -279,7 +279,7 @@ void frmSrcKarkonan::LoadEmployeeGrid()
     showRows(rows);
 }
 
-void frmSrcKarkonan::showRows(const QList<QSqlRecord> &rows)
+void frmSrcKarkonan::showRows(const platform::Rows &rows)
 {
     QList<GridColumn> columns = FormatEmployeeGrid();
     QTableView *grid = m_panel->grid();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ResultRows.h"
+
 #include <QDialog>
 #include <QList>
 
@@ -10,7 +12,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSqlRecord;
 class QTimer;
 
 namespace core {
@@ -56,7 +57,7 @@ private:
     QList<core::GridColumn> FormatEmployeeGrid() const;
     void criterionChanged();
     void fitColumns();
-    void showRows(const QList<QSqlRecord> &rows);
+    void showRows(const platform::Rows &rows);
 
     QLineEdit *txtMelliCode, *txtFamily, *txtName, *txtFatherName, *txtInsuNo, *txtPostCode;
     QGroupBox *Frame1;
@@ -67,7 +68,7 @@ private:
     core::GridSearchPanel *m_panel = nullptr;
     core::FormKeys *m_keys = nullptr;
     QTimer *m_searchTimer = nullptr;
-    QList<QSqlRecord> m_loadedRows; // every employee, as loaded at the opening
+    platform::Rows m_loadedRows; // every employee, as loaded at the opening
     bool m_loaded = false;
     bool m_loading = false;
     bool m_fitted = false; // columns fitted to this opening's rows

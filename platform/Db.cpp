@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <sqlite3.h>
 #ifdef Q_OS_LINUX
 #include <sys/stat.h>
@@ -170,10 +172,10 @@ void sqlIif(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 int persianCompare(void *arg, int la, const void *a, int lb, const void *b)
 {
+    // Compared in place: a sort by name calls this for every pair it compares.
     auto *collator = static_cast<QCollator *>(arg);
-    QString sa = QString::fromUtf16(static_cast<const char16_t *>(a), la / 2);
-    QString sb = QString::fromUtf16(static_cast<const char16_t *>(b), lb / 2);
-    return collator->compare(sa, sb);
+    return collator->compare(QStringView(static_cast<const char16_t *>(a), la / 2),
+                             QStringView(static_cast<const char16_t *>(b), lb / 2));
 }
 
 void destroyCollator(void *arg)
@@ -317,6 +319,69 @@ void bindAll(QSqlQuery &q, const QVariantList &params)
 {
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, params.at(i));
+}
+
+QString lastEngineText(sqlite3 *h)
+{
+    return QString::fromUtf16(static_cast<const char16_t *>(sqlite3_errmsg16(h)));
+}
+
+// A value the driver would bind as Null: a null variant, text or date.
+bool isNullParameter(const QVariant &v)
+{
+    if (v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return static_cast<const QString *>(v.constData())->isNull();
+    case QMetaType::QByteArray:
+        return static_cast<const QByteArray *>(v.constData())->isNull();
+    case QMetaType::QDateTime:
+        return !static_cast<const QDateTime *>(v.constData())->isValid();
+    case QMetaType::QDate:
+        return static_cast<const QDate *>(v.constData())->isNull();
+    case QMetaType::QTime:
+        return !static_cast<const QTime *>(v.constData())->isValid();
+    default:
+        return false;
+    }
+}
+
+// Binds one value as the SQLite driver binds it (text as UTF-16, whole numbers
+// as integers, dates as ISO text).
+int bindParameter(sqlite3_stmt *st, int index, const QVariant &v)
+{
+    if (isNullParameter(v))
+        return sqlite3_bind_null(st, index);
+    auto text = [&](const QString &s) {
+        return sqlite3_bind_text16(st, index, s.utf16(), int(s.size() * sizeof(char16_t)),
+                                   SQLITE_TRANSIENT);
+    };
+    switch (v.typeId()) {
+    case QMetaType::QByteArray: {
+        const auto *ba = static_cast<const QByteArray *>(v.constData());
+        return sqlite3_bind_blob(st, index, ba->constData(), int(ba->size()), SQLITE_STATIC);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return sqlite3_bind_int(st, index, v.toInt());
+    case QMetaType::Double:
+        return sqlite3_bind_double(st, index, v.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(st, index, v.toLongLong());
+    case QMetaType::QDateTime:
+        return text(v.toDateTime().toString(Qt::ISODateWithMs));
+    case QMetaType::QTime:
+        return text(v.toTime().toString(QStringLiteral("hh:mm:ss.zzz")));
+    case QMetaType::QString: {
+        const auto *s = static_cast<const QString *>(v.constData());
+        return sqlite3_bind_text16(st, index, s->utf16(), int(s->size() * sizeof(char16_t)),
+                                   SQLITE_STATIC);
+    }
+    default:
+        return text(v.toString());
+    }
 }
 
 // --- the kept connection -------------------------------------------------
@@ -673,20 +738,35 @@ int Connection::exec(const QString &sql, const QVariantList &params)
 
 Rows Connection::select(const QString &sql, const QVariantList &params)
 {
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        raise(q.lastError().databaseText(), sql);
-    bindAll(q, params);
-    if (!q.exec())
-        raise(q.lastError().databaseText(), sql);
-    Rows rows;
-    while (q.next())
-        rows.append(q.record());
-    if (q.lastError().isValid())
-        raise(q.lastError().databaseText(), sql);
-    q.finish();
-    return rows;
+    // Read on the SQLite handle itself, straight into the shared row store: the
+    // driver's record per row costs more than the statement (a month of salary
+    // rows with their joins).
+    sqlite3 *h = handleOf(database());
+    if (!h)
+        raise(QStringLiteral("unable to open"), sql);
+    sqlite3_stmt *st = nullptr;
+    const char16_t *tail = nullptr;
+    int rc = sqlite3_prepare16_v2(h, sql.utf16(), int((sql.size() + 1) * sizeof(char16_t)), &st,
+                                  reinterpret_cast<const void **>(&tail));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> statement(st, sqlite3_finalize);
+    if (rc != SQLITE_OK)
+        raise(lastEngineText(h), sql);
+    if (!st)
+        return {};
+    if (tail && !QStringView(tail).trimmed().isEmpty())
+        raise(QStringLiteral("Unable to execute multiple statements at a time"), sql);
+    if (sqlite3_bind_parameter_count(st) != params.size())
+        raise(QString(), sql); // the driver's parameter count mismatch
+    for (int i = 0; i < params.size(); ++i)
+        if (bindParameter(st, i + 1, params.at(i)) != SQLITE_OK)
+            raise(lastEngineText(h), sql);
+    RowsBuilder rows;
+    rows.setColumns(st);
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+        rows.addRow(st);
+    if (rc != SQLITE_DONE)
+        raise(lastEngineText(h), sql);
+    return rows.take();
 }
 
 int StreamRow::columnCount() const

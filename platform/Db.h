@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Error.h"
+#include "ResultRows.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -13,9 +14,6 @@
 struct sqlite3_stmt;
 
 namespace platform {
-
-using Row = QSqlRecord;   // field lookup by name ignores letter case
-using Rows = QList<QSqlRecord>;
 
 // The current row of a result read by Connection::each: values are read in
 // place and live only during the call that hands the row over.
@@ -51,7 +49,8 @@ private:
 // back and unfinished statements are reset.
 //
 // Statements take outside values only as bound parameters ('?' placeholders).
-// Results are read whole and the statement released, so no lock outlives a call.
+// Results are read whole (Rows) and the statement released, so no lock outlives
+// a call.
 // Every failure throws platform::Exception carrying the original engine's number
 // and the kind SQLite's result code gives (duplicate key, busy, read-only, ...).
 class Connection

@@ -71,8 +71,11 @@ platform::Rows LoadSummaryRows()
 {
     // The table's own order made explicit: the order the lists were saved.
     platform::Connection c(gConnStr);
-    platform::Rows rows =
-        c.select(SummaryGridQuery() + QStringLiteral(" ORDER BY ZELtbKholList.rowid"));
+    QList<QSqlRecord> rows;
+    for (const platform::Row &row :
+         c.select(SummaryGridQuery() + QStringLiteral(" ORDER BY ZELtbKholList.rowid")))
+        rows.append(row.record());
+    // A few rows a year: each shown value is put in place of its stored one.
     for (QSqlRecord &r : rows) {
         for (const char *field : kAmountFields) {
             const QString name = QLatin1String(field);
@@ -81,7 +84,7 @@ platform::Rows LoadSummaryRows()
         const QString date = QLatin1String(kDateField);
         r.setValue(date, FormatSummaryDate(r.value(date)));
     }
-    return rows;
+    return platform::rowsFromRecords(rows);
 }
 
 QString FormatSummaryAmount(const QVariant &value)

@@ -37,6 +37,21 @@ const QString kNoPayer2 =
 const QString kNote = QStringLiteral(" تــوجه  ");
 const QString kWarning = QStringLiteral(" اخطار  ");
 
+// A narrow drop-down in a right-to-left window, drawn by the named style
+// (null when the style does not exist).
+QComboBox *narrowCombo(QWidget &window, const QString &style, std::unique_ptr<QStyle> &drawn)
+{
+    window.setLayoutDirection(Qt::RightToLeft);
+    drawn.reset(QStyleFactory::create(style));
+    if (!drawn)
+        return nullptr;
+    window.setStyle(drawn.get());
+    auto *combo = new QComboBox(&window);
+    combo->setStyle(drawn.get());
+    combo->setFixedWidth(90);
+    return combo;
+}
+
 // Replaces a list's entries with codes given as text.
 void setList(const QString &list, const QStringList &codes, const QString &title = "T")
 {
@@ -294,13 +309,9 @@ private slots:
             c.exec("INSERT INTO ZELtbCoding VALUES ('13', 'T', '2', ?)", {QStringLiteral("ساير")});
         }
         QWidget window;
-        window.setLayoutDirection(Qt::RightToLeft);
-        std::unique_ptr<QStyle> drawn(QStyleFactory::create(style));
-        QVERIFY(drawn);
-        window.setStyle(drawn.get());
-        auto *combo = new QComboBox(&window);
-        combo->setStyle(drawn.get());
-        combo->setFixedWidth(90);
+        std::unique_ptr<QStyle> drawn;
+        QComboBox *combo = narrowCombo(window, style, drawn);
+        QVERIFY(combo);
         if (plain)
             FillCodingComboBox("13", combo);
         else
@@ -315,6 +326,71 @@ private slots:
         const int shown = view->viewport()->width();
         combo->hidePopup();
         QVERIFY2(shown >= needed, qPrintable(QStringLiteral("%1 < %2").arg(shown).arg(needed)));
+    }
+
+    // A long list (a month's employees) is as wide as its widest entry too,
+    // however its popup opens, and after a refill with another widest entry.
+    void longListPopupShowsLongestEntryWhole_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<QString>("opening");
+        for (const char *style : {"Fusion", "Windows"})
+            for (const char *opening : {"click", "F4", "Alt+Down", "program"})
+                QTest::addRow("%s, %s", style, opening)
+                    << QString::fromLatin1(style) << QString::fromLatin1(opening);
+    }
+    void longListPopupShowsLongestEntryWhole()
+    {
+        QFETCH(QString, style);
+        QFETCH(QString, opening);
+        TestEnv env;
+        const ProgramFont font;
+        QWidget window;
+        std::unique_ptr<QStyle> drawn;
+        QComboBox *combo = narrowCombo(window, style, drawn);
+        QVERIFY(combo);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto fill = [&](const QString &longest, int at) {
+            Connection c(gConnStr);
+            QStringList names;
+            for (int i = 0; i < 2000; ++i)
+                names << (i == at ? longest : QStringLiteral("علي %1").arg(i));
+            QString sql = QStringLiteral("SELECT ? AS FN, ? AS MelliCode");
+            QVariantList params{names.first(), QStringLiteral("0")};
+            platform::Rows rows = c.select(sql, params);
+            for (int i = 1; i < names.size(); ++i)
+                rows += c.select(sql, {names.at(i), QString::number(i)});
+            BindRows(combo, rows, QStringLiteral("FN"), QStringLiteral("MelliCode"), false);
+        };
+        auto shownWidth = [&](const QString &longest) {
+            combo->setFocus();
+            if (opening == QLatin1String("click"))
+                QTest::mouseClick(combo, Qt::LeftButton);
+            else if (opening == QLatin1String("F4"))
+                QTest::keyClick(combo, Qt::Key_F4);
+            else if (opening == QLatin1String("Alt+Down"))
+                QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+            else
+                combo->showPopup();
+            QApplication::processEvents();
+            QAbstractItemView *view = combo->view();
+            const bool open = view->isVisible();
+            const int needed = QFontMetrics(view->font()).horizontalAdvance(longest);
+            const int shown = view->viewport()->width();
+            combo->hidePopup();
+            QApplication::processEvents();
+            return open ? shown - needed : -1000000;
+        };
+        const QString first =
+            QStringLiteral("شاغلين در مناطق کمتر توسعه يافته 50 درصد معافيت (0000000001)");
+        fill(first, 1200);
+        const int spare1 = shownWidth(first);
+        QVERIFY2(spare1 >= 0, qPrintable(QString::number(spare1)));
+        const QString second = first + QStringLiteral(" و ساير معافيت ها");
+        fill(second, 700);
+        const int spare2 = shownWidth(second);
+        QVERIFY2(spare2 >= 0, qPrintable(QString::number(spare2)));
     }
 
     void emptyBoundList()

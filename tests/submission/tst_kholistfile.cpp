@@ -36,7 +36,7 @@ const QString kBranch = QStringLiteral("شعبه کيش'ي ملک");
 // A summary record as the database hands it over: every column, Null unless given.
 platform::Row record(const QHash<QString, QString> &values)
 {
-    platform::Row row;
+    QSqlRecord row;
     for (const char *column : kColumns) {
         QSqlField field(QLatin1String(column), QMetaType::fromType<QString>());
         const auto it = values.find(QLatin1String(column));
