@@ -7,7 +7,9 @@
 #include "Ui.h"
 #include "WaitingPanel.h"
 
+#include <algorithm>
 #include <array>
+#include <unordered_map>
 
 namespace submission {
 
@@ -40,23 +42,32 @@ constexpr std::array<Column, 17> kPayerFields{{
     {"EmzaSemat2", 30},
 }};
 
+// An employee field: its column, width and, for a description, the index in
+// kCodeLists of the code it describes.
+struct EmployeeField
+{
+    const char *name;
+    int width;
+    int describes = -1;
+};
+
 // Employee fields in file order with their source columns (HogogColumn order).
-constexpr std::array<Column, kHogogColumnCount> kEmployeeFields{{
+constexpr std::array<EmployeeField, kHogogColumnCount> kEmployeeFields{{
     {"ZELtbHogog.MelliCode", 10},
     {"ZELtbKarkonan.Name", 15},
     {"ZELtbKarkonan.Family", 50},
     {"ZELtbKarkonan.FatherName", 15},
     {"ZELtbKarkonan.EstekhdamType", 4},
     {"ZELtbKarkonan.PostCode", 10},
-    {"ZELtbCoding.SDesc", 30},
+    {"ZELtbCoding.SDesc", 30, 0},
     {"ZELtbKarkonan.Sabege", 2},
     {"ZELtbKarkonan.Madrak", 4},
     {"ZELtbKarkonan.Rasteh", 4},
     {"ZELtbKarkonan.ShakhsMoafCode", 4},
     {"ZELtbKarkonan.MelliatCode", 4},
-    {"ZELtbCoding_1.SDesc", 20},
+    {"ZELtbCoding_1.SDesc", 20, 1},
     {"ZELtbKarkonan.BimehType", 4},
-    {"ZELtbCoding_2.SDesc", 15},
+    {"ZELtbCoding_2.SDesc", 15, 2},
     {"ZELtbKarkonan.InsuNo", 12},
     {"ZELtbHogog.NJariHogog", 10},
     {"ZELtbHogog.JariEzafeKar", 10},
@@ -101,21 +112,24 @@ constexpr double kLastFixedInsurance = 3;
 constexpr double kForeignNationality = 2;
 constexpr int kProgressEvery = 20;
 
-// The month's salary rows with their employees and the eight code lookups: the
-// salary rows of a file number, year and month (bound in that order).
+// The month's salary rows with their employees: the salary rows of a file
+// number, year and month (bound in that order).
+const QString kMonthFrom = QStringLiteral(" FROM ZELtbHogog JOIN ZELtbKarkonan"
+                                          " ON ZELtbKarkonan.MelliCode = ZELtbHogog.MelliCode");
+const QString kMonthWhere = QStringLiteral(" WHERE ZELtbHogog.TFN = ? AND ZELtbHogog.TaxYear = ?"
+                                           " AND ZELtbHogog.TaxMonth = ?");
+
+// The same rows with the eight code lookups.
 const QString &monthJoin()
 {
     static const QString text = [] {
-        QString s = QStringLiteral(" FROM ZELtbHogog JOIN ZELtbKarkonan"
-                                   " ON ZELtbKarkonan.MelliCode = ZELtbHogog.MelliCode");
+        QString s = kMonthFrom;
         for (const CodeList &l : kCodeLists) {
             s += QStringLiteral(" LEFT JOIN ZELtbCoding AS %1 ON %1.MCode = '%2' AND %1.SCode = "
                                 "ZELtbKarkonan.%3")
                      .arg(QLatin1String(l.alias), QLatin1String(l.list), QLatin1String(l.column));
         }
-        s += QStringLiteral(" WHERE ZELtbHogog.TFN = ? AND ZELtbHogog.TaxYear = ?"
-                            " AND ZELtbHogog.TaxMonth = ?");
-        return s;
+        return s + kMonthWhere;
     }();
     return text;
 }
@@ -131,6 +145,91 @@ const QString &completeCondition()
     }();
     return text;
 }
+
+// The employee's eight code columns, in kCodeLists order.
+QString codeColumns()
+{
+    QStringList names;
+    for (const CodeList &l : kCodeLists)
+        names << QStringLiteral("ZELtbKarkonan.") + QLatin1String(l.column);
+    return names.join(QLatin1Char(','));
+}
+
+// Codes compare as the join compares them: the columns are NOCASE, so letters
+// A to Z match either case and every other character (blanks too) must be the same.
+char16_t foldedCase(QChar ch)
+{
+    return ch >= u'A' && ch <= u'Z' ? char16_t(ch.unicode() + (u'a' - u'A')) : ch.unicode();
+}
+
+struct NoCaseHash
+{
+    using is_transparent = void;
+    size_t operator()(QStringView code) const noexcept
+    {
+        size_t h = 14695981039346656037ULL; // FNV-1a: codes are a few characters
+        for (QChar ch : code)
+            h = (h ^ foldedCase(ch)) * 1099511628211ULL;
+        return h;
+    }
+};
+
+struct NoCaseEqual
+{
+    using is_transparent = void;
+    bool operator()(QStringView a, QStringView b) const noexcept
+    {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(),
+                          [](QChar x, QChar y) { return foldedCase(x) == foldedCase(y); });
+    }
+};
+
+// The eight code lists, read once per pass, so the month's rows are read joined
+// to their employees only and each code is looked up here.
+class CodeDescriptions
+{
+public:
+    using Found = std::array<const QString *, kCodeLists.size()>;
+
+    explicit CodeDescriptions(platform::Connection &c)
+    {
+        QStringList lists;
+        for (const CodeList &l : kCodeLists)
+            lists << QLatin1Char('\'') + QLatin1String(l.list) + QLatin1Char('\'');
+        c.each(QStringLiteral("SELECT MCode, SCode, SDesc FROM ZELtbCoding WHERE MCode IN (") +
+                   lists.join(QLatin1Char(',')) + QLatin1Char(')'),
+               {}, [this](const platform::StreamRow &row) {
+                   const QString list = row.text(0);
+                   for (size_t k = 0; k < kCodeLists.size(); ++k) {
+                       if (list == QLatin1String(kCodeLists[k].list))
+                           m_lists[k].emplace(row.text(1), row.text(2));
+                   }
+                   return true;
+               });
+    }
+
+    // Looks up the codes in columns first to first + 7 of row; false when one
+    // is Null or missing from its list, else found holds their descriptions.
+    bool resolve(const platform::StreamRow &row, int first, Found &found)
+    {
+        for (size_t k = 0; k < kCodeLists.size(); ++k) {
+            const int column = first + int(k);
+            if (row.isNull(column))
+                return false;
+            const auto it = m_lists[k].find(row.view(column, m_code));
+            if (it == m_lists[k].end())
+                return false;
+            found[k] = &it->second;
+        }
+        return true;
+    }
+
+private:
+    std::array<std::unordered_map<QString, QString, NoCaseHash, NoCaseEqual>, kCodeLists.size()>
+        m_lists;
+    QString m_code;
+};
 
 double numericValue(QStringView text)
 {
@@ -160,6 +259,22 @@ template <class Sink> void employeeFields(const ColumnViews &values, Sink &&sink
             sink(u"0");
         else
             sink(textFieldView(values[size_t(i)], kEmployeeFields[size_t(i)].width));
+    }
+}
+
+// The fields joined by the separator into line, whose room is kept from line to
+// line (a copy per field, no growing).
+void joinFields(QString &line, const ColumnViews &fields)
+{
+    qsizetype size = qsizetype(fields.size() - 1) * kSeparator.size();
+    for (QStringView field : fields)
+        size += field.size();
+    line.resize(size);
+    QChar *out = line.data();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out = std::copy(kSeparator.cbegin(), kSeparator.cend(), out);
+        out = std::copy(fields[i].begin(), fields[i].end(), out);
     }
 }
 
@@ -222,17 +337,16 @@ QStringList hogogEmployeeFields(const QVariantList &columns)
 HogogRowCounts countHogogRows(platform::Connection &c, const QString &tfn, const QString &taxYear,
                               const QString &taxMonth)
 {
-    const platform::Rows rows =
-        // The count reads a column outside the key, so the planner takes the month's
-        // index instead of running through every month of the file number.
-        c.select(QStringLiteral("SELECT count(coalesce(ZELtbHogog.FinalTax, 0)), total(") +
-                     completeCondition() + QLatin1Char(')') + monthJoin(),
-                 {tfn, taxYear, taxMonth});
+    CodeDescriptions codes(c);
+    CodeDescriptions::Found found;
     HogogRowCounts counts;
-    if (!rows.isEmpty()) {
-        counts.withEmployee = rows.first().value(0).toLongLong();
-        counts.complete = qint64(rows.first().value(1).toDouble());
-    }
+    c.each(QStringLiteral("SELECT ") + codeColumns() + kMonthFrom + kMonthWhere,
+           {tfn, taxYear, taxMonth}, [&](const platform::StreamRow &row) {
+               ++counts.withEmployee;
+               if (codes.resolve(row, 0, found))
+                   ++counts.complete;
+               return true;
+           });
     return counts;
 }
 
@@ -240,9 +354,8 @@ const QString &hogogRowsStatement()
 {
     static const QString text = [] {
         QStringList names;
-        for (const Column &f : kEmployeeFields)
+        for (const EmployeeField &f : kEmployeeFields)
             names << QLatin1String(f.name);
-        // In the order the rows were entered, so a file is the same each time.
         return QStringLiteral("SELECT ") + names.join(QLatin1Char(',')) + monthJoin() +
                QStringLiteral(" AND ") + completeCondition() +
                QStringLiteral(" ORDER BY ZELtbHogog.rowid");
@@ -256,22 +369,38 @@ qint64 writeHogogLines(SubmissionLineWriter &lines, platform::Connection &c,
 {
     if (!lines.writeFields(headerFields))
         return 0;
+    // The employee fields (a description's place holds its code, unread), then
+    // the eight codes; in the order the rows were entered, so a file is the same
+    // each time.
+    static const QString statement = [] {
+        QStringList names;
+        for (const EmployeeField &f : kEmployeeFields) {
+            names << (f.describes < 0 ? QLatin1String(f.name)
+                                      : QStringLiteral("ZELtbKarkonan.") +
+                                            QLatin1String(kCodeLists[size_t(f.describes)].column));
+        }
+        return QStringLiteral("SELECT ") + names.join(QLatin1Char(',')) + QLatin1Char(',') +
+               codeColumns() + kMonthFrom + kMonthWhere +
+               QStringLiteral(" ORDER BY ZELtbHogog.rowid");
+    }();
+    CodeDescriptions codes(c);
+    CodeDescriptions::Found found;
     qint64 count = 0;
     // One line and one buffer per column, reused from row to row.
     std::array<QString, kHogogColumnCount> buffers;
-    ColumnViews values;
+    ColumnViews values, fields;
     QString line;
-    c.each(hogogRowsStatement(), {tfn, taxYear, taxMonth}, [&](const platform::StreamRow &row) {
-        for (int i = 0; i < kHogogColumnCount; ++i)
-            values[size_t(i)] = row.view(i, buffers[size_t(i)]);
-        line.resize(0);
-        bool first = true;
-        employeeFields(values, [&](QStringView field) {
-            if (!first)
-                line += kSeparator;
-            first = false;
-            line += field;
-        });
+    c.each(statement, {tfn, taxYear, taxMonth}, [&](const platform::StreamRow &row) {
+        if (!codes.resolve(row, kHogogColumnCount, found))
+            return true; // not complete: not written
+        for (int i = 0; i < kHogogColumnCount; ++i) {
+            const int describes = kEmployeeFields[size_t(i)].describes;
+            values[size_t(i)] = describes < 0 ? row.view(i, buffers[size_t(i)])
+                                              : QStringView(*found[size_t(describes)]);
+        }
+        size_t n = 0;
+        employeeFields(values, [&](QStringView field) { fields[n++] = field; });
+        joinFields(line, fields);
         if (!lines.writeLine(line))
             return false;
         ++count;

@@ -107,8 +107,11 @@ struct HogogRowCounts
 HogogRowCounts countHogogRows(platform::Connection &c, const QString &tfn, const QString &taxYear,
                               const QString &taxMonth);
 
-// The month's complete salary rows with their employees, kHogogColumnCount
-// columns in HogogColumn order; binds the file number, the year and the month.
+// The month's complete salary rows with their employees as one statement, the
+// code lookups joined in: kHogogColumnCount columns in HogogColumn order, the
+// lines' values in their order; binds the file number, the year and the month.
+// The writer reads the same rows joined to the employees only and looks the
+// codes up itself; this statement is what other tools can run to compare.
 const QString &hogogRowsStatement();
 
 // Writes the header line, then one line per complete salary row of file number

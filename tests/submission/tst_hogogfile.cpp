@@ -235,6 +235,8 @@ private slots:
     void refusals();
     void eachUnresolvedCodeRefuses_data();
     void eachUnresolvedCodeRefuses();
+    void codesMatchAsTheJoinDoes_data();
+    void codesMatchAsTheJoinDoes();
     void refusalKeepsTheEarlierFile();
     void badYearOrMonthReachesNoPath();
     void folderFailureIsShownWithItsPath();
@@ -422,6 +424,66 @@ void TestHogogFile::eachUnresolvedCodeRefuses()
     QCOMPARE(writeMonth(env, message).status, HogogFileResult::Incomplete);
     QCOMPARE(seams.lastText(), kIncomplete2of1);
     QVERIFY(!QFileInfo::exists(env.folder() + "/ERSAL"));
+}
+
+void TestHogogFile::codesMatchAsTheJoinDoes_data()
+{
+    QTest::addColumn<QString>("listCode");
+    QTest::addColumn<QString>("employeeCode");
+    QTest::addColumn<bool>("resolves");
+    QTest::addRow("letters in the other case") << "a1"
+                                               << "A1" << true;
+    QTest::addRow("Persian letter") << "ب"
+                                    << "ب" << true;
+    QTest::addRow("trailing blank") << "71"
+                                    << "71 " << false;
+    QTest::addRow("leading zero") << "71"
+                                  << "071" << false;
+    QTest::addRow("Persian yeh for Arabic yeh") << "ي"
+                                                << "ی" << false;
+}
+
+// The writer looks the codes up itself: it must find the rows and the
+// descriptions the statement with the lookups joined in finds.
+void TestHogogFile::codesMatchAsTheJoinDoes()
+{
+    QFETCH(QString, listCode);
+    QFETCH(QString, employeeCode);
+    QFETCH(bool, resolves);
+    TestEnv env;
+    platform::Connection c(core::gConnStr);
+    addPayer(c);
+    addCoding(c, "2", listCode, "سمت آزمايشي");
+    addEmployee(c, "0012345679", {{"Semat", employeeCode}});
+    addSalary(c, "0012345679", {"1"});
+
+    const platform::Rows joined = c.select(hogogRowsStatement(), {kPayerTFN, "1389", "01"});
+    QCOMPARE(joined.size(), resolves ? 1 : 0);
+    const HogogRowCounts counts = countHogogRows(c, kPayerTFN, "1389", "01");
+    QCOMPARE(counts.withEmployee, 1);
+    QCOMPARE(counts.complete, resolves ? 1 : 0);
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    SubmissionLineWriter lines(&buffer);
+    const platform::Rows payers = c.select("SELECT * FROM ZELtbKarfarma");
+    QCOMPARE(writeHogogLines(lines, c,
+                             hogogHeaderFields(payers.first(), "1389", "01", core::gVersion),
+                             kPayerTFN, "1389", "01"),
+             resolves ? 1 : 0);
+    const QByteArray bytes = buffer.data();
+    const QStringList written =
+        QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
+                           (bytes.size() - 2) / 2)
+            .split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(written.size(), resolves ? 2 : 1);
+    if (resolves) {
+        QVariantList columns;
+        for (int i = 0; i < kHogogColumnCount; ++i)
+            columns << joined.first().value(i);
+        QCOMPARE(written.at(1), hogogEmployeeFields(columns).join(kSeparator));
+        QCOMPARE(hogogEmployeeFields(columns).at(kColSematDesc), QString("سمت آزمايشي"));
+    }
 }
 
 void TestHogogFile::refusalKeepsTheEarlierFile()
