@@ -53,23 +53,48 @@ constexpr int kEmployeeFields = 34;
 constexpr int kNationalityField = 12;
 constexpr int kTitleKeep = 88;
 
-// Employee fields shown by their coding-list description.
-QString employeeList(int field)
+// Employee fields shown by their coding-list description ("" for the others).
+const QString &employeeList(int field)
 {
+    static const QString none;
+    static const QString employment = QStringLiteral("15"), education = QStringLiteral("1"),
+                         category = QStringLiteral("10"), exemption = QStringLiteral("13"),
+                         nationality = QStringLiteral("11");
     switch (field) {
     case 5:
-        return QStringLiteral("15"); // employment type
+        return employment;
     case 9:
-        return QStringLiteral("1"); // education level
+        return education;
     case 10:
-        return QStringLiteral("10"); // job category
+        return category;
     case 11:
-        return QStringLiteral("13"); // exemption kind
+        return exemption;
     case 12:
-        return QStringLiteral("11"); // nationality
+        return nationality;
     default:
-        return {};
+        return none;
     }
+}
+
+// The numeric value of a field as Val reads it; plain digits (the usual amount)
+// are read here without building a text.
+QVariant fieldValue(QStringView field)
+{
+    const QStringView t = trimBlanks(field);
+    if (!t.isEmpty() && t.size() <= 18) {
+        qint64 v = 0;
+        bool digits = true;
+        for (QChar c : t) {
+            if (c < u'0' || c > u'9') {
+                digits = false;
+                break;
+            }
+            v = v * 10 + (c.unicode() - u'0');
+        }
+        if (digits)
+            return v;
+    }
+    return platform::vbVal(field.toString());
 }
 
 // Fields of the income sum: cash, non-cash, bonus payments of the month.
@@ -316,9 +341,10 @@ bool HogogFileReader::readText(const QString &text, const QString &fileName,
     CodingCache coding(m_connStr);
     c.hogog.reserve(lines.size() - 1);
     QList<QStringView> fields;
+    FieldTexts texts;
     try {
         for (const QStringView line : lines) {
-            fields = line.split(u',');
+            splitFields(line, fields);
             const int count = int(fields.size());
             // Field n (from 1), trimmed; never past the line's last field.
             auto field = [&](int n) { return trimBlanks(fields.at(n - 1)); };
@@ -335,12 +361,13 @@ bool HogogFileReader::readText(const QString &text, const QString &fileName,
                                  : kHogogStampFallback);
                 c.karfarma.reserve(kKarfarmaGridColumns);
                 for (int n = 5; n <= 21; ++n) {
-                    QString value = n <= count ? field(n).toString() : QString();
+                    const QStringView value = n <= count ? field(n) : QStringView();
                     if (n == 5)
-                        value = coding.description(kListMainType, value);
+                        c.karfarma << coding.description(kListMainType, value);
                     else if (n == 6)
-                        value = coding.description(kListSubType, value);
-                    c.karfarma << value;
+                        c.karfarma << coding.description(kListSubType, value);
+                    else
+                        c.karfarma << value.toString();
                 }
             } else {
                 if (count != kEmployeeFields)
@@ -348,9 +375,8 @@ bool HogogFileReader::readText(const QString &text, const QString &fileName,
                 QStringList row;
                 row.reserve(kHogogGridColumns);
                 // A missing nationality is tested as Iranian.
-                const bool iranian =
-                    count < kNationalityField ||
-                    platform::vbVal(field(kNationalityField).toString()).toDouble() == 1.0;
+                const bool iranian = count < kNationalityField ||
+                                     fieldValue(field(kNationalityField)).toDouble() == 1.0;
                 if (!iranian) {
                     row << kCodeMelliPassport;
                 } else if (platform::IsValidNationalCode(field(1).toString())) {
@@ -364,9 +390,9 @@ bool HogogFileReader::readText(const QString &text, const QString &fileName,
                         row << QString();
                         continue;
                     }
-                    const QString list = employeeList(n);
-                    row << (list.isEmpty() ? field(n).toString()
-                                           : coding.description(list, field(n).toString()));
+                    const QString &list = employeeList(n);
+                    row << (list.isEmpty() ? texts.text(field(n))
+                                           : coding.description(list, field(n)));
                 }
                 QVariant sum = qint64(0);
                 bool complete = true;
@@ -375,7 +401,7 @@ bool HogogFileReader::readText(const QString &text, const QString &fileName,
                         complete = false;
                         break;
                     }
-                    sum = addValues(sum, platform::vbVal(field(n).toString()));
+                    sum = addValues(sum, fieldValue(field(n)));
                 }
                 row << (complete ? sumText(sum) : QString());
                 c.hogog << row;

@@ -156,9 +156,11 @@ bool KholFileReader::readText(const QString &text, const QString &fileName,
     CodingCache coding(m_connStr);
     try {
         int lineNumber = 0;
+        QList<QStringView> fields;
+        FieldTexts texts;
         for (const QStringView line : lines) {
             ++lineNumber;
-            const QList<QStringView> fields = line.split(u',');
+            splitFields(line, fields);
             const int count = int(fields.size());
             if (count < kLineFields) {
                 fail(kErrFieldMissing, fieldCountNote(fileName, lineNumber, count, kLineFields));
@@ -166,10 +168,10 @@ bool KholFileReader::readText(const QString &text, const QString &fileName,
             }
             if (count > kLineFields)
                 m_notes << fieldCountNote(fileName, lineNumber, count, kLineFields);
-            auto field = [&](int n) { return trimBlanks(fields.at(n - 1)).toString(); };
-            c.shown.tfn = field(1);
-            c.shown.taxYear = field(2);
-            c.shown.taxMonth = field(3);
+            auto field = [&](int n) { return trimBlanks(fields.at(n - 1)); };
+            c.shown.tfn = field(1).toString();
+            c.shown.taxYear = field(2).toString();
+            c.shown.taxMonth = field(3).toString();
             QStringList row;
             row.reserve(kKholGridColumns);
             for (int n = kFirstRecordField; n <= kLineFields; ++n) {
@@ -178,7 +180,7 @@ bool KholFileReader::readText(const QString &text, const QString &fileName,
                 else if (n == kBankField)
                     row << coding.description(kListBanks, field(n));
                 else
-                    row << field(n);
+                    row << texts.text(field(n));
             }
             c.khol << row;
         }

@@ -128,22 +128,80 @@ QVariant ReaderTableModel::headerData(int section, Qt::Orientation orientation, 
 
 CodingCache::CodingCache(QString connStr) : m_connStr(std::move(connStr)) {}
 
-QString CodingCache::description(const QString &listNumber, const QString &code)
+namespace {
+
+// A code of up to four UTF-16 units (the column's width) packed into one number,
+// so the lookup of each field hashes no text; 0 for a longer code.
+quint64 packedCode(QStringView code)
+{
+    if (code.size() > 4)
+        return 0;
+    quint64 key = quint64(code.size()) << 60;
+    for (qsizetype i = 0; i < code.size(); ++i)
+        key |= quint64(code[i].toLower().unicode()) << (15 * i);
+    return key;
+}
+
+} // namespace
+
+QString FieldTexts::text(QStringView value)
+{
+    if (value.isEmpty())
+        return {};
+    if (value.size() > 4)
+        return value.toString();
+    quint64 key = quint64(value.size()) << 60;
+    for (qsizetype i = 0; i < value.size(); ++i)
+        key |= quint64(value[i].unicode()) << (15 * i);
+    auto found = m_short.find(key);
+    if (found == m_short.end())
+        found = m_short.insert(key, value.toString());
+    return *found;
+}
+
+void splitFields(QStringView line, QList<QStringView> &fields)
+{
+    fields.clear();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i] == u',') {
+            fields.append(line.mid(start, i - start));
+            start = i + 1;
+        }
+    }
+    fields.append(line.mid(start));
+}
+
+QString CodingCache::description(const QString &listNumber, QStringView code)
 {
     if (trimBlanks(code).isEmpty())
         return {};
-    const QString key = listNumber + u'\x1f' + code;
-    const auto found = m_cache.constFind(key);
-    if (found != m_cache.constEnd())
-        return *found;
-    platform::Connection c(m_connStr);
-    ++m_queries;
-    const QVariant d = c.scalar(QStringLiteral("select SDesc from ZELtbCoding "
-                                               "where Mcode=? AND Scode=?"),
-                                {listNumber, code});
-    const QString text = d.isValid() ? d.toString() : core::kInvalidCodeText;
-    m_cache.insert(key, text);
-    return text;
+    auto list = m_lists.find(listNumber);
+    if (list == m_lists.end()) {
+        // The whole list in one query: a reading meets most of its codes.
+        platform::Connection c(m_connStr);
+        ++m_queries;
+        const platform::Rows rows = c.select(
+            QStringLiteral("select SCode, SDesc from ZELtbCoding where Mcode=?"), {listNumber});
+        List codes;
+        for (const platform::Row &row : rows) {
+            // The first row of a code wins, as the single-row query reads it.
+            const QString code = row.value(0).toString();
+            const quint64 packed = packedCode(code);
+            if (packed && !codes.shortCodes.contains(packed))
+                codes.shortCodes.insert(packed, row.value(1).toString());
+            else if (!packed && !codes.longCodes.contains(code.toLower()))
+                codes.longCodes.insert(code.toLower(), row.value(1).toString());
+        }
+        list = m_lists.insert(listNumber, codes);
+    }
+    // Codes compare without regard to letter case, as the table's columns do.
+    if (const quint64 packed = packedCode(code)) {
+        const auto found = list->shortCodes.constFind(packed);
+        return found != list->shortCodes.constEnd() ? *found : core::kInvalidCodeText;
+    }
+    const auto found = list->longCodes.constFind(code.toString().toLower());
+    return found != list->longCodes.constEnd() ? *found : core::kInvalidCodeText;
 }
 
 ReaderText readReaderDevice(QIODevice *device, const QString &fileName)

@@ -56,20 +56,27 @@ private:
     QList<QStringList> m_rows;
 };
 
-// Descriptions of coding-list codes for one reading: each (list, code) pair is
-// read once, with bound parameters, from ZELtbCoding of the database at connStr.
+// Descriptions of coding-list codes for one reading: each list is read once, on
+// its first code, with its number as a bound parameter, from ZELtbCoding of the
+// database at connStr.
 // An empty or blank code gives "" without a query; a code the list lacks gives
 // "کد نامعتبر". Database failures throw platform::Exception.
 class CodingCache
 {
 public:
     explicit CodingCache(QString connStr);
-    QString description(const QString &listNumber, const QString &code);
+    QString description(const QString &listNumber, QStringView code);
+    // Queries made: one per list met.
     int queries() const { return m_queries; }
 
 private:
     QString m_connStr;
-    QHash<QString, QString> m_cache;
+    struct List
+    {
+        QHash<quint64, QString> shortCodes; // codes of up to four units, packed
+        QHash<QString, QString> longCodes;  // longer ones, lower case
+    };
+    QHash<QString, List> m_lists;
     int m_queries = 0;
 };
 
@@ -121,6 +128,21 @@ ReaderText readReaderFile(const QString &path);
 // ErrBadFormat, described in error.
 bool splitReaderLines(const QString &text, const QString &fileName, QList<QStringView> &lines,
                       ReaderText &error);
+
+// The fields of a line at every comma, into fields (cleared first, its room kept).
+void splitFields(QStringView line, QList<QStringView> &fields);
+
+// Texts of a reading's fields: a value of up to four units (a code, a zero, a
+// count) is kept once and shared by every row that holds it, so a large file
+// makes far fewer small texts.
+class FieldTexts
+{
+public:
+    QString text(QStringView value);
+
+private:
+    QHash<quint64, QString> m_short;
+};
 
 // A field without blanks (U+0020) at either end.
 QStringView trimBlanks(QStringView field);

@@ -278,9 +278,9 @@ void TestHogogFileReader::writtenFileReadsBack()
     QCOMPARE(c.title(c.title(title)), c.title(title));
 
     // Each description was read once, however many fields hold its code.
-    // One query per distinct code: 2 of the header, 10 of the employees, the month;
+    // One query per coding list: 2 of the header, 5 of the employees, the months;
     // a query per field would make 2 + 3 * 5 + 1.
-    QCOMPARE(reader.lookups(), 13);
+    QCOMPARE(reader.lookups(), 8);
     QVERIFY(reader.notes().isEmpty());
     // Nothing written.
     QCOMPARE(readFile(path), before);
