@@ -739,13 +739,17 @@ QByteArray generatedHogogFile()
     return bytes;
 }
 
+double g_decodeSplitSeconds = 0;
+
 // The floor the reader is held to: the file decoded from UTF-16 and split
 // into lines and fields, nothing more.
 void BM_DecodeSplitHogogFile(benchmark::State &state)
 {
     const QByteArray bytes = generatedHogogFile();
-    qint64 fields = 0;
+    qint64 fields = 0, nsecs = 0;
+    QElapsedTimer timer;
     for (auto _ : state) {
+        timer.start();
         const QString text = QString::fromUtf16(
             reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
         fields = 0;
@@ -754,9 +758,12 @@ void BM_DecodeSplitHogogFile(benchmark::State &state)
             fields += f.size();
             benchmark::DoNotOptimize(f);
         }
+        nsecs += timer.nsecsElapsed();
     }
     state.counters["bytes"] = double(bytes.size());
     state.counters["fields"] = double(fields);
+    if (state.iterations() > 0)
+        g_decodeSplitSeconds = nsecs / 1e9 / double(state.iterations());
 }
 BENCHMARK(BM_DecodeSplitHogogFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -772,20 +779,28 @@ void BM_ReadHogogFile(benchmark::State &state)
         f.open(QIODevice::WriteOnly);
         f.write(bytes);
     }
-    qint64 rows = 0, growth = 0;
+    qint64 rows = 0, growth = 0, nsecs = 0;
+    QElapsedTimer timer;
     for (auto _ : state) {
         state.PauseTiming();
         resetPeakRss();
         const qint64 before = peakRssKb();
         state.ResumeTiming();
-        submission::HogogFileReader reader(gConnStr);
-        if (!reader.readFile(path))
-            state.SkipWithError(qPrintable(reader.errorText()));
-        rows = reader.contents().hogog.size();
+        timer.start();
+        {
+            submission::HogogFileReader reader(gConnStr);
+            if (!reader.readFile(path))
+                state.SkipWithError(qPrintable(reader.errorText()));
+            rows = reader.contents().hogog.size();
+        }
+        nsecs += timer.nsecsElapsed();
         state.PauseTiming();
         growth = qMax(growth, peakRssKb() - before);
         state.ResumeTiming();
     }
+    if (g_decodeSplitSeconds > 0 && state.iterations() > 0)
+        state.counters["vs_decode_split"] =
+            nsecs / 1e9 / double(state.iterations()) / g_decodeSplitSeconds;
     state.counters["rows"] = double(rows);
     state.counters["peak_growth_kb"] = double(growth);
     state.counters["peak_kb"] = double(peakRssKb());

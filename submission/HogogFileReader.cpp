@@ -413,7 +413,7 @@ bool HogogFileReader::readText(const QString &text, const QString &fileName,
         c.monthName = coding.description(kListMonths, c.shown.taxMonth);
     } catch (const platform::Exception &e) {
         m_lookups = coding.queries();
-        fail(int(e.error().number),
+        fail(e.error().number ? int(e.error().number) : int(ErrDatabase),
              QStringLiteral("شرح کدهاي فايل «%1» از جدول کدينگ خوانده نشد").arg(fileName));
         return false;
     }

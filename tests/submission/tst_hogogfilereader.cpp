@@ -9,6 +9,7 @@
 #include "SubmissionTestFiles.h"
 #include "TestSupport.h"
 
+#include <QAbstractItemModelTester>
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
@@ -205,6 +206,7 @@ private slots:
     void wrongFileNames_data();
     void wrongFileNames();
     void modelShowsAmountsFormatted();
+    void databaseFailureIsShown();
 };
 
 void TestHogogFileReader::writtenFileReadsBack()
@@ -568,6 +570,7 @@ void TestHogogFileReader::modelShowsAmountsFormatted()
     v.insert(17, "1234567");
     QVERIFY(readBytes(reader, utf16(header() + "\r\n" + employee(34, v) + "\r\n")));
     ReaderTableModel model(hogogColumns());
+    QAbstractItemModelTester tester(&model);
     model.setRows(reader.contents().hogog);
     QCOMPARE(model.columnCount(), 36);
     QCOMPARE(model.headerData(35, Qt::Horizontal).toString(), "جمع حقوق و مزاياي دريافتي");
@@ -575,6 +578,18 @@ void TestHogogFileReader::modelShowsAmountsFormatted()
     QCOMPARE(model.index(0, 17).data(Qt::EditRole).toString(), "1234567");
     QCOMPARE(model.index(0, 16).data().toString(), "16"); // no format before position 17
     QCOMPARE(model.index(0, 35).data().toString(), " 74 ");
+}
+
+void TestHogogFileReader::databaseFailureIsShown()
+{
+    TestEnv env;
+    HogogFileReader reader(env.folder() + "/none.mdb");
+    QVERIFY(!readBytes(reader, utf16(header() + "\r\n" + employee(34, iranian()) + "\r\n")));
+    QVERIFY(reader.errorNumber() != 0);
+    QVERIFY2(reader.errorText().startsWith(QString::number(reader.errorNumber()) + " < "),
+             qPrintable(reader.errorText()));
+    QVERIFY(reader.errorText().contains("WH139002.TXT"));
+    QVERIFY(reader.contents().hogog.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestHogogFileReader)
