@@ -264,159 +264,102 @@ QString HogogFileContents::title(const QString &currentTitle) const
     return currentTitle.left(kTitleKeep) + u' ' + versionStamp;
 }
 
-HogogFileReader::HogogFileReader(QString connStr) : m_connStr(std::move(connStr)) {}
-
-void HogogFileReader::fail(int number, const QString &description)
+QString HogogFileReader::errorHeading(int number) const
 {
-    m_contents = {};
-    m_errorNumber = number;
-    QString text;
     switch (number) {
     case ErrFileNotFound:
-        text = kErr53;
-        break;
+        return kErr53;
     case ErrEmptyFile:
-        text = kErr62;
-        break;
+        return kErr62;
     case ErrAccess:
-        text = kErr75;
-        break;
+        return kErr75;
     case ErrPathNotFound:
-        text = kErr76;
-        break;
+        return kErr76;
     default:
-        break;
+        return {};
     }
-    m_errorText = readerErrorText(text, number, description);
 }
 
-bool HogogFileReader::readFile(const QString &path, const ShownFileValues &previous)
+void HogogFileReader::clearContents(const ShownFileValues &previous)
 {
-    m_fileName = path;
-    ReaderText text = readReaderFile(path);
-    if (!text.ok()) {
-        m_notes.clear();
-        fail(text.errorNumber, text.description);
-        return false;
-    }
-    return readText(text.text, path, previous);
-}
-
-bool HogogFileReader::read(QIODevice *device, const QString &fileName,
-                           const ShownFileValues &previous)
-{
-    ReaderText text = readReaderDevice(device, fileName);
-    if (!text.ok()) {
-        m_notes.clear();
-        fail(text.errorNumber, text.description);
-        return false;
-    }
-    return readText(text.text, fileName, previous);
-}
-
-bool HogogFileReader::readText(const QString &text, const QString &fileName,
-                               const ShownFileValues &previous)
-{
-    m_fileName = fileName;
     m_contents = {};
     m_contents.shown = previous;
-    m_errorNumber = ErrNone;
-    m_errorText.clear();
-    m_notes.clear();
     m_lookups = 0;
+}
 
-    QList<QStringView> lines;
-    ReaderText error;
-    if (!splitReaderLines(text, fileName, lines, error)) {
-        fail(error.errorNumber, error.description);
-        return false;
-    }
-    if (lines.isEmpty()) {
-        // No header line: nothing of the file can be shown.
-        fail(ErrEmptyFile, QStringLiteral("سطر اول فايل «%1» خالي است").arg(fileName));
-        return false;
-    }
-
+bool HogogFileReader::readLines(const QList<QStringView> &lines, const QString &fileName,
+                                CodingCache &coding)
+{
     HogogFileContents &c = m_contents;
-    CodingCache coding(m_connStr);
     c.hogog.reserve(lines.size() - 1);
     QList<QStringView> fields;
     FieldTexts texts;
-    try {
-        for (const QStringView line : lines) {
-            splitFields(line, fields);
-            const int count = int(fields.size());
-            // Field n (from 1), trimmed; never past the line's last field.
-            auto field = [&](int n) { return trimBlanks(fields.at(n - 1)); };
-            if (c.linesRead == 0) {
-                if (count != kHeaderFields)
-                    m_notes << fieldCountNote(fileName, 1, count, kHeaderFields);
-                QString *shown[] = {&c.shown.tfn, &c.shown.codeShobe, &c.shown.taxYear,
-                                    &c.shown.taxMonth};
-                for (int n = 1; n <= 4 && n <= count; ++n)
-                    *shown[n - 1] = field(n).toString();
-                c.versionStamp =
-                    fitStamp(count >= kHeaderStampField
-                                 ? core::Base64Decode(field(kHeaderStampField).toString())
-                                 : kHogogStampFallback);
-                c.karfarma.reserve(kKarfarmaGridColumns);
-                for (int n = 5; n <= 21; ++n) {
-                    const QStringView value = n <= count ? field(n) : QStringView();
-                    if (n == 5)
-                        c.karfarma << coding.description(kListMainType, value);
-                    else if (n == 6)
-                        c.karfarma << coding.description(kListSubType, value);
-                    else
-                        c.karfarma << value.toString();
-                }
-            } else {
-                if (count != kEmployeeFields)
-                    m_notes << fieldCountNote(fileName, c.linesRead + 1, count, kEmployeeFields);
-                QStringList row;
-                row.reserve(kHogogGridColumns);
-                // A missing nationality is tested as Iranian.
-                const bool iranian = count < kNationalityField ||
-                                     fieldValue(field(kNationalityField)).toDouble() == 1.0;
-                if (!iranian) {
-                    row << kCodeMelliPassport;
-                } else if (platform::IsValidNationalCode(field(1).toString())) {
-                    row << kCodeMelliValid;
-                } else {
-                    row << kCodeMelliInvalid;
-                    ++c.invalidCodes;
-                }
-                for (int n = 1; n <= kEmployeeFields; ++n) {
-                    if (n > count) {
-                        row << QString();
-                        continue;
-                    }
-                    const QString &list = employeeList(n);
-                    row << (list.isEmpty() ? texts.text(field(n))
-                                           : coding.description(list, field(n)));
-                }
-                QVariant sum = qint64(0);
-                bool complete = true;
-                for (int n : kSumFields) {
-                    if (n > count) {
-                        complete = false;
-                        break;
-                    }
-                    sum = addValues(sum, fieldValue(field(n)));
-                }
-                row << (complete ? sumText(sum) : QString());
-                c.hogog << row;
+    for (const QStringView line : lines) {
+        splitFields(line, fields);
+        const int count = int(fields.size());
+        // Field n (from 1), trimmed; never past the line's last field.
+        auto field = [&](int n) { return trimBlanks(fields.at(n - 1)); };
+        if (c.linesRead == 0) {
+            if (count != kHeaderFields)
+                note(fieldCountNote(fileName, 1, count, kHeaderFields));
+            QString *shown[] = {&c.shown.tfn, &c.shown.codeShobe, &c.shown.taxYear,
+                                &c.shown.taxMonth};
+            for (int n = 1; n <= 4 && n <= count; ++n)
+                *shown[n - 1] = field(n).toString();
+            c.versionStamp = fitStamp(count >= kHeaderStampField
+                                          ? core::Base64Decode(field(kHeaderStampField).toString())
+                                          : kHogogStampFallback);
+            c.karfarma.reserve(kKarfarmaGridColumns);
+            for (int n = 5; n <= 21; ++n) {
+                const QStringView value = n <= count ? field(n) : QStringView();
+                if (n == 5)
+                    c.karfarma << coding.description(kListMainType, value);
+                else if (n == 6)
+                    c.karfarma << coding.description(kListSubType, value);
+                else
+                    c.karfarma << value.toString();
             }
-            ++c.linesRead;
-            if (m_progress)
-                m_progress(c.linesRead);
+        } else {
+            if (count != kEmployeeFields)
+                note(fieldCountNote(fileName, c.linesRead + 1, count, kEmployeeFields));
+            QStringList row;
+            row.reserve(kHogogGridColumns);
+            // A missing nationality is tested as Iranian.
+            const bool iranian =
+                count < kNationalityField || fieldValue(field(kNationalityField)).toDouble() == 1.0;
+            if (!iranian) {
+                row << kCodeMelliPassport;
+            } else if (platform::IsValidNationalCode(field(1).toString())) {
+                row << kCodeMelliValid;
+            } else {
+                row << kCodeMelliInvalid;
+                ++c.invalidCodes;
+            }
+            for (int n = 1; n <= kEmployeeFields; ++n) {
+                if (n > count) {
+                    row << QString();
+                    continue;
+                }
+                const QString &list = employeeList(n);
+                row << (list.isEmpty() ? texts.text(field(n)) : coding.description(list, field(n)));
+            }
+            QVariant sum = qint64(0);
+            bool complete = true;
+            for (int n : kSumFields) {
+                if (n > count) {
+                    complete = false;
+                    break;
+                }
+                sum = addValues(sum, fieldValue(field(n)));
+            }
+            row << (complete ? sumText(sum) : QString());
+            c.hogog << row;
         }
-        c.monthName = coding.description(kListMonths, c.shown.taxMonth);
-    } catch (const platform::Exception &e) {
-        m_lookups = coding.queries();
-        fail(e.error().number ? int(e.error().number) : int(ErrDatabase),
-             QStringLiteral("شرح کدهاي فايل «%1» از جدول کدينگ خوانده نشد").arg(fileName));
-        return false;
+        ++c.linesRead;
+        if (m_progress)
+            m_progress(c.linesRead);
     }
+    c.monthName = coding.description(kListMonths, c.shown.taxMonth);
     m_lookups = coding.queries();
     return true;
 }

@@ -60,45 +60,31 @@ struct HogogFileContents
     QString title(const QString &currentTitle) const;
 };
 
-class HogogFileReader
+class HogogFileReader : public SubmissionFileReader
 {
 public:
     // connStr: the database whose coding lists give the descriptions.
-    explicit HogogFileReader(QString connStr);
+    explicit HogogFileReader(QString connStr) : SubmissionFileReader(std::move(connStr)) {}
 
-    // Reads the file at path. previous holds the shown-file values a missing
-    // header field 1 to 4 keeps. False: errorNumber() and errorText() tell why
-    // and contents() holds nothing.
-    bool readFile(const QString &path, const ShownFileValues &previous = {});
-    // Reads the whole device (already open); fileName names it in messages.
-    bool read(QIODevice *device, const QString &fileName, const ShownFileValues &previous = {});
+    // readFile() and read() (SubmissionFileReader): previous holds the shown-file
+    // values a missing header field 1 to 4 keeps.
 
     const HogogFileContents &contents() const { return m_contents; }
     // Called after every line with the count of lines read, so a window can
     // show it and process events.
     void setProgress(std::function<void(int)> progress) { m_progress = std::move(progress); }
-
-    int errorNumber() const { return m_errorNumber; }
-    // The box text: the number's text and a CR (for the numbers that have one),
-    // the number, " < ", the Persian description naming the file, " > ".
-    QString errorText() const { return m_errorText; }
-    // Notes on lines read with fields missing or beyond those read (Persian,
-    // naming the file and the line); the reading still succeeds.
-    QStringList notes() const { return m_notes; }
     // Coding-list queries of the last reading.
     int lookups() const { return m_lookups; }
 
-private:
-    void fail(int number, const QString &description);
-    bool readText(const QString &text, const QString &fileName, const ShownFileValues &previous);
+protected:
+    QString errorHeading(int number) const override;
+    void clearContents(const ShownFileValues &previous) override;
+    bool readLines(const QList<QStringView> &lines, const QString &fileName,
+                   CodingCache &coding) override;
 
-    QString m_connStr;
-    QString m_fileName;
+private:
     HogogFileContents m_contents;
     std::function<void(int)> m_progress;
-    int m_errorNumber = 0;
-    QString m_errorText;
-    QStringList m_notes;
     int m_lookups = 0;
 };
 

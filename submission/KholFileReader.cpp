@@ -94,102 +94,55 @@ QString KholFileContents::caption() const
            kCaptionMonthYear + shown.taxYear + kCaptionTail;
 }
 
-KholFileReader::KholFileReader(QString connStr) : m_connStr(std::move(connStr)) {}
-
-void KholFileReader::fail(int number, const QString &description)
+QString KholFileReader::errorHeading(int number) const
 {
-    m_contents = {};
-    m_errorNumber = number;
-    QString text;
     if (number == ErrFileNotFound)
-        text = kErr53;
-    else if (number == ErrAccess)
-        text = kErr75;
-    m_errorText = readerErrorText(text, number, description);
+        return kErr53;
+    if (number == ErrAccess)
+        return kErr75;
+    return {};
 }
 
-bool KholFileReader::readFile(const QString &path, const ShownFileValues &previous)
+void KholFileReader::clearContents(const ShownFileValues &previous)
 {
-    const ReaderText text = readReaderFile(path);
-    if (!text.ok()) {
-        m_notes.clear();
-        fail(text.errorNumber, text.description);
-        return false;
-    }
-    return readText(text.text, path, previous);
-}
-
-bool KholFileReader::read(QIODevice *device, const QString &fileName,
-                          const ShownFileValues &previous)
-{
-    const ReaderText text = readReaderDevice(device, fileName);
-    if (!text.ok()) {
-        m_notes.clear();
-        fail(text.errorNumber, text.description);
-        return false;
-    }
-    return readText(text.text, fileName, previous);
-}
-
-bool KholFileReader::readText(const QString &text, const QString &fileName,
-                              const ShownFileValues &previous)
-{
-    m_fileName = fileName;
     m_contents = {};
     m_contents.shown = previous;
-    m_errorNumber = ErrNone;
-    m_errorText.clear();
-    m_notes.clear();
+}
 
-    QList<QStringView> lines;
-    ReaderText error;
-    if (!splitReaderLines(text, fileName, lines, error)) {
-        fail(error.errorNumber, error.description);
-        return false;
-    }
-    if (lines.isEmpty()) {
-        fail(ErrEmptyFile, QStringLiteral("سطر اول فايل «%1» خالي است").arg(fileName));
-        return false;
-    }
-
+bool KholFileReader::readLines(const QList<QStringView> &lines, const QString &fileName,
+                               CodingCache &coding)
+{
     KholFileContents &c = m_contents;
-    CodingCache coding(m_connStr);
-    try {
-        int lineNumber = 0;
-        QList<QStringView> fields;
-        FieldTexts texts;
-        for (const QStringView line : lines) {
-            ++lineNumber;
-            splitFields(line, fields);
-            const int count = int(fields.size());
-            if (count < kLineFields) {
-                fail(kErrFieldMissing, fieldCountNote(fileName, lineNumber, count, kLineFields));
-                return false;
-            }
-            if (count > kLineFields)
-                m_notes << fieldCountNote(fileName, lineNumber, count, kLineFields);
-            auto field = [&](int n) { return trimBlanks(fields.at(n - 1)); };
-            c.shown.tfn = field(1).toString();
-            c.shown.taxYear = field(2).toString();
-            c.shown.taxMonth = field(3).toString();
-            QStringList row;
-            row.reserve(kKholGridColumns);
-            for (int n = kFirstRecordField; n <= kLineFields; ++n) {
-                if (n == kPaymentMethodField)
-                    row << coding.description(kListPaymentMethods, field(n));
-                else if (n == kBankField)
-                    row << coding.description(kListBanks, field(n));
-                else
-                    row << texts.text(field(n));
-            }
-            c.khol << row;
+    int lineNumber = 0;
+    QList<QStringView> fields;
+    FieldTexts texts;
+    for (const QStringView line : lines) {
+        ++lineNumber;
+        splitFields(line, fields);
+        const int count = int(fields.size());
+        if (count < kLineFields) {
+            fail(kErrFieldMissing, fieldCountNote(fileName, lineNumber, count, kLineFields));
+            return false;
         }
-        c.monthName = coding.description(kListMonths, c.shown.taxMonth);
-    } catch (const platform::Exception &e) {
-        fail(e.error().number ? int(e.error().number) : int(ErrDatabase),
-             QStringLiteral("شرح کدهاي فايل «%1» از جدول کدينگ خوانده نشد").arg(fileName));
-        return false;
+        if (count > kLineFields)
+            note(fieldCountNote(fileName, lineNumber, count, kLineFields));
+        auto field = [&](int n) { return trimBlanks(fields.at(n - 1)); };
+        c.shown.tfn = field(1).toString();
+        c.shown.taxYear = field(2).toString();
+        c.shown.taxMonth = field(3).toString();
+        QStringList row;
+        row.reserve(kKholGridColumns);
+        for (int n = kFirstRecordField; n <= kLineFields; ++n) {
+            if (n == kPaymentMethodField)
+                row << coding.description(kListPaymentMethods, field(n));
+            else if (n == kBankField)
+                row << coding.description(kListBanks, field(n));
+            else
+                row << texts.text(field(n));
+        }
+        c.khol << row;
     }
+    c.monthName = coding.description(kListMonths, c.shown.taxMonth);
     return true;
 }
 

@@ -34,31 +34,24 @@ struct KholFileContents
     QString caption() const;
 };
 
-class KholFileReader
+class KholFileReader : public SubmissionFileReader
 {
 public:
-    explicit KholFileReader(QString connStr);
+    explicit KholFileReader(QString connStr) : SubmissionFileReader(std::move(connStr)) {}
 
-    // previous: the values kept when the file has no line (its codeShobe is the
-    // one the caption names). False: errorNumber() and errorText() tell why.
-    bool readFile(const QString &path, const ShownFileValues &previous = {});
-    bool read(QIODevice *device, const QString &fileName, const ShownFileValues &previous = {});
+    // readFile() and read() (SubmissionFileReader): previous holds the values
+    // kept when the file has no line; its codeShobe is the one the caption names.
 
     const KholFileContents &contents() const { return m_contents; }
-    int errorNumber() const { return m_errorNumber; }
-    QString errorText() const { return m_errorText; }
-    QStringList notes() const { return m_notes; }
+
+protected:
+    QString errorHeading(int number) const override;
+    void clearContents(const ShownFileValues &previous) override;
+    bool readLines(const QList<QStringView> &lines, const QString &fileName,
+                   CodingCache &coding) override;
 
 private:
-    void fail(int number, const QString &description);
-    bool readText(const QString &text, const QString &fileName, const ShownFileValues &previous);
-
-    QString m_connStr;
-    QString m_fileName;
     KholFileContents m_contents;
-    int m_errorNumber = 0;
-    QString m_errorText;
-    QStringList m_notes;
 };
 
 } // namespace submission

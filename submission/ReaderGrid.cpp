@@ -321,6 +321,56 @@ bool splitReaderLines(const QString &text, const QString &fileName, QList<QStrin
     }
 }
 
+bool SubmissionFileReader::readFile(const QString &path, const ShownFileValues &previous)
+{
+    return readText(readReaderFile(path), path, previous);
+}
+
+bool SubmissionFileReader::read(QIODevice *device, const QString &fileName,
+                                const ShownFileValues &previous)
+{
+    return readText(readReaderDevice(device, fileName), fileName, previous);
+}
+
+void SubmissionFileReader::fail(int number, const QString &description)
+{
+    clearContents({});
+    m_errorNumber = number;
+    m_errorText = readerErrorText(errorHeading(number), number, description);
+}
+
+bool SubmissionFileReader::readText(const ReaderText &text, const QString &fileName,
+                                    const ShownFileValues &previous)
+{
+    clearContents(previous);
+    m_errorNumber = ErrNone;
+    m_errorText.clear();
+    m_notes.clear();
+    if (!text.ok()) {
+        fail(text.errorNumber, text.description);
+        return false;
+    }
+    QList<QStringView> lines;
+    ReaderText error;
+    if (!splitReaderLines(text.text, fileName, lines, error)) {
+        fail(error.errorNumber, error.description);
+        return false;
+    }
+    if (lines.isEmpty()) {
+        // No first line: nothing of the file can be shown.
+        fail(ErrEmptyFile, QStringLiteral("سطر اول فايل %1 خالي است").arg(quoted(fileName)));
+        return false;
+    }
+    CodingCache coding(m_connStr);
+    try {
+        return readLines(lines, fileName, coding);
+    } catch (const platform::Exception &e) {
+        fail(e.error().number ? int(e.error().number) : int(ErrDatabase),
+             QStringLiteral("شرح کدهاي فايل %1 از جدول کدينگ خوانده نشد").arg(quoted(fileName)));
+        return false;
+    }
+}
+
 QString readerErrorText(const QString &numberText, int number, const QString &description)
 {
     QString box;

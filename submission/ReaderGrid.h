@@ -144,6 +144,50 @@ private:
     QHash<quint64, QString> m_short;
 };
 
+// What both readers share: the file or device read whole and split into lines,
+// the error box, the notes. A reader fills its own contents from the lines.
+class SubmissionFileReader
+{
+public:
+    virtual ~SubmissionFileReader() = default;
+
+    // Reads the file at path. previous holds the shown-file values a reading
+    // keeps where the file does not give them. False: errorNumber() and
+    // errorText() tell why, and the contents hold nothing.
+    bool readFile(const QString &path, const ShownFileValues &previous = {});
+    // Reads the whole device (already open); fileName names it in messages.
+    bool read(QIODevice *device, const QString &fileName, const ShownFileValues &previous = {});
+
+    int errorNumber() const { return m_errorNumber; }
+    // The box text: the number's text and a CR (for the numbers that have one),
+    // the number, " < ", the Persian description naming the file, " > ".
+    QString errorText() const { return m_errorText; }
+    // Notes on lines with fields missing or beyond those read (Persian, naming
+    // the file and the line); the reading still succeeds.
+    QStringList notes() const { return m_notes; }
+
+protected:
+    explicit SubmissionFileReader(QString connStr) : m_connStr(std::move(connStr)) {}
+
+    // The text before the line break of an error's box; "" for none.
+    virtual QString errorHeading(int number) const = 0;
+    virtual void clearContents(const ShownFileValues &previous) = 0;
+    // Fills the contents from the lines (at least one). Database failures may throw.
+    virtual bool readLines(const QList<QStringView> &lines, const QString &fileName,
+                           CodingCache &coding) = 0;
+
+    void fail(int number, const QString &description);
+    void note(const QString &text) { m_notes << text; }
+
+private:
+    bool readText(const ReaderText &text, const QString &fileName, const ShownFileValues &previous);
+
+    QString m_connStr;
+    int m_errorNumber = ErrNone;
+    QString m_errorText;
+    QStringList m_notes;
+};
+
 // A field without blanks (U+0020) at either end.
 QStringView trimBlanks(QStringView field);
 

@@ -1,8 +1,15 @@
 #pragma once
 
+#include "Db.h"
+#include "ReaderGrid.h"
+#include "State.h"
+
+#include <QBuffer>
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 
 namespace readertest {
 
@@ -14,6 +21,33 @@ inline QByteArray utf16(const QString &text, bool mark = true)
     QByteArray bytes = mark ? QByteArray("\xFF\xFE", 2) : QByteArray();
     bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
     return bytes;
+}
+
+// A line of fields joined by commas; field n holds "n" unless given.
+inline QString fieldsLine(int fields, const QMap<int, QString> &values = {})
+{
+    QStringList f;
+    for (int n = 1; n <= fields; ++n)
+        f << values.value(n, QString::number(n));
+    return f.join(',');
+}
+
+// A reading of bytes through a buffer named fileName.
+inline bool readBytes(submission::SubmissionFileReader &reader, const QString &fileName,
+                      const QByteArray &bytes, const submission::ShownFileValues &previous = {})
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return reader.read(&buffer, fileName, previous);
+}
+
+// A description of the supplied coding lists.
+inline QString coding(const QString &list, const QString &code)
+{
+    platform::Connection c(core::gConnStr);
+    return c.scalar("SELECT SDesc FROM ZELtbCoding WHERE MCode=? AND SCode=?", {list, code})
+        .toString();
 }
 
 // A file a reader must refuse, and a word its description must hold.

@@ -40,14 +40,6 @@ const QString kErr76 =
 const QString kPayerTFN = QStringLiteral("123456789012");
 const QString kOtherTFN = QStringLiteral("999999999999");
 
-// A description from the supplied coding lists.
-QString coding(const QString &list, const QString &code)
-{
-    platform::Connection c(core::gConnStr);
-    return c.scalar("SELECT SDesc FROM ZELtbCoding WHERE MCode=? AND SCode=?", {list, code})
-        .toString();
-}
-
 void insert(platform::Connection &c, const QString &table, const QVariantMap &values)
 {
     c.exec("INSERT INTO " + table + " (" + values.keys().join(',') + ") VALUES (" +
@@ -106,26 +98,8 @@ void addMonth()
                               {"TaxYear", "1389"},
                               {"TaxMonth", "01"}};
         // Every amount its own value: field n holds n * 1000 + i.
-        const QStringList amounts = {"NJariHogog",
-                                     "JariEzafeKar",
-                                     "NJariSayerPardakhtiha",
-                                     "NTotalDaramad",
-                                     "NJariMoafiate91",
-                                     "NDaramadeMashmol",
-                                     "GJariHogog",
-                                     "MaskanMablagh",
-                                     "OtomobilMablagh",
-                                     "GTotalDaramad",
-                                     "GDaramadeMashmol",
-                                     "PJariHogog",
-                                     "PDaramadeMashmol",
-                                     "NGPTotalDaramadeMashmol",
-                                     "SayereMoafiatha",
-                                     "FinalDaramadeMashmol",
-                                     "JariTax",
-                                     "FinalTax"};
-        for (int a = 0; a < amounts.size(); ++a)
-            salary.insert(amounts[a], QString::number((17 + a) * 1000 + i));
+        for (int n = 17; n <= 34; ++n)
+            salary.insert(hogogColumns().at(n).field, QString::number(n * 1000 + i));
         insert(c, "ZELtbHogog", salary);
     }
 }
@@ -150,27 +124,9 @@ QString header(const QString &tfn = kPayerTFN, int fields = 22)
     return f.mid(0, fields).join(',');
 }
 
-// An employee line of the given number of fields; field n holds "n" unless given.
-QString employee(int fields, const QMap<int, QString> &values = {})
-{
-    QStringList f;
-    for (int n = 1; n <= fields; ++n)
-        f << values.value(n, QString::number(n));
-    return f.join(',');
-}
-
 QMap<int, QString> iranian()
 {
     return {{1, "0012345679"}, {12, "1"}};
-}
-
-bool readBytes(HogogFileReader &reader, const QByteArray &bytes,
-               const ShownFileValues &previous = {})
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return reader.read(&buffer, "WH139002.TXT", previous);
 }
 
 } // namespace
@@ -302,8 +258,8 @@ void TestHogogFileReader::readingAnotherPayersFileKeepsTheCurrentPayer()
     core::gTFN = kPayerTFN;
     core::gCodeShobe = "12345";
     HogogFileReader reader(core::gConnStr);
-    QVERIFY(
-        readBytes(reader, utf16(header(kOtherTFN) + "\r\n" + employee(34, iranian()) + "\r\n")));
+    QVERIFY(readBytes(reader, "WH139002.TXT",
+                      utf16(header(kOtherTFN) + "\r\n" + fieldsLine(34, iranian()) + "\r\n")));
     QCOMPARE(reader.contents().shown.tfn, kOtherTFN);
     QCOMPARE(reader.contents().shown.codeShobe, "77");
     QCOMPARE(core::gTFN, kPayerTFN);
@@ -318,8 +274,9 @@ void TestHogogFileReader::shortEmployeeLineKeepsTheStamp()
 {
     TestEnv env;
     HogogFileReader reader(core::gConnStr);
-    QVERIFY(readBytes(reader, utf16(header() + "\r\n" + employee(34, iranian()) + "\r\n" +
-                                    employee(25, iranian()) + "\r\n")));
+    QVERIFY(readBytes(reader, "WH139002.TXT",
+                      utf16(header() + "\r\n" + fieldsLine(34, iranian()) + "\r\n" +
+                            fieldsLine(25, iranian()) + "\r\n")));
     const HogogFileContents &c = reader.contents();
     QCOMPARE(c.versionStamp, core::kVersionText.leftJustified(75));
     QCOMPARE(c.hogog.size(), 2);
@@ -357,7 +314,8 @@ void TestHogogFileReader::stamp()
     QFETCH(QString, stamp);
     TestEnv env;
     HogogFileReader reader(core::gConnStr);
-    QVERIFY(readBytes(reader, utf16(headerLine + "\r\n" + employee(34, iranian()) + "\r\n")));
+    QVERIFY(readBytes(reader, "WH139002.TXT",
+                      utf16(headerLine + "\r\n" + fieldsLine(34, iranian()) + "\r\n")));
     QCOMPARE(reader.contents().versionStamp, stamp);
 }
 
@@ -366,7 +324,8 @@ void TestHogogFileReader::shortHeaderKeepsEarlierShownValues()
     TestEnv env;
     HogogFileReader reader(core::gConnStr);
     const ShownFileValues previous{"111111111111", "9", "1388", "12"};
-    QVERIFY(readBytes(reader, utf16("222222222222, 5 \r\n" + employee(34, iranian()) + "\r\n"),
+    QVERIFY(readBytes(reader, "WH139002.TXT",
+                      utf16("222222222222, 5 \r\n" + fieldsLine(34, iranian()) + "\r\n"),
                       previous));
     const HogogFileContents &c = reader.contents();
     QCOMPARE(c.shown.tfn, "222222222222");
@@ -406,9 +365,10 @@ void TestHogogFileReader::nationality()
     QFETCH(QString, state);
     TestEnv env;
     HogogFileReader reader(core::gConnStr);
-    const QString line = nationality == "<missing>" ? employee(11, {{1, code}})
-                                                    : employee(34, {{1, code}, {12, nationality}});
-    QVERIFY(readBytes(reader, utf16(header() + "\r\n" + line + "\r\n")));
+    const QString line = nationality == "<missing>"
+                             ? fieldsLine(11, {{1, code}})
+                             : fieldsLine(34, {{1, code}, {12, nationality}});
+    QVERIFY(readBytes(reader, "WH139002.TXT", utf16(header() + "\r\n" + line + "\r\n")));
     QCOMPARE(reader.contents().hogog.at(0).at(0), state);
     QCOMPARE(reader.contents().invalidCodes, state == kInvalid ? 1 : 0);
 }
@@ -434,7 +394,8 @@ void TestHogogFileReader::incomeSum()
     v.insert(20, amounts[0]);
     v.insert(26, amounts[1]);
     v.insert(28, amounts[2]);
-    QVERIFY(readBytes(reader, utf16(header() + "\r\n" + employee(34, v) + "\r\n")));
+    QVERIFY(
+        readBytes(reader, "WH139002.TXT", utf16(header() + "\r\n" + fieldsLine(34, v) + "\r\n")));
     QCOMPARE(reader.contents().hogog.at(0).at(35), sum);
 }
 
@@ -442,7 +403,8 @@ void TestHogogFileReader::surplusFieldsAreIgnored()
 {
     TestEnv env;
     HogogFileReader reader(core::gConnStr);
-    QVERIFY(readBytes(reader, utf16(header() + ",extra\r\n" + employee(40, iranian()) + "\r\n")));
+    QVERIFY(readBytes(reader, "WH139002.TXT",
+                      utf16(header() + ",extra\r\n" + fieldsLine(40, iranian()) + "\r\n")));
     const QStringList &row = reader.contents().hogog.at(0);
     QCOMPARE(row.size(), 36);
     QCOMPARE(row.at(34), "34");
@@ -454,8 +416,9 @@ void TestHogogFileReader::emptyLineEndsTheReading()
 {
     TestEnv env;
     HogogFileReader reader(core::gConnStr);
-    QVERIFY(readBytes(reader, utf16(header() + "\r\n" + employee(34, iranian()) + "\r\n\r\n" +
-                                    employee(34, {{1, "0012345678"}, {12, "1"}}) + "\r\n")));
+    QVERIFY(readBytes(reader, "WH139002.TXT",
+                      utf16(header() + "\r\n" + fieldsLine(34, iranian()) + "\r\n\r\n" +
+                            fieldsLine(34, {{1, "0012345678"}, {12, "1"}}) + "\r\n")));
     QCOMPARE(reader.contents().hogog.size(), 1);
     QCOMPARE(reader.contents().invalidCodes, 0);
     QCOMPARE(reader.contents().tabCaption(), "ليست حقوق-تعداد=1");
@@ -568,7 +531,8 @@ void TestHogogFileReader::modelShowsAmountsFormatted()
     HogogFileReader reader(core::gConnStr);
     QMap<int, QString> v = iranian();
     v.insert(17, "1234567");
-    QVERIFY(readBytes(reader, utf16(header() + "\r\n" + employee(34, v) + "\r\n")));
+    QVERIFY(
+        readBytes(reader, "WH139002.TXT", utf16(header() + "\r\n" + fieldsLine(34, v) + "\r\n")));
     ReaderTableModel model(hogogColumns());
     QAbstractItemModelTester tester(&model);
     model.setRows(reader.contents().hogog);
@@ -584,7 +548,8 @@ void TestHogogFileReader::databaseFailureIsShown()
 {
     TestEnv env;
     HogogFileReader reader(env.folder() + "/none.mdb");
-    QVERIFY(!readBytes(reader, utf16(header() + "\r\n" + employee(34, iranian()) + "\r\n")));
+    QVERIFY(!readBytes(reader, "WH139002.TXT",
+                       utf16(header() + "\r\n" + fieldsLine(34, iranian()) + "\r\n")));
     QVERIFY(reader.errorNumber() != 0);
     QVERIFY2(reader.errorText().startsWith(QString::number(reader.errorNumber()) + " < "),
              qPrintable(reader.errorText()));

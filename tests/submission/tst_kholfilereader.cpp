@@ -23,31 +23,6 @@ const QString kErr53 = QStringLiteral(
 const QString kErr75 = QStringLiteral("فايل مورد نظر يافت نشد");
 const QString kPayerTFN = QStringLiteral("123456789012");
 
-QString coding(const QString &list, const QString &code)
-{
-    platform::Connection c(core::gConnStr);
-    return c.scalar("SELECT SDesc FROM ZELtbCoding WHERE MCode=? AND SCode=?", {list, code})
-        .toString();
-}
-
-// A summary line of 25 fields; field n holds "n" unless given.
-QString line(int fields, const QMap<int, QString> &values = {})
-{
-    QStringList f;
-    for (int n = 1; n <= fields; ++n)
-        f << values.value(n, QString::number(n));
-    return f.join(',');
-}
-
-bool readBytes(KholFileReader &reader, const QByteArray &bytes,
-               const ShownFileValues &previous = {})
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return reader.read(&buffer, "WK138901.TXT", previous);
-}
-
 } // namespace
 
 class TestKholFileReader : public QObject
@@ -136,9 +111,10 @@ void TestKholFileReader::severalLinesShowTheLast()
 {
     TestEnv env;
     KholFileReader reader(core::gConnStr);
-    QVERIFY(readBytes(reader, utf16(line(25, {{1, " 111 "}, {4, "a"}}) + "\r\n" +
-                                    line(25, {{1, " 222 "}, {2, "1390"}, {3, " 05 "}, {4, "b"}}) +
-                                    "\r\n")));
+    QVERIFY(readBytes(reader, "WK138901.TXT",
+                      utf16(fieldsLine(25, {{1, " 111 "}, {4, "a"}}) + "\r\n" +
+                            fieldsLine(25, {{1, " 222 "}, {2, "1390"}, {3, " 05 "}, {4, "b"}}) +
+                            "\r\n")));
     const KholFileContents &c = reader.contents();
     QCOMPARE(c.khol.size(), 2);
     QCOMPARE(c.khol.at(0).at(0), "a");
@@ -181,7 +157,8 @@ void TestKholFileReader::codedFields()
         return listCode.size() == 2 ? coding(listCode[0], listCode[1]) : text;
     };
     KholFileReader reader(core::gConnStr);
-    QVERIFY(readBytes(reader, utf16(line(25, {{19, method}, {22, bank}}) + "\r\n")));
+    QVERIFY(readBytes(reader, "WK138901.TXT",
+                      utf16(fieldsLine(25, {{19, method}, {22, bank}}) + "\r\n")));
     QCOMPARE(reader.contents().khol.at(0).at(15), expected(methodText));
     QCOMPARE(reader.contents().khol.at(0).at(18), expected(bankText));
     QVERIFY(!expected(methodText).isNull());
@@ -193,7 +170,7 @@ void TestKholFileReader::surplusFieldsShift()
 {
     TestEnv env;
     KholFileReader reader(core::gConnStr);
-    QVERIFY(readBytes(reader, utf16(line(26) + "\r\n")));
+    QVERIFY(readBytes(reader, "WK138901.TXT", utf16(fieldsLine(26) + "\r\n")));
     QCOMPARE(reader.contents().khol.at(0).at(21), "25");
     QCOMPARE(reader.notes().size(), 1);
     QVERIFY(reader.notes().first().contains("26"));
@@ -203,7 +180,8 @@ void TestKholFileReader::emptyLineEndsTheReading()
 {
     TestEnv env;
     KholFileReader reader(core::gConnStr);
-    QVERIFY(readBytes(reader, utf16(line(25) + "\r\n\r\n" + line(24) + "\r\n")));
+    QVERIFY(readBytes(reader, "WK138901.TXT",
+                      utf16(fieldsLine(25) + "\r\n\r\n" + fieldsLine(24) + "\r\n")));
     QCOMPARE(reader.contents().khol.size(), 1);
 }
 
@@ -218,8 +196,9 @@ void TestKholFileReader::errors_data()
     QTest::addRow("missing folder") << "نبود/WK138901.TXT" << QByteArray() << 76 << QString();
     QTest::addRow("empty") << "WK138903.TXT" << QByteArray("") << 62 << QString();
     QTest::addRow("mark alone") << "WK138904.TXT" << QByteArray("\xFF\xFE") << 62 << QString();
-    QTest::addRow("short line") << "WK138905.TXT" << utf16(line(25) + "\r\n" + line(24) + "\r\n")
-                                << 9 << QString();
+    QTest::addRow("short line") << "WK138905.TXT"
+                                << utf16(fieldsLine(25) + "\r\n" + fieldsLine(24) + "\r\n") << 9
+                                << QString();
 }
 
 void TestKholFileReader::errors()
@@ -251,7 +230,7 @@ void TestKholFileReader::hostileFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("says");
-    for (const HostileFile &f : readertest::hostileFiles(line(25)))
+    for (const HostileFile &f : readertest::hostileFiles(fieldsLine(25)))
         QTest::addRow("%s", f.name) << f.bytes << f.says;
 }
 
@@ -261,7 +240,7 @@ void TestKholFileReader::hostileFiles()
     QFETCH(QString, says);
     TestEnv env;
     KholFileReader reader(core::gConnStr);
-    QVERIFY(!readBytes(reader, bytes));
+    QVERIFY(!readBytes(reader, "WK138901.TXT", bytes));
     QCOMPARE(reader.errorNumber(), int(ErrBadFormat));
     QVERIFY2(reader.errorText().startsWith("321 < "), qPrintable(reader.errorText()));
     QVERIFY2(reader.errorText().contains(says), qPrintable(reader.errorText()));
