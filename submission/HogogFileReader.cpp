@@ -228,6 +228,12 @@ const QList<ReaderColumn> &hogogColumns()
     return columns;
 }
 
+QString hogogReadingProgressText(int linesRead)
+{
+    return kReaderWaitingText + QStringLiteral("( تعداد = ") + QString::number(linesRead - 1) +
+           QStringLiteral(")");
+}
+
 bool isHogogFileName(const QString &path)
 {
     return path.right(12).toUpper().startsWith(QStringLiteral("WH"));

@@ -22,6 +22,8 @@ extern const QString kHogogWrongFileText;
 extern const QString kHogogWrongFileTitle;
 // Waiting panel text while reading.
 extern const QString kReaderWaitingText;
+// The waiting panel's text after a count of lines read (the header included).
+QString hogogReadingProgressText(int linesRead);
 // Version stamp of a header without field 22 (padded to 75 by the reader).
 extern const QString kHogogStampFallback;
 // Tab 1's caption before and after a reading.

@@ -187,6 +187,8 @@ void TestHogogFileReader::writtenFileReadsBack()
     QCOMPARE(c.versionStamp, core::kVersionText.leftJustified(75));
     QCOMPARE(c.linesRead, 4);
     QCOMPARE(progress, QList<int>({1, 2, 3, 4}));
+    QCOMPARE(hogogReadingProgressText(progress.last()),
+             "در حال خواندن و کنترل صحت اطلاعات فايل متني ، لطفا منتظر بمانيد ...  ( تعداد = 3)");
 
     QCOMPARE(c.karfarma,
              QStringList({coding("5", "1"), coding("6", "2"), "علي", "پارس'ي کيان", "مرکزي",
