@@ -9,6 +9,7 @@
 // transfer of 10,000 rows <= 1 s, the summary list confirmation's database
 // work <= 100 ms, the salary list file <= 2 x the shell writing the same join.
 
+#include "Base64.h"
 #include "CodingHelpers.h"
 #include "CoreTexts.h"
 #include "Db.h"
@@ -16,6 +17,7 @@
 #include "EmployeeWindows.h"
 #include "GridSearchPanel.h"
 #include "HogogFile.h"
+#include "HogogFileReader.h"
 #include "MonthSalaries.h"
 #include "SalaryBrowse.h"
 #include "SalaryWindows.h"
@@ -712,6 +714,113 @@ void BM_WriteHogogFile(benchmark::State &state)
     }
 }
 BENCHMARK(BM_WriteHogogFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+
+// A salary list file of 10,000 employees (about 3 MB), generated: the header and
+// one 34-field line per employee, codes of the supplied coding lists.
+QByteArray generatedHogogFile()
+{
+    static QByteArray bytes;
+    if (!bytes.isEmpty())
+        return bytes;
+    QString text = QStringLiteral("123456789012,12345,1389,06,1,2,علي,شرکت پارس کيان,مرکزي,"
+                                  "411111111111,1234567890,021-88888888,تهران خيابان وليعصر,"
+                                  "0012345679,رضا,کريمي,مدير عامل,0000000000,سارا,نيک,معاون,") +
+                   Base64Encode(kVersionText) + QStringLiteral("\r\n");
+    for (int i = 0; i < 10000; ++i) {
+        QStringList f = {QString::number(1000000000LL + i * 7919LL).right(10),
+                         "کاوه",
+                         "رستمي نژاد",
+                         "حسن",
+                         QString::number(i % 5),
+                         "1234567890",
+                         "کارشناس",
+                         QString::number(i % 30),
+                         QString::number(1 + i % 8),
+                         QString::number(i % 19),
+                         QString::number(i % 9),
+                         i % 50 ? "1" : "2",
+                         i % 50 ? "" : "افغانستان",
+                         "1",
+                         "تامين",
+                         QString::number(100000 + i)};
+        // Most lists leave a third of the amounts at zero.
+        for (int a = 0; a < 18; ++a)
+            f << (a % 3 == 2 ? QStringLiteral("0") : QString::number(2500000LL + i * 13 + a));
+        text += f.join(u',') + QStringLiteral("\r\n");
+    }
+    bytes = QByteArray("\xFF\xFE", 2) +
+            QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    return bytes;
+}
+
+double g_decodeSplitSeconds = 0;
+
+// The floor the reader is held to: the file decoded from UTF-16 and split
+// into lines and fields, nothing more.
+void BM_DecodeSplitHogogFile(benchmark::State &state)
+{
+    const QByteArray bytes = generatedHogogFile();
+    qint64 fields = 0, nsecs = 0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        timer.start();
+        const QString text = QString::fromUtf16(
+            reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+        fields = 0;
+        for (const QString &line : text.split(QStringLiteral("\r\n"))) {
+            const QStringList f = line.split(u',');
+            fields += f.size();
+            benchmark::DoNotOptimize(f);
+        }
+        nsecs += timer.nsecsElapsed();
+    }
+    state.counters["bytes"] = double(bytes.size());
+    state.counters["fields"] = double(fields);
+    if (state.iterations() > 0)
+        g_decodeSplitSeconds = nsecs / 1e9 / double(state.iterations());
+}
+BENCHMARK(BM_DecodeSplitHogogFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The salary list file reader over the same file: both grids' rows, the
+// descriptions, the check digits and the income sums. Target <= 3 x the
+// decode and split above; peak memory <= 150 MB.
+void BM_ReadHogogFile(benchmark::State &state)
+{
+    const QByteArray bytes = generatedHogogFile();
+    const QString path = g_dir->path() + QStringLiteral("/WH138906.TXT");
+    {
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+    }
+    qint64 rows = 0, growth = 0, nsecs = 0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        state.PauseTiming();
+        resetPeakRss();
+        const qint64 before = peakRssKb();
+        state.ResumeTiming();
+        timer.start();
+        {
+            submission::HogogFileReader reader(gConnStr);
+            if (!reader.readFile(path))
+                state.SkipWithError(qPrintable(reader.errorText()));
+            rows = reader.contents().hogog.size();
+        }
+        nsecs += timer.nsecsElapsed();
+        state.PauseTiming();
+        growth = qMax(growth, peakRssKb() - before);
+        state.ResumeTiming();
+    }
+    if (g_decodeSplitSeconds > 0 && state.iterations() > 0)
+        state.counters["vs_decode_split"] =
+            nsecs / 1e9 / double(state.iterations()) / g_decodeSplitSeconds;
+    state.counters["rows"] = double(rows);
+    state.counters["peak_growth_kb"] = double(growth);
+    state.counters["peak_kb"] = double(peakRssKb());
+}
+BENCHMARK(BM_ReadHogogFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
