@@ -1,6 +1,7 @@
 #include "SubmissionWindows.h"
 
 #include "Windows.h"
+#include "frmCreatTextFiles.h"
 
 using namespace core;
 
@@ -9,6 +10,7 @@ namespace submission {
 void registerSubmissionWindows()
 {
     // One registerWindow(...) line per window of this folder.
+    registerWindow("frmCreatTextFiles", [] { return new frmCreatTextFiles; });
 }
 
 } // namespace submission

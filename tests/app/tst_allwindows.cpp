@@ -285,6 +285,18 @@ const Expected kExpected[] = {
         {"frmTransferData", "cmdTransferData", "شروع عمليات انتقال ليست حقوق از سال و ماه مبدا به مقصد"},
         {"frmTransferData", "cmdExit", "خروج"},
         {"frmTransferData", "lblWaitingMessage", "در حال انتقال اطلاعات ليست حقوق از مبداء به مقصد لطفا تا پايان عمليات منتظر بمانيد ..."},
+        {"frmCreatTextFiles", "", "ماليات بر حقوق"},
+        {"frmCreatTextFiles", "lblForm", "ايجاد  و  ارسال  فايلهاي  الکترونيکي  مورد  نياز  به  اداره کوبارس"},
+        {"frmCreatTextFiles", "Label1", "سال :"},
+        {"frmCreatTextFiles", "Label15", "ماه  :"},
+        {"frmCreatTextFiles", "cmdCreatTextFiles", "ايجاد فايلهاي مورد نياز اداره کوبارس"},
+        {"frmCreatTextFiles", "cmdTextFilesConfig", "کنترل و نمايش محتواي فايلهاي ايجاد شده"},
+        {"frmCreatTextFiles", "cmdShowFiles", "نمايش مسير فايلها جهت ايجاد CD"},
+        {"frmCreatTextFiles", "cmdExit", "خروج"},
+        {"frmCreatTextFiles", "Label2", "مسير ايجاد فايل حقوق ماهانه : "},
+        {"frmCreatTextFiles", "Label3", "مسير ايجاد فايل خلاصه ليست : "},
+        {"frmCreatTextFiles", "Label4", "تعداد حقوق بگير منتقل شده به فايل حقوق ماهانه :"},
+        {"frmCreatTextFiles", "LabelWaitingMessage", "در حال ايجاد فايل ، لطفا منتظر بمانيد ...  "},
         {"frmKarkonan", "", "مشخصات دريافت کنندگان حقوق"},
         {"frmKarkonan", "Label3", "مشخصات دريافت کنندگان حقوق"},
         {"frmKarkonan", "lblLTabeyat", "تابعيت حقوق بگير :"},
@@ -698,7 +710,7 @@ class tst_allwindows : public QObject
         } else if (name == QLatin1String("frmMain")) {
             for (const char *button :
                  {"cmdKarfarma", "cmdKarkonan", "cmdSrcMoadi", "cmdUsres", "cmdCodin_Semat",
-                  "cmdKholList"})
+                  "cmdKholList", "cmdCreatTextFiles"})
                 child<QPushButton>(w, button)->click();
             for (const char *item : {"mnusubMakeShobe", "mnuAbout"})
                 if (QAction *a = w->findChild<QAction *>(QLatin1String(item)))

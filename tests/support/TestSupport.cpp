@@ -2,6 +2,7 @@
 
 #include "AppFolder.h"
 #include "Db.h"
+#include "FileDialog.h"
 #include "Settings.h"
 #include "Startup.h"
 #include "State.h"
@@ -65,6 +66,10 @@ Seams::Seams()
         return int(QDialog::Rejected);
     });
     platform::setExitHook([this](int code) { exits.append(code); });
+    platform::setFolderChoiceHook([this](const QString &start) {
+        folderStarts.append(start);
+        return m_folders.isEmpty() ? QString() : m_folders.dequeue();
+    });
 }
 
 Seams::~Seams()
@@ -72,6 +77,7 @@ Seams::~Seams()
     platform::setMsgBoxHook({});
     platform::setModalHook({});
     platform::setExitHook({});
+    platform::setFolderChoiceHook({});
 }
 
 void addPayerRow(platform::Connection &c, const QString &tfn, const QString &codeShobe,

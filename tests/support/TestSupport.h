@@ -45,10 +45,13 @@ public:
     void answer(int vbAnswer) { m_answers.enqueue(vbAnswer); }
     // Drives the next modal windows in order; without one a window is rejected unseen.
     void onModal(std::function<int(QDialog *)> driver) { m_drivers.enqueue(std::move(driver)); }
+    // Answers the next folder choices in order; without one the choice is cancelled.
+    void chooseFolder(const QString &folder) { m_folders.enqueue(folder); }
 
     QList<platform::MsgBoxCall> boxes;
     QStringList modals; // object names of the windows shown modally
     QList<int> exits;
+    QStringList folderStarts; // the folder each folder choice opened on
 
     QString lastText() const { return boxes.isEmpty() ? QString() : boxes.last().text; }
     void clear()
@@ -56,11 +59,13 @@ public:
         boxes.clear();
         modals.clear();
         exits.clear();
+        folderStarts.clear();
     }
 
 private:
     QQueue<int> m_answers;
     QQueue<std::function<int(QDialog *)>> m_drivers;
+    QQueue<QString> m_folders;
 };
 
 // Rows of the payer tables for a test's setup, written through the caller's

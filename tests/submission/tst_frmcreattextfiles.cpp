@@ -1,0 +1,412 @@
+#include "AppFolder.h"
+#include "CoreWindows.h"
+#include "Db.h"
+#include "FormHelpers.h"
+#include "ShamsiDate.h"
+#include "State.h"
+#include "SubmissionWindows.h"
+#include "TestSupport.h"
+#include "Windows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <optional>
+#include <unistd.h>
+
+using namespace core;
+
+using platform::Connection;
+
+namespace {
+
+// Texts as the window and the writers must show them.
+const QString kRequired =
+    QStringLiteral("  مقداردهي مواردي که با رنگ زمينه متمايز گرديده اند الزامي ميباشد ");
+const QString kWarningTitle = QStringLiteral(" اخطار  ");
+const QString kNoSummary =
+    QStringLiteral("  براي اين ماه از سال انتخاب شده ، خلاصه ليست حقوق ايجاد نشده است ");
+const QString kKholDone = QStringLiteral("  فايل متني خلاصه ليست با موفقيت ايجاد گرديد ");
+const QString kHogogDone = QStringLiteral("فايل متني ليست حقوق با موفقيت ايجاد گرديد");
+const QString kHogogCount =
+    QStringLiteral(" تعداد حقوق بگيران منتقل شده به فايل ليست حقوق ماه انتخاب شده : ");
+const QString kInfoTitle = QStringLiteral(" اطلاع  ");
+const QString kHint =
+    QStringLiteral(" کاربر محترم،با بستن اين پنجره 2 عدد فايل بر روي صفحه نمايش نمايان ميگردد.لطفا "
+                   "فايلهاي مذکور را بر روي CD رايت و به همراه دو برگ نسخه چاپي خلاصه ليست حقوق به "
+                   "اداره کوبارس مربوطه تحويل فرماييد.  ");
+const QString kWaiting = QStringLiteral("در حال ايجاد فايل ، لطفا منتظر بمانيد ...  ");
+const QString kCopied = QStringLiteral("فايلهاي ايجاد شده با موفقيت در مسير زير کپي گرديد : ");
+const QString kFileNotFound = QStringLiteral("فايل پيدا نشد : ");
+const QString kMonth01 = QStringLiteral("فروردين");
+
+const QString kTfn = QStringLiteral("111111111111");
+
+// The payer, one employee whose codes all resolve, a salary row and the summary
+// record of 1389/01.
+void makeMonth(bool withSummary)
+{
+    Connection c(gConnStr);
+    addPayerRow(c, kTfn, QStringLiteral("1"), QStringLiteral("علي"), QStringLiteral("شرکت نمونه"),
+                QStringLiteral("مرکزي"));
+    addEmployeeRow(c, kTfn, QStringLiteral("0000000001"), QStringLiteral("رضا"));
+    c.exec("UPDATE ZELtbKarkonan SET Family = ?, Semat = '1', KeshvarCode = '1', BimehType = '1',"
+           " Madrak = '1', Rasteh = '1', ShakhsMoafCode = '1', EstekhdamType = '1',"
+           " MelliatCode = '1'",
+           {QStringLiteral("کاظمي")});
+    addSalaryRow(c, kTfn, QStringLiteral("0000000001"), QStringLiteral("1389"),
+                 QStringLiteral("01"));
+    if (withSummary)
+        addSummaryRow(c, kTfn, QStringLiteral("1389"), QStringLiteral("01"));
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class tst_frmcreattextfiles : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<Seams> m_seams;
+
+    QString monthFolder() const { return m_env->folder() + "/ERSAL/138901"; }
+    QString wk() const { return monthFolder() + "/WK138901.TXT"; }
+    QString wh() const { return monthFolder() + "/WH138901.TXT"; }
+
+    QDialog *open()
+    {
+        QDialog *w = windowInstance(QStringLiteral("frmCreatTextFiles"));
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w))
+            qWarning("window not active");
+        QApplication::processEvents();
+        return w;
+    }
+
+    // Types a year into the box and leaves it by Tab.
+    void typeYear(QDialog *w, const QString &year)
+    {
+        auto *box = child<QLineEdit>(w, "txtTaxYear");
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        typeText(box, year);
+        QTest::keyClick(box, Qt::Key_Tab);
+    }
+
+    void chooseMonth(QDialog *w, const QString &code)
+    {
+        auto *month = child<QComboBox>(w, "dcbTaxMonth");
+        const int i = month->findData(code);
+        QVERIFY(i >= 0);
+        month->setCurrentIndex(i);
+    }
+
+    // Year 1389, month 01, then the create button.
+    void create(QDialog *w)
+    {
+        typeYear(w, QStringLiteral("1389"));
+        chooseMonth(w, QStringLiteral("01"));
+        child<QPushButton>(w, "cmdCreatTextFiles")->click();
+    }
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnv>();
+        m_seams = std::make_unique<Seams>();
+        gTFN = kTfn;
+        resetWindows();
+        registerCoreWindows();
+        submission::registerSubmissionWindows();
+    }
+    void cleanup()
+    {
+        resetWindows();
+        m_seams.reset();
+        m_env.reset();
+    }
+
+    void opensFresh()
+    {
+        QDialog *w = open();
+        QCOMPARE(child<QLineEdit>(w, "txtTaxYear")->text(), ShamsiDate().left(4));
+        QCOMPARE(child<QComboBox>(w, "dcbTaxMonth")->currentIndex(), -1);
+        QCOMPARE(child<QComboBox>(w, "dcbTaxMonth")->count(), 12);
+        for (const char *label : {"LabelHogogPath", "LabelKholPath", "LabelHogogRecordsCount"})
+            QCOMPARE(child<QLabel>(w, label)->text(), QString());
+        QVERIFY(!child<QWidget>(w, "PPICWaitingMessage")->isVisible());
+        // The reader comes later: its button is there and rests.
+        QVERIFY(child<QPushButton>(w, "cmdTextFilesConfig")->isVisible());
+        QVERIFY(!child<QPushButton>(w, "cmdTextFilesConfig")->isEnabled());
+        QVERIFY(m_seams->boxes.isEmpty());
+    }
+
+    void showsPaths()
+    {
+        QDialog *w = open();
+        typeYear(w, QStringLiteral("1389"));
+        chooseMonth(w, QStringLiteral("01"));
+        const QString hogog = QDir::toNativeSeparators(wh());
+        const QString khol = QDir::toNativeSeparators(wk());
+        QCOMPARE(child<QLabel>(w, "LabelHogogPath")->text(), hogog);
+        QCOMPARE(child<QLabel>(w, "LabelHogogPath")->toolTip(), hogog);
+        QCOMPARE(child<QLabel>(w, "LabelKholPath")->text(), khol);
+        QCOMPARE(child<QLabel>(w, "LabelKholPath")->toolTip(), khol);
+        QCOMPARE(child<QLabel>(w, "LabelHogogRecordsCount")->text(), QStringLiteral("0"));
+        // Nothing is written by showing.
+        QVERIFY(!QFileInfo::exists(m_env->folder() + "/ERSAL"));
+
+        // Another year refreshes both paths when the box is left.
+        child<QLabel>(w, "LabelHogogRecordsCount")->setText(QStringLiteral("7"));
+        typeYear(w, QStringLiteral("90"));
+        QCOMPARE(child<QLineEdit>(w, "txtTaxYear")->text(), QStringLiteral("1390"));
+        QCOMPARE(child<QLabel>(w, "LabelKholPath")->text(),
+                 QDir::toNativeSeparators(m_env->folder() + "/ERSAL/139001/WK139001.TXT"));
+        QCOMPARE(child<QLabel>(w, "LabelHogogRecordsCount")->text(), QStringLiteral("0"));
+    }
+
+    void normalisesYear_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("two digits") << "89"
+                                    << "1389";
+        QTest::addRow("one digit") << "9"
+                                   << "139";
+        QTest::addRow("blanks") << " 1390 "
+                                << "1390";
+        QTest::addRow("five characters") << "13890"
+                                         << "13890";
+        QTest::addRow("empty") << "" << ShamsiDate().left(4);
+    }
+    void normalisesYear()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QDialog *w = open();
+        typeYear(w, typed);
+        QCOMPARE(child<QLineEdit>(w, "txtTaxYear")->text(), shown);
+    }
+
+    void refusesYear_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addRow("letters") << "abcd";
+        QTest::addRow("empty") << "";
+        QTest::addRow("parent folder") << "../";
+        QTest::addRow("two dots") << "..";
+        QTest::addRow("quote") << "13'9";
+        QTest::addRow("slash") << "13/9";
+        QTest::addRow("five digits") << "13890";
+        QTest::addRow("Persian digits") << "۱۳۸۹x";
+    }
+    void refusesYear()
+    {
+        QFETCH(QString, year);
+        makeMonth(true);
+        QDialog *w = open();
+        chooseMonth(w, QStringLiteral("01"));
+        auto *box = child<QLineEdit>(w, "txtTaxYear");
+        // Set as it stands, without leaving the box (which would fill in a year).
+        box->setText(year);
+        child<QPushButton>(w, "cmdCreatTextFiles")->click();
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text, kRequired);
+        QCOMPARE(m_seams->boxes[0].title, kWarningTitle);
+        QCOMPARE(m_seams->boxes[0].style, 0x90010);
+        QCOMPARE(backColor(box), kRequiredEmptyColor);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QVERIFY(!QFileInfo::exists(m_env->folder() + "/ERSAL"));
+    }
+
+    void refusesNoMonth()
+    {
+        makeMonth(true);
+        QDialog *w = open();
+        typeYear(w, QStringLiteral("1389"));
+        child<QPushButton>(w, "cmdCreatTextFiles")->click();
+        QCOMPARE(m_seams->lastText(), kRequired);
+        auto *month = child<QComboBox>(w, "dcbTaxMonth");
+        QCOMPARE(QApplication::focusWidget(), month);
+        QCOMPARE(backColor(month), kRequiredEmptyColor);
+        QVERIFY(!QFileInfo::exists(m_env->folder() + "/ERSAL"));
+    }
+
+    // No summary record: its warning alone, and neither file, even with salary rows.
+    void noSummaryRecord()
+    {
+        makeMonth(false);
+        QDialog *w = open();
+        create(w);
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text, kNoSummary);
+        QCOMPARE(m_seams->boxes[0].title, kWarningTitle);
+        QVERIFY(!QFileInfo::exists(m_env->folder() + "/ERSAL"));
+    }
+
+    // Files written before stay as they were when the month has no summary record.
+    void noSummaryKeepsEarlierFiles()
+    {
+        makeMonth(false);
+        writeFile(wk(), "old summary");
+        writeFile(wh(), "old salaries");
+        QDialog *w = open();
+        create(w);
+        QCOMPARE(m_seams->lastText(), kNoSummary);
+        QCOMPARE(contents(wk()), QByteArray("old summary"));
+        QCOMPARE(contents(wh()), QByteArray("old salaries"));
+    }
+
+    // The summary list file cannot be written: its error names the path, the
+    // earlier files stay, and the salary list file is not written.
+    void summaryFileFails_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addRow("file in place of ERSAL") << "ersal";
+        QTest::addRow("folder in place of the file") << "folder";
+        QTest::addRow("read-only month folder") << "read-only";
+    }
+    void summaryFileFails()
+    {
+        QFETCH(QString, fault);
+        makeMonth(true);
+        QString named;
+        std::optional<ReadOnlyPath> readOnly;
+        if (fault == "ersal") {
+            writeFile(m_env->folder() + "/ERSAL", "not a folder");
+            named = m_env->folder() + "/ERSAL";
+        } else if (fault == "folder") {
+            QVERIFY(QDir().mkpath(wk()));
+            writeFile(wh(), "old salaries");
+            named = wk();
+        } else {
+            if (::geteuid() == 0)
+                QSKIP("root writes through file permissions");
+            writeFile(wk(), "old summary");
+            writeFile(wh(), "old salaries");
+            readOnly.emplace(monthFolder());
+            named = monthFolder();
+        }
+        QDialog *w = open();
+        create(w);
+        QCOMPARE(m_seams->boxes.size(), 1);
+        const QString text = m_seams->boxes[0].text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(named)), qPrintable(text));
+        QVERIFY2(!hasLatinBesides(text, named), qPrintable(text));
+        QVERIFY(!text.contains(kKholDone));
+        if (fault == "ersal") {
+            QCOMPARE(contents(named), QByteArray("not a folder"));
+        } else if (fault == "folder") {
+            QVERIFY(QFileInfo(wk()).isDir());
+            QCOMPARE(contents(wh()), QByteArray("old salaries"));
+        } else {
+            QCOMPARE(contents(wk()), QByteArray("old summary"));
+            QCOMPARE(contents(wh()), QByteArray("old salaries"));
+        }
+        QCOMPARE(child<QLabel>(w, "LabelHogogRecordsCount")->text(), QStringLiteral("0"));
+    }
+
+    // The CD button: its hint, then the folder choice on the month folder; both
+    // files are copied whole into the chosen folder.
+    void copiesToChosenFolder()
+    {
+        writeFile(wk(), QByteArray("\xFF\xFE"
+                                   "k\0",
+                                   4));
+        writeFile(wh(), QByteArray("\xFF\xFE"
+                                   "h\0",
+                                   4));
+        QTemporaryDir cd;
+        m_seams->chooseFolder(cd.path());
+        QDialog *w = open();
+        typeYear(w, QStringLiteral("1389"));
+        chooseMonth(w, QStringLiteral("01"));
+        child<QPushButton>(w, "cmdShowFiles")->click();
+        QCOMPARE(m_seams->boxes.size(), 2);
+        QCOMPARE(m_seams->boxes[0].text, kHint);
+        QCOMPARE(m_seams->boxes[0].title, kInfoTitle);
+        QCOMPARE(m_seams->boxes[0].style, 0x180040);
+        QCOMPARE(m_seams->folderStarts, QStringList{monthFolder()});
+        QCOMPARE(contents(cd.path() + "/WK138901.TXT"), contents(wk()));
+        QCOMPARE(contents(cd.path() + "/WH138901.TXT"), contents(wh()));
+        QCOMPARE(m_seams->boxes[1].text, kCopied + QDir::toNativeSeparators(cd.path()));
+        QCOMPARE(m_seams->boxes[1].title, kInfoTitle);
+    }
+
+    void copyCancelled()
+    {
+        writeFile(wk(), "k");
+        writeFile(wh(), "h");
+        QDialog *w = open();
+        typeYear(w, QStringLiteral("1389"));
+        chooseMonth(w, QStringLiteral("01"));
+        child<QPushButton>(w, "cmdShowFiles")->click(); // the seam cancels
+        QCOMPARE(m_seams->folderStarts.size(), 1);
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text, kHint);
+        QCOMPARE(contents(wk()), QByteArray("k"));
+    }
+
+    // Nothing written yet: the copy names the missing file and copies nothing.
+    void copyBeforeWriting()
+    {
+        QTemporaryDir cd;
+        m_seams->chooseFolder(cd.path());
+        QDialog *w = open();
+        typeYear(w, QStringLiteral("1389"));
+        chooseMonth(w, QStringLiteral("01"));
+        child<QPushButton>(w, "cmdShowFiles")->click();
+        QCOMPARE(m_seams->boxes.size(), 2);
+        QVERIFY2(m_seams->boxes[1].text.contains(kFileNotFound + QDir::toNativeSeparators(wk())),
+                 qPrintable(m_seams->boxes[1].text));
+        QCOMPARE(QDir(cd.path()).entryList(QDir::Files), QStringList());
+    }
+
+    // Enter moves on and never presses a button.
+    void enterMovesOn()
+    {
+        makeMonth(true);
+        QDialog *w = open();
+        typeYear(w, QStringLiteral("1389"));
+        chooseMonth(w, QStringLiteral("01"));
+        auto *box = child<QLineEdit>(w, "txtTaxYear");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, "dcbTaxMonth"));
+        auto *create = child<QPushButton>(w, "cmdCreatTextFiles");
+        create->setFocus();
+        QTest::keyClick(create, Qt::Key_Return);
+        QVERIFY(m_seams->boxes.isEmpty());
+        QVERIFY(!QFileInfo::exists(m_env->folder() + "/ERSAL"));
+        QVERIFY(QApplication::focusWidget() != create);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(w->isVisible());
+    }
+};
+
+QTEST_MAIN(tst_frmcreattextfiles)
+#include "tst_frmcreattextfiles.moc"
