@@ -165,6 +165,10 @@ public:
 
     // Loads rows (the load routine calls this); drops sort and filter, updates count.
     void setRows(const QList<GridColumn> &columns, const QList<QSqlRecord> &rows);
+    // Shows rows the window holds in a model of its own (texts already read into
+    // memory) in place of loaded records; drops sort and filter, updates count.
+    // The model's EditRole is what the search compares.
+    void setSourceModel(QAbstractItemModel *model);
 
     // Window's Load: hides the search bar, resets the flags (unless told not to),
     // chooses the mode.
