@@ -51,6 +51,7 @@ public:
 
 private:
     void fail(int number, const QString &description);
+    bool readText(const QString &text, const QString &fileName, const ShownFileValues &previous);
 
     QString m_connStr;
     QString m_fileName;

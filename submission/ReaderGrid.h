@@ -5,6 +5,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+class QIODevice;
 
 namespace submission {
 
@@ -94,5 +97,39 @@ struct ShownFileValues
     QString taxYear;
     QString taxMonth;
 };
+
+// ---- The text of a file read by a reader. ----
+
+struct ReaderText
+{
+    QString text;
+    int errorNumber = ErrNone;
+    QString description; // Persian, naming the file
+    bool ok() const { return errorNumber == ErrNone; }
+};
+
+// Reads a device whole: UTF-16LE after its mark FF FE, at most 50 MB, an even
+// number of bytes, no NUL or other binary code units. An empty file (or the mark
+// alone) is ErrEmptyFile.
+ReaderText readReaderDevice(QIODevice *device, const QString &fileName);
+// Opens the file first: a missing file, a missing folder and a file that cannot
+// be opened give ErrFileNotFound, ErrPathNotFound and ErrAccess.
+ReaderText readReaderFile(const QString &path);
+
+// The lines of a text split at CR LF, up to the first empty one (the one after
+// the last CR LF included). A lone CR or LF inside a line read is an
+// ErrBadFormat, described in error.
+bool splitReaderLines(const QString &text, const QString &fileName, QList<QStringView> &lines,
+                      ReaderText &error);
+
+// A field without blanks (U+0020) at either end.
+QStringView trimBlanks(QStringView field);
+
+// The box a reading shows on failure: numberText and a CR when the number has a
+// text, then the number, " < ", the description and " > ".
+QString readerErrorText(const QString &numberText, int number, const QString &description);
+
+// "سطر n فايل «name» m فيلد دارد ..." for a line with fewer or more fields than read.
+QString fieldCountNote(const QString &fileName, int lineNumber, int fields, int expected);
 
 } // namespace submission

@@ -1,0 +1,282 @@
+#include "ReaderGrid.h"
+
+#include "Db.h"
+#include "RecordHelperTexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QLocale>
+
+namespace submission {
+
+namespace {
+
+QString quoted(const QString &fileName)
+{
+    return QStringLiteral("«%1»").arg(QDir::toNativeSeparators(fileName));
+}
+
+// Digits grouped by thousands; text that is not a whole number is left alone.
+QString groupedNumber(QStringView value)
+{
+    const QStringView t = trimBlanks(value);
+    bool negative = t.startsWith(u'-');
+    QStringView digits = negative ? t.mid(1) : t;
+    if (digits.isEmpty())
+        return value.toString();
+    for (QChar c : digits)
+        if (c < u'0' || c > u'9')
+            return value.toString();
+    while (digits.size() > 1 && digits.front() == u'0')
+        digits = digits.mid(1);
+    if (digits == u"0")
+        negative = false;
+    QString out;
+    out.reserve(digits.size() + digits.size() / 3 + 1);
+    if (negative)
+        out += u'-';
+    const qsizetype n = digits.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += u',';
+        out += digits[i];
+    }
+    return out;
+}
+
+} // namespace
+
+QStringView trimBlanks(QStringView field)
+{
+    qsizetype b = 0;
+    qsizetype e = field.size();
+    while (b < e && field[b] == u' ')
+        ++b;
+    while (e > b && field[e - 1] == u' ')
+        --e;
+    return field.mid(b, e - b);
+}
+
+QString formatCell(const QString &value, const QString &format)
+{
+    if (value.isEmpty() || format.isEmpty())
+        return value;
+    if (format == kFormatAmount) {
+        const QString grouped = groupedNumber(value);
+        if (grouped.isEmpty() || grouped == value)
+            return value;
+        return u' ' + grouped + u' ';
+    }
+    if (format == kFormatDate) {
+        const QStringView t = trimBlanks(value);
+        if (t.size() != 8)
+            return value;
+        for (QChar c : t)
+            if (c < u'0' || c > u'9')
+                return value;
+        return QStringLiteral(" %1/%2/%3 ").arg(t.first(4), t.mid(4, 2), t.mid(6, 2));
+    }
+    return value;
+}
+
+ReaderTableModel::ReaderTableModel(QList<ReaderColumn> columns, QObject *parent)
+    : QAbstractTableModel(parent), m_columns(std::move(columns))
+{
+}
+
+void ReaderTableModel::setRows(QList<QStringList> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+int ReaderTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int ReaderTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
+
+QVariant ReaderTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_columns.size())
+        return {};
+    const QStringList &row = m_rows.at(index.row());
+    const QString value = index.column() < row.size() ? row.at(index.column()) : QString();
+    if (role == Qt::DisplayRole)
+        return formatCell(value, m_columns.at(index.column()).format);
+    if (role == Qt::EditRole)
+        return value;
+    return {};
+}
+
+QVariant ReaderTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return section >= 0 && section < m_columns.size() ? m_columns.at(section).caption
+                                                          : QVariant();
+    return section + 1;
+}
+
+CodingCache::CodingCache(QString connStr) : m_connStr(std::move(connStr)) {}
+
+QString CodingCache::description(const QString &listNumber, const QString &code)
+{
+    if (trimBlanks(code).isEmpty())
+        return {};
+    const QString key = listNumber + u'\x1f' + code;
+    const auto found = m_cache.constFind(key);
+    if (found != m_cache.constEnd())
+        return *found;
+    platform::Connection c(m_connStr);
+    ++m_queries;
+    const QVariant d = c.scalar(QStringLiteral("select SDesc from ZELtbCoding "
+                                               "where Mcode=? AND Scode=?"),
+                                {listNumber, code});
+    const QString text = d.isValid() ? d.toString() : core::kInvalidCodeText;
+    m_cache.insert(key, text);
+    return text;
+}
+
+ReaderText readReaderDevice(QIODevice *device, const QString &fileName)
+{
+    ReaderText r;
+    auto bad = [&](int number, const QString &what) {
+        r.errorNumber = number;
+        r.description = what.arg(quoted(fileName));
+        r.text.clear();
+        return r;
+    };
+    if (!device || !device->isReadable())
+        return bad(ErrAccess, QStringLiteral("فايل %1 قابل خواندن نيست"));
+    if (!device->isSequential() && device->size() > kMaxReaderFileBytes)
+        return bad(ErrBadFormat, QStringLiteral("حجم فايل %1 بيش از 50 مگابايت است"));
+    const QByteArray bytes = device->read(kMaxReaderFileBytes + 1);
+    if (bytes.size() > kMaxReaderFileBytes)
+        return bad(ErrBadFormat, QStringLiteral("حجم فايل %1 بيش از 50 مگابايت است"));
+    if (bytes.isEmpty())
+        return bad(ErrEmptyFile, QStringLiteral("فايل %1 خالي است"));
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return bad(ErrBadFormat, QStringLiteral("فايل %1 متن UTF-8 است؛ فايل بايد متن يونيکد "
+                                                "(UTF-16) با نشانه FF FE در آغاز آن باشد"));
+    if (bytes.startsWith("\xFE\xFF"))
+        return bad(ErrBadFormat, QStringLiteral("فايل %1 متن يونيکد با ترتيب بايت معکوس "
+                                                "(UTF-16BE) است؛ نشانه آغاز آن بايد FF FE باشد"));
+    if (!bytes.startsWith("\xFF\xFE"))
+        return bad(ErrBadFormat, QStringLiteral("فايل %1 با نشانه يونيکد (FF FE) آغاز نميشود؛ "
+                                                "متن آن يونيکد (UTF-16) نيست و ميتواند UTF-8 "
+                                                "يا کدپيج 1256 باشد"));
+    if (bytes.size() % 2 != 0)
+        return bad(ErrBadFormat, QStringLiteral("تعداد بايتهاي فايل %1 فرد است؛ متن يونيکد "
+                                                "(UTF-16) آن ناقص است"));
+    if (bytes.size() == 2)
+        return bad(ErrEmptyFile, QStringLiteral("فايل %1 جز نشانه يونيکد چيزي ندارد"));
+
+    const qsizetype units = (bytes.size() - 2) / 2;
+    r.text.resize(units);
+    const auto *src = reinterpret_cast<const uchar *>(bytes.constData()) + 2;
+    char16_t *dst = reinterpret_cast<char16_t *>(r.text.data());
+    int line = 1;
+    for (qsizetype i = 0; i < units; ++i) {
+        const char16_t u = char16_t(src[2 * i] | (src[2 * i + 1] << 8));
+        dst[i] = u;
+        if (u >= 0x20 && (u < 0xD800 || u > 0xDFFF) && u < 0xFFFE)
+            continue;
+        if (u == u'\n') {
+            ++line;
+            continue;
+        }
+        if (u == u'\r' || u == u'\t')
+            continue;
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
+            const char16_t next = char16_t(src[2 * i + 2] | (src[2 * i + 3] << 8));
+            if (next >= 0xDC00 && next <= 0xDFFF) {
+                dst[++i] = next;
+                continue;
+            }
+        }
+        const QString what = u == 0 ? QStringLiteral("نويسه تهي (NUL)")
+                                    : QStringLiteral("بايتهاي دودويي که متن نيستند");
+        return bad(ErrBadFormat, QStringLiteral("سطر %2 فايل %1 %3 دارد؛ اين فايل متني نيست")
+                                     .arg(QStringLiteral("%1"), QString::number(line), what));
+    }
+    return r;
+}
+
+ReaderText readReaderFile(const QString &path)
+{
+    ReaderText r;
+    const QFileInfo info(path);
+    if (!info.absoluteDir().exists()) {
+        r.errorNumber = ErrPathNotFound;
+        r.description = QStringLiteral("پوشه فايل %1 وجود ندارد").arg(quoted(path));
+        return r;
+    }
+    if (!info.exists()) {
+        r.errorNumber = ErrFileNotFound;
+        r.description = QStringLiteral("فايل %1 وجود ندارد").arg(quoted(path));
+        return r;
+    }
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
+        r.errorNumber = ErrAccess;
+        r.description =
+            QStringLiteral("فايل %1 باز نشد: پوشه است يا اجازه خواندن آن نيست").arg(quoted(path));
+        return r;
+    }
+    return readReaderDevice(&file, path);
+}
+
+bool splitReaderLines(const QString &text, const QString &fileName, QList<QStringView> &lines,
+                      ReaderText &error)
+{
+    lines.clear();
+    QStringView rest(text);
+    while (true) {
+        const qsizetype end = rest.indexOf(u"\r\n");
+        const QStringView line = end < 0 ? rest : rest.first(end);
+        if (line.isEmpty())
+            return true;
+        const qsizetype cr = line.indexOf(u'\r');
+        const qsizetype lf = line.indexOf(u'\n');
+        if (cr >= 0 || lf >= 0) {
+            error.errorNumber = ErrBadFormat;
+            error.description =
+                QStringLiteral("سطر %2 فايل %1 يک %3 تنها دارد؛ سطرهاي فايل بايد با CR LF "
+                               "از هم جدا شوند")
+                    .arg(quoted(fileName), QString::number(lines.size() + 1),
+                         cr >= 0 ? QStringLiteral("CR") : QStringLiteral("LF"));
+            return false;
+        }
+        lines.append(line);
+        if (end < 0)
+            return true;
+        rest = rest.mid(end + 2);
+    }
+}
+
+QString readerErrorText(const QString &numberText, int number, const QString &description)
+{
+    QString box;
+    if (!numberText.isEmpty())
+        box = numberText + u'\r';
+    return box + QString::number(number) + QStringLiteral(" < ") + description +
+           QStringLiteral(" > ");
+}
+
+QString fieldCountNote(const QString &fileName, int lineNumber, int fields, int expected)
+{
+    return QStringLiteral("سطر %1 فايل %2 %3 فيلد دارد و %4 فيلد خوانده ميشود")
+        .arg(QString::number(lineNumber), quoted(fileName), QString::number(fields),
+             QString::number(expected));
+}
+
+} // namespace submission
