@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -65,13 +66,25 @@ QTableView *makeGrid(QWidget *parent, const QString &name, ReaderTableModel *mod
     return grid;
 }
 
-// Header captions may be long: they wrap within the column's width.
+// Header captions may be long: they wrap within the column's width, and the
+// header is as tall as the tallest of them.
 void setColumnWidths(QTableView *grid, const QList<ReaderColumn> &columns)
 {
-    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter |
-                                                  Qt::Alignment(Qt::TextWordWrap));
-    for (int i = 0; i < columns.size(); ++i)
-        grid->setColumnWidth(i, twipsToPixels(columns.at(i).width));
+    QHeaderView *header = grid->horizontalHeader();
+    header->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
+    QFont bold = header->font();
+    bold.setBold(true); // some styles draw the current column's title in bold
+    const QFontMetrics metrics(bold);
+    const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int height = 0;
+    for (int i = 0; i < columns.size(); ++i) {
+        const int width = twipsToPixels(columns.at(i).width);
+        grid->setColumnWidth(i, width);
+        const QRect need = metrics.boundingRect(QRect(0, 0, width - margin, 10000),
+                                                Qt::TextWordWrap, columns.at(i).caption);
+        height = std::max(height, need.height());
+    }
+    header->setMinimumHeight(height + margin + 4);
 }
 
 QLabel *makeCaptionLine(QWidget *parent, const char *name)
@@ -371,15 +384,6 @@ void frmReadTextFiles::Form_Load()
     PPICWaitingMessage->hide();
     SSTab1->setCurrentIndex(TabCheckKhol);
     cmdShowHogogTextFilePath->setFocus(Qt::OtherFocusReason);
-}
-
-void frmReadTextFiles::openWithPaths(const QString &hogogPath, const QString &kholPath)
-{
-    gHogogTextFilePath = hogogPath;
-    gKholTextFilePath = kholPath;
-    LabelHogogPath->setText(hogogPath);
-    LabelKholPath->setText(kholPath);
-    platform::ShowModal(this);
 }
 
 void frmReadTextFiles::done(int result)

@@ -37,10 +37,6 @@ public:
     // its caller may have set.
     void Form_Load();
 
-    // Sets both path labels and path values, as the submission window hands
-    // them over, then shows the window modally.
-    void openWithPaths(const QString &hogogPath, const QString &kholPath);
-
     void cmdShowHogogTextFilePath_Click();
     void cmdShowKholTextFilePath_Click();
     void cmdHogogShow_Click();
