@@ -125,6 +125,24 @@ QPlainTextEdit *makeReport(QWidget *parent, const char *name)
     return box;
 }
 
+// The checks a reading starts with: an empty path label means no file is
+// chosen; a path whose name is not of the reader's kind clears the label (the
+// path value stays). True when the file may be read.
+bool fileChosen(QLabel *label, const QString &path, bool (*rightName)(const QString &),
+                const QString &noFile, const QString &wrongName)
+{
+    if (label->text().isEmpty()) {
+        MsgBox(noFile, kStyleWarning, kReadTitleWarning);
+        return false;
+    }
+    if (!rightName(path)) {
+        MsgBox(wrongName, kStyleWarning, kReadTitleWarning);
+        label->clear();
+        return false;
+    }
+    return true;
+}
+
 // The label and the path value of one kind of file.
 QString &pathValue(bool hogog)
 {
@@ -458,17 +476,9 @@ void frmReadTextFiles::chooseFile(FileKind kind)
 
 void frmReadTextFiles::cmdHogogShow_Click()
 {
-    if (m_reading)
+    if (m_reading || !fileChosen(LabelHogogPath, gHogogTextFilePath, isHogogFileName,
+                                 kHogogWrongFileText, kHogogWrongFileText))
         return;
-    if (LabelHogogPath->text().isEmpty()) {
-        MsgBox(kHogogWrongFileText, kStyleWarning, kHogogWrongFileTitle);
-        return;
-    }
-    if (!isHogogFileName(gHogogTextFilePath)) {
-        MsgBox(kHogogWrongFileText, kStyleWarning, kHogogWrongFileTitle);
-        LabelHogogPath->clear();
-        return;
-    }
     m_reading = true;
     cmdKholShow->setEnabled(false);
     SSTab1->setCurrentIndex(TabHogog);
@@ -478,17 +488,16 @@ void frmReadTextFiles::cmdHogogShow_Click()
     HogogFileReader reader(gConnStr);
     {
         WaitingScope waiting(PPICWaitingMessage);
-        // The count is drawn now and then, not at every line: repainting is
-        // what would cost the time on a long file.
+        // The count is drawn at the first line, then now and then, not at
+        // every line: repainting is what would cost the time on a long file.
         QElapsedTimer sinceDrawn;
-        sinceDrawn.start();
         reader.setProgress([&](int lines) {
-            if (sinceDrawn.elapsed() < 50)
+            if (sinceDrawn.isValid() && sinceDrawn.elapsed() < 50)
                 return;
             PPICWaitingMessage->setText(kReaderWaitingText + kReadWaitingCountBefore +
                                         QString::number(lines - 1) + kReadWaitingCountAfter);
             waiting.step();
-            sinceDrawn.restart();
+            sinceDrawn.start();
         });
         ok = reader.readFile(gHogogTextFilePath, m_shown);
     }
@@ -512,17 +521,9 @@ void frmReadTextFiles::cmdHogogShow_Click()
 
 void frmReadTextFiles::cmdKholShow_Click()
 {
-    if (m_reading)
+    if (m_reading || !fileChosen(LabelKholPath, gKholTextFilePath, isKholFileName, kKholNoFileText,
+                                 kKholWrongFileText))
         return;
-    if (LabelKholPath->text().isEmpty()) {
-        MsgBox(kKholNoFileText, kStyleWarning, kReadTitleWarning);
-        return;
-    }
-    if (!isKholFileName(gKholTextFilePath)) {
-        MsgBox(kKholWrongFileText, kStyleWarning, kReadTitleWarning);
-        LabelKholPath->clear();
-        return;
-    }
     m_reading = true;
     cmdHogogShow->setEnabled(false);
     SSTab1->setCurrentIndex(TabKhol);

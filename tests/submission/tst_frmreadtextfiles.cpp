@@ -3,6 +3,7 @@
 #include "CoreWindows.h"
 #include "ExpectedReaderTexts.h"
 #include "State.h"
+#include "SubmissionTestFiles.h"
 #include "SubmissionWindows.h"
 #include "TestSupport.h"
 #include "Windows.h"
@@ -24,6 +25,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using namespace core;
 
@@ -104,12 +106,11 @@ QByteArray summaryFile(const QString &tfn)
     return bytes;
 }
 
+// The file and the folders it needs.
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    submissiontest::writeBytes(path, bytes);
 }
 
 } // namespace
@@ -300,6 +301,32 @@ private slots:
         QVERIFY(child<QPushButton>(w, "cmdHogogShow")->isEnabled());
         QVERIFY(child<QPushButton>(w, "cmdKholShow")->isEnabled());
         QVERIFY(!child<QWidget>(w, "PPICWaitingMessage")->isVisible());
+    }
+
+    // While the lines are read the window repaints, the waiting panel showing
+    // the count.
+    void waitingPanelWhileReading()
+    {
+        writeFile(wh(), salaryFile(kTfn));
+        gHogogTextFilePath = wh();
+        QDialog *w = open();
+        child<QLabel>(w, "LabelHogogPath")->setText(wh());
+        QStringList seen; // the panel's text at each turn of the event loop while shown
+        QTimer turn;
+        turn.setInterval(0);
+        connect(&turn, &QTimer::timeout, this, [&] {
+            if (child<QWidget>(w, "PPICWaitingMessage")->isVisible())
+                seen << child<QLabel>(w, "LabelWaitingMessage")->text();
+        });
+        turn.start();
+        child<QPushButton>(w, "cmdHogogShow")->click();
+        turn.stop();
+        QVERIFY(!seen.isEmpty());
+        QCOMPARE(seen.first(), expected_reader::kWaiting);
+        QVERIFY(seen.contains(expected_reader::kWaiting + expected_reader::kWaitingCountBefore +
+                              "0" + expected_reader::kWaitingCountAfter));
+        QVERIFY(!child<QWidget>(w, "PPICWaitingMessage")->isVisible());
+        QCOMPARE(rows(w, "dbgHogog"), 3);
     }
 
     // The shown file's values stay in the window: the current payer stays.
