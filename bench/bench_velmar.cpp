@@ -10,10 +10,12 @@
 // work <= 100 ms.
 
 #include "CodingHelpers.h"
+#include "CoreTexts.h"
 #include "Db.h"
 #include "EmployeeRecord.h"
 #include "EmployeeWindows.h"
 #include "GridSearchPanel.h"
+#include "HogogFile.h"
 #include "MonthSalaries.h"
 #include "SalaryBrowse.h"
 #include "SalaryWindows.h"
@@ -53,7 +55,11 @@ using platform::Connection;
 
 namespace {
 
-constexpr int kEmployees = 10000;
+// VELMAR_BENCH_EMPLOYEES sets another size (the salary list file's memory check
+// compares 1,000 with 10,000).
+const int kEmployees = qEnvironmentVariableIntValue("VELMAR_BENCH_EMPLOYEES") > 0
+                           ? qEnvironmentVariableIntValue("VELMAR_BENCH_EMPLOYEES")
+                           : 10000;
 const QString kTFN = QStringLiteral("111111111111");
 const QString kYear = QStringLiteral("1403");
 
@@ -127,7 +133,7 @@ void buildDatabase()
         c.exec("INSERT INTO ZELtbKarkonan (TFN, MelliCode, Name, Family, FatherName, PostCode, "
                "Semat, Sabege, Madrak, Rasteh, InsuNo, ShakhsMoafCode, MelliatCode, KeshvarCode, "
                "BeginDate, EndDate, EstekhdamType, BimehType) "
-               "VALUES (?, ?, ?, ?, ?, ?, '1', '5', '2', '1', ?, '', '1', '1', ?, ?, '1', '1')",
+               "VALUES (?, ?, ?, ?, ?, ?, '1', '5', '2', '1', ?, '0', '1', '1', ?, ?, '1', '1')",
                {kTFN, melliCode(i), kNames.at(i % kNames.size()),
                 kFamilies.at(i / kNames.size() % kFamilies.size()),
                 kNames.at(i / 7 % kNames.size()), QString::number(1000000000 + i),
@@ -599,6 +605,100 @@ void BM_SummaryConfirmation(benchmark::State &state)
 }
 BENCHMARK(BM_SummaryConfirmation)->Unit(benchmark::kMillisecond);
 
+// Peak resident memory of this process in kB (VmHWM), and its reset to the
+// present size, so one step's peak can be read.
+qint64 peakRssKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    static const QRegularExpression re(QStringLiteral(R"(VmHWM:\s+(\d+) kB)"));
+    return re.match(QString::fromLatin1(f.readAll())).captured(1).toLongLong();
+}
+void resetPeakRss()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// The salary list file's statement with the month's values written in, for the shell.
+QString shellHogogStatement()
+{
+    QString sql = submission::hogogRowsStatement();
+    for (const QString &v : {kTFN, kYear, QStringLiteral("06")})
+        sql.replace(sql.indexOf(QLatin1Char('?')), 1, QLatin1Char('\'') + v + QLatin1Char('\''));
+    return sql;
+}
+
+// The sqlite3 shell writing the same join to a file, as a process of its own
+// (start-up included): the median of 9 runs, in seconds; 0 without a shell.
+double measureShellHogog()
+{
+    const QString shell = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (shell.isEmpty())
+        return 0;
+    const QString script = QStringLiteral(".mode list\n.separator ,\n.output ") + g_dir->path() +
+                           QStringLiteral("/shell_hogog.txt\n") + shellHogogStatement() +
+                           QStringLiteral(";\n");
+    QList<double> times;
+    for (int i = 0; i < 9; ++i) {
+        QProcess p;
+        QElapsedTimer timer;
+        timer.start();
+        p.start(shell, {gConnStr});
+        p.write(script.toUtf8());
+        p.closeWriteChannel();
+        if (!p.waitForFinished(60000) || p.exitCode() != 0)
+            return 0;
+        times << timer.nsecsElapsed() / 1e9;
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+double g_shellHogogSeconds = 0;
+
+// The salary list file of a month (one line per employee) written into the
+// program's folder: checks, the streamed rows and the file. Target <= 2 x the
+// shell (counter vs_shell); peak_growth_kb is how far the process's peak
+// memory rose above its size before the run (flat: not the file's size).
+void BM_WriteHogogFile(benchmark::State &state)
+{
+    gVersion = kVersionText;
+    QString shown;
+    platform::setMsgBoxHook([&shown](const platform::MsgBoxCall &call) {
+        shown = call.text;
+        return int(platform::vbOK);
+    });
+    QElapsedTimer timer;
+    qint64 count = 0, growth = 0, nsecs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QString message;
+        resetPeakRss();
+        const qint64 before = peakRssKb();
+        timer.start();
+        state.ResumeTiming();
+        const auto r = submission::WriteHogogFile(gConnStr, kYear, QStringLiteral("06"),
+                                                  g_dir->path(), message);
+        state.PauseTiming();
+        nsecs += timer.nsecsElapsed();
+        growth = qMax(growth, peakRssKb() - before);
+        count = r.count;
+        if (r.status != submission::HogogFileResult::Written || count != kEmployees)
+            state.SkipWithError(qPrintable(QStringLiteral("not written: ") + shown));
+        state.ResumeTiming();
+    }
+    platform::setMsgBoxHook(nullptr);
+    state.counters["rows"] = double(count);
+    state.counters["peak_growth_kb"] = double(growth);
+    if (g_shellHogogSeconds > 0 && state.iterations() > 0) {
+        state.counters["shell_ms"] = g_shellHogogSeconds * 1e3;
+        state.counters["vs_shell"] = nsecs / 1e9 / double(state.iterations()) / g_shellHogogSeconds;
+    }
+}
+BENCHMARK(BM_WriteHogogFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -624,6 +724,7 @@ int main(int argc, char **argv)
         std::printf("building both employee windows: %.1f ms\n", timer.nsecsElapsed() / 1e6);
     }
     g_shellTotalsSeconds = measureShellTotals();
+    g_shellHogogSeconds = measureShellHogog();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     delete g_dir;

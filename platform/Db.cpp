@@ -10,6 +10,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringDecoder>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -686,6 +687,90 @@ Rows Connection::select(const QString &sql, const QVariantList &params)
         raise(q.lastError().databaseText(), sql);
     q.finish();
     return rows;
+}
+
+int StreamRow::columnCount() const
+{
+    return sqlite3_column_count(m_statement);
+}
+
+bool StreamRow::isNull(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+QString StreamRow::text(int column) const
+{
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return QString::fromUtf8(bytes, sqlite3_column_bytes(m_statement, column));
+}
+
+QVariant StreamRow::value(int column) const
+{
+    if (isNull(column))
+        return QVariant(QMetaType::fromType<QString>());
+    return text(column);
+}
+
+QStringView StreamRow::view(int column, QString &buffer) const
+{
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    const int n = sqlite3_column_bytes(m_statement, column);
+    buffer.resize(n); // UTF-16 needs no more units than UTF-8 has bytes
+    QChar *out = buffer.data();
+    int i = 0;
+    for (; i < n && uchar(bytes[i]) < 0x80; ++i)
+        out[i] = QChar(uchar(bytes[i]));
+    if (i == n)
+        return QStringView(out, n);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QChar *end = utf8.appendToBuffer(out + i, QByteArrayView(bytes + i, n - i));
+    return QStringView(out, end);
+}
+
+qint64 Connection::each(const QString &sql, const QVariantList &params,
+                        const std::function<bool(const StreamRow &)> &row)
+{
+    // The engine's own statement: a driver's result would copy every value of
+    // every row into variants first.
+    refuseNul(params);
+    sqlite3 *h = handleOf(database());
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare16_v2(h, sql.utf16(), int(sql.size() * 2), &stmt, nullptr) != SQLITE_OK)
+        raise(QString::fromUtf8(sqlite3_errmsg(h)), sql);
+    struct Finalize
+    {
+        sqlite3_stmt *s;
+        ~Finalize() { sqlite3_finalize(s); }
+    } finalize{stmt};
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant &v = params.at(i);
+        int rc;
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(stmt, i + 1);
+        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
+            rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+        } else {
+            const QString text = v.toString();
+            rc = sqlite3_bind_text16(stmt, i + 1, text.utf16(), int(text.size() * 2),
+                                     SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK)
+            raise(QString::fromUtf8(sqlite3_errmsg(h)), sql);
+    }
+    const StreamRow current(stmt);
+    qint64 n = 0;
+    for (;;) {
+        const int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_DONE)
+            break;
+        if (rc != SQLITE_ROW)
+            raise(QString::fromUtf8(sqlite3_errmsg(h)), sql);
+        ++n;
+        if (!row(current))
+            break;
+    }
+    return n;
 }
 
 QVariant Connection::scalar(const QString &sql, const QVariantList &params)

@@ -8,10 +8,35 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
+struct sqlite3_stmt;
+
 namespace platform {
 
 using Row = QSqlRecord;   // field lookup by name ignores letter case
 using Rows = QList<QSqlRecord>;
+
+// The current row of a result read by Connection::each: values are read in
+// place and live only during the call that hands the row over.
+class StreamRow
+{
+public:
+    int columnCount() const;
+    bool isNull(int column) const;
+    // The column's value as text; "" for Null.
+    QString text(int column) const;
+    // As a QVariant: a null QString for Null, else the text.
+    QVariant value(int column) const;
+    // The text decoded into buffer, whose room is kept from row to row, so a
+    // long result costs no allocation per value; "" for Null.
+    QStringView view(int column, QString &buffer) const;
+
+private:
+    friend class Connection;
+    explicit StreamRow(sqlite3_stmt *statement) : m_statement(statement) {}
+    sqlite3_stmt *m_statement;
+};
 
 // One connection to the database file, opened per routine and released at the end
 // of its scope. It never creates a file: a missing, unreadable, empty or foreign
@@ -40,6 +65,11 @@ public:
     // Runs one statement; returns the number of rows it changed.
     int exec(const QString &sql, const QVariantList &params = {});
     Rows select(const QString &sql, const QVariantList &params = {});
+    // Hands the rows to `row` one at a time, in order, keeping none of them (a
+    // result too large to hold); `row` returns false to stop early. Returns the
+    // number of rows handed over.
+    qint64 each(const QString &sql, const QVariantList &params,
+                const std::function<bool(const StreamRow &)> &row);
     // First column of the first row; a null QVariant when there is no row.
     QVariant scalar(const QString &sql, const QVariantList &params = {});
 

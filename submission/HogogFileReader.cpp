@@ -333,7 +333,7 @@ bool HogogFileReader::readText(const QString &text, const QString &fileName,
                     fitStamp(count >= kHeaderStampField
                                  ? core::Base64Decode(field(kHeaderStampField).toString())
                                  : kHogogStampFallback);
-                c.karfarma.reserve(kKarfarmaColumnCount);
+                c.karfarma.reserve(kKarfarmaGridColumns);
                 for (int n = 5; n <= 21; ++n) {
                     QString value = n <= count ? field(n).toString() : QString();
                     if (n == 5)
@@ -346,7 +346,7 @@ bool HogogFileReader::readText(const QString &text, const QString &fileName,
                 if (count != kEmployeeFields)
                     m_notes << fieldCountNote(fileName, c.linesRead + 1, count, kEmployeeFields);
                 QStringList row;
-                row.reserve(kHogogColumnCount);
+                row.reserve(kHogogGridColumns);
                 // A missing nationality is tested as Iranian.
                 const bool iranian =
                     count < kNationalityField ||

@@ -34,8 +34,8 @@ extern const QString kCodeMelliPassport;
 // Grid columns, in position order: 17 of the payer grid, 36 of the employee grid.
 const QList<ReaderColumn> &karfarmaColumns();
 const QList<ReaderColumn> &hogogColumns();
-inline constexpr int kHogogColumnCount = 36;
-inline constexpr int kKarfarmaColumnCount = 17;
+inline constexpr int kHogogGridColumns = 36;
+inline constexpr int kKarfarmaGridColumns = 17;
 inline constexpr int kHogogStampWidth = 75;
 
 // True when the last 12 characters of the path, upper-cased, begin with "WH".

@@ -171,7 +171,7 @@ bool KholFileReader::readText(const QString &text, const QString &fileName,
             c.shown.taxYear = field(2);
             c.shown.taxMonth = field(3);
             QStringList row;
-            row.reserve(kKholColumnCount);
+            row.reserve(kKholGridColumns);
             for (int n = kFirstRecordField; n <= kLineFields; ++n) {
                 if (n == kPaymentMethodField)
                     row << coding.description(kListPaymentMethods, field(n));

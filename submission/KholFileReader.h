@@ -17,7 +17,7 @@ namespace submission {
 // Refusal of an empty path label, and of a file name not beginning with "WK".
 extern const QString kKholNoFileText;
 extern const QString kKholWrongFileText;
-inline constexpr int kKholColumnCount = 22;
+inline constexpr int kKholGridColumns = 22;
 
 const QList<ReaderColumn> &kholColumns();
 

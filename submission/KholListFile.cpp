@@ -48,9 +48,6 @@ constexpr std::array<Field, 25> kFields{{
     {"MablagPardakhti", 15, Rule::Amount},
 }};
 
-const QString kBadYearMonth =
-    QStringLiteral("سال بايد چهار رقم و ماه دو رقم باشد و فايل نوشته نشد : ");
-
 void showFailure(const QString &text)
 {
     platform::MsgBox(text, core::kStyleWarning, core::kTitleWarning);
@@ -94,7 +91,7 @@ KholListResult WriteKholListFile(const QString &connStr, const QString &tfn, con
 {
     // Only four and two ASCII digits reach the path.
     if (!isValidYearMonth(taxYear, taxMonth)) {
-        showFailure(kBadYearMonth + taxYear + QLatin1Char(' ') + taxMonth);
+        showFailure(badYearMonthText(taxYear, taxMonth));
         return KholListResult::Failed;
     }
     platform::Rows records;

@@ -18,17 +18,17 @@ QString quoted(const QString &fileName)
     return QStringLiteral("«%1»").arg(QDir::toNativeSeparators(fileName));
 }
 
-// Digits grouped by thousands; empty for text that is not a whole number.
+// Digits grouped by thousands; "" for text that is not a whole number.
 QString groupedNumber(QStringView value)
 {
     const QStringView t = trimBlanks(value);
     bool negative = t.startsWith(u'-');
     QStringView digits = negative ? t.mid(1) : t;
     if (digits.isEmpty())
-        return QString();
+        return {};
     for (QChar c : digits)
         if (c < u'0' || c > u'9')
-            return QString();
+            return {};
     while (digits.size() > 1 && digits.front() == u'0')
         digits = digits.mid(1);
     if (digits == u"0")

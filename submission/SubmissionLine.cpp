@@ -21,6 +21,8 @@ const QString kFolderReadOnly = QStringLiteral("پوشه فايل فقط خوا�
 const QString kDiskFull = QStringLiteral("فضاي خالي ديسک کافي نيست و فايل نوشته نشد : ");
 const QString kFolderInPlace = QStringLiteral("پوشه اي هم نام فايل وجود دارد و فايل نوشته نشد : ");
 const QString kDeviceFailed = QStringLiteral("نوشتن فايل ناتمام ماند");
+const QString kBadYearMonth =
+    QStringLiteral("سال بايد چهار رقم و ماه دو رقم باشد و فايل نوشته نشد : ");
 const QString kWriterStopped = QStringLiteral("نوشتن فايل پس از خطا ادامه نمي يابد");
 
 bool isAsciiDigits(const QString &text, qsizetype length)
@@ -46,9 +48,23 @@ QString cutTo(const QString &text, int width)
     return text.left(qMax(width, 0));
 }
 
+QStringView textFieldView(QStringView value, int width)
+{
+    const auto trimmed = [](QStringView v) {
+        while (!v.isEmpty() && v.front() == QLatin1Char(' '))
+            v = v.sliced(1);
+        while (!v.isEmpty() && v.back() == QLatin1Char(' '))
+            v.chop(1);
+        return v;
+    };
+    return trimmed(trimmed(value).left(qMax(width, 0)));
+}
+
 QString textField(const QVariant &value, int width)
 {
-    return core::TrimBlanks(cutTo(core::TrimOrEmpty(value), width));
+    const QString text = value.isNull() ? QString() : value.toString();
+    const QStringView field = textFieldView(text, width);
+    return field.size() == text.size() ? text : field.toString();
 }
 
 QString paddedField(const QVariant &value, int width, Pad side)
@@ -136,6 +152,11 @@ QString submissionFilePath(const QString &appFolder, const QString &prefix, cons
 bool isValidYearMonth(const QString &taxYear, const QString &taxMonth)
 {
     return isAsciiDigits(taxYear, 4) && isAsciiDigits(taxMonth, 2);
+}
+
+QString badYearMonthText(const QString &taxYear, const QString &taxMonth)
+{
+    return kBadYearMonth + taxYear + QLatin1Char(' ') + taxMonth;
 }
 
 void ensureMonthFolder(const QString &appFolder, const QString &taxYear, const QString &taxMonth)

@@ -25,6 +25,8 @@ QString cutTo(const QString &text, int width);
 // The usual rule of a field: trimmed, cut to width, trimmed again (a cut that
 // ends in a run of blanks leaves none). Null gives "".
 QString textField(const QVariant &value, int width);
+// The same rule over a view (no copy).
+QStringView textFieldView(QStringView value, int width);
 // Trimmed, then cut to width or filled with blanks to exactly width units;
 // never trimmed again. Pad::Left puts the blanks in front.
 enum class Pad { Right, Left };
@@ -79,6 +81,8 @@ QString submissionFilePath(const QString &appFolder, const QString &prefix, cons
 // A year of exactly four ASCII digits and a month of exactly two: only these
 // reach a path.
 bool isValidYearMonth(const QString &taxYear, const QString &taxMonth);
+// The refusal of a year or month that is not so, with the two values.
+QString badYearMonthText(const QString &taxYear, const QString &taxMonth);
 // Makes ERSAL and the month folder when missing, the outer one first. Throws
 // platform::Exception with a Persian text naming the path.
 void ensureMonthFolder(const QString &appFolder, const QString &taxYear, const QString &taxMonth);
