@@ -535,11 +535,16 @@ bool RequireFields(const QString &frameName, QWidget *window)
     CheckRequiredFields(QString(), nullptr, true);
     if (CheckRequiredFields(frameName, window, false))
         return true;
+    ReportRequiredFields();
+    return false;
+}
+
+void ReportRequiredFields()
+{
     RequiredFieldsMessage();
     if (gFirstEmptyControl)
         gFirstEmptyControl->setFocus(Qt::OtherFocusReason);
     CheckRequiredFields(QString(), nullptr, true);
-    return false;
 }
 
 void ShowSearchBar(bool show, QWidget *window)

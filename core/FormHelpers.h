@@ -67,6 +67,8 @@ bool CheckRequiredFields(const QString &frameName, QWidget *window, bool reset);
 // required-fields message, focus on the first empty control, reset. True when all
 // are filled.
 bool RequireFields(const QString &frameName, QWidget *window);
+// Its second half alone, for a caller that found a fault of its own after the check.
+void ReportRequiredFields();
 
 // Places and shows or hides lblSearch, txtSearch, cmdSearch, cmdCancel_Search;
 // hiding enables OptSort and OptNormal again.

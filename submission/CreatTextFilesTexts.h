@@ -7,7 +7,8 @@ namespace submission {
 // Texts of the submission window.
 
 // Title band of the window.
-inline const QString kCreatTitle = QStringLiteral("ايجاد  و  ارسال  فايلهاي  الکترونيکي  مورد  نياز  به  اداره کوبارس");
+inline const QString kCreatTitle =
+    QStringLiteral("ايجاد  و  ارسال  فايلهاي  الکترونيکي  مورد  نياز  به  اداره کوبارس");
 // Captions of the year box and the month list.
 inline const QString kCreatLabel1 = QStringLiteral("سال :");
 inline const QString kCreatLabel15 = QStringLiteral("ماه  :");
@@ -19,12 +20,13 @@ inline const QString kCreatCmdExit = QStringLiteral("خروج");
 // Captions of the two paths and of the count.
 inline const QString kCreatLabel2 = QStringLiteral("مسير ايجاد فايل حقوق ماهانه : ");
 inline const QString kCreatLabel3 = QStringLiteral("مسير ايجاد فايل خلاصه ليست : ");
-inline const QString kCreatLabel4 = QStringLiteral("تعداد حقوق بگير منتقل شده به فايل حقوق ماهانه :");
-// The waiting panel; the salary list writer adds its count.
-inline const QString kCreatWaiting = QStringLiteral("در حال ايجاد فايل ، لطفا منتظر بمانيد ...  ");
-// The hint before the folder dialog, and its title.
-inline const QString kCreatShowFilesHint = QStringLiteral(" کاربر محترم،با بستن اين پنجره 2 عدد فايل بر روي صفحه نمايش نمايان ميگردد.لطفا فايلهاي مذکور را بر روي CD رايت و به همراه دو برگ نسخه چاپي خلاصه ليست حقوق به اداره کوبارس مربوطه تحويل فرماييد.  ");
-inline const QString kCreatTitleInformation = QStringLiteral(" اطلاع  ");
+inline const QString kCreatLabel4 =
+    QStringLiteral("تعداد حقوق بگير منتقل شده به فايل حقوق ماهانه :");
+// The hint before the folder dialog (titled kTitleNotice).
+inline const QString kCreatShowFilesHint =
+    QStringLiteral(" کاربر محترم،با بستن اين پنجره 2 عدد فايل بر روي صفحه نمايش نمايان ميگردد.لطفا "
+                   "فايلهاي مذکور را بر روي CD رايت و به همراه دو برگ نسخه چاپي خلاصه ليست حقوق به "
+                   "اداره کوبارس مربوطه تحويل فرماييد.  ");
 // After the files were copied into the chosen folder (followed by the folder).
 inline const QString kCreatMsgCopied =
     QStringLiteral("فايلهاي ايجاد شده با موفقيت در مسير زير کپي گرديد : ");

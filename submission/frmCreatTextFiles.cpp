@@ -9,6 +9,7 @@
 #include "FormBuilder.h"
 #include "FormHelpers.h"
 #include "FormKeys.h"
+#include "HogogFile.h"
 #include "KholListFile.h"
 #include "Messages.h"
 #include "ShamsiDate.h"
@@ -158,7 +159,7 @@ void frmCreatTextFiles::buildControls()
     al->addWidget(framData, 1);
     outer->addWidget(framAll, 1);
 
-    PPICWaitingMessage = new WaitingPanel(this, kCreatWaiting);
+    PPICWaitingMessage = new WaitingPanel(this, kHogogWaitingText);
     PPICWaitingMessage->label()->setObjectName(QStringLiteral("LabelWaitingMessage"));
 
     // The create button comes last of all.
@@ -201,7 +202,7 @@ void frmCreatTextFiles::Form_Load()
     LabelKholPath->clear();
     LabelKholPath->setToolTip(QString());
     LabelHogogRecordsCount->clear();
-    PPICWaitingMessage->setText(kCreatWaiting);
+    PPICWaitingMessage->setText(kHogogWaitingText);
     PPICWaitingMessage->hide();
     setBackColor(txtTaxYear, kKeyFrameColor);
     setBackColor(dcbTaxMonth, kKeyFrameColor);
@@ -287,10 +288,7 @@ bool frmCreatTextFiles::CheckKey()
     }
     if (filled)
         return true;
-    RequiredFieldsMessage();
-    if (gFirstEmptyControl)
-        gFirstEmptyControl->setFocus(Qt::OtherFocusReason);
-    CheckRequiredFields(QString(), nullptr, true);
+    ReportRequiredFields();
     return false;
 }
 
@@ -321,8 +319,12 @@ void frmCreatTextFiles::cmdCreatTextFiles_Click()
         KholListResult::Written)
         return;
 
-    // The salary list file comes with its writer.
+    // The count shows the lines written so far, the last count before the
+    // closing message.
     LabelHogogRecordsCount->setText(QStringLiteral("0"));
+    WriteHogogFile(
+        gConnStr, year, month, app, resultMessage, PPICWaitingMessage,
+        [this](qint64 count) { LabelHogogRecordsCount->setText(QString::number(count)); });
 }
 
 void frmCreatTextFiles::cmdShowFiles_Click()
@@ -330,7 +332,7 @@ void frmCreatTextFiles::cmdShowFiles_Click()
     if (!CheckKey())
         return;
     RefreshPaths();
-    MsgBox(kCreatShowFilesHint, kStyleHint, kCreatTitleInformation);
+    MsgBox(kCreatShowFilesHint, kStyleHint, kTitleNotice);
     const QString folder = platform::ChooseFolder(this, MonthFolder());
     if (folder.isEmpty())
         return; // Cancel: nothing changes
@@ -339,7 +341,7 @@ void frmCreatTextFiles::cmdShowFiles_Click()
     for (QLabel *path : {LabelKholPath, LabelHogogPath})
         if (!CopyFileTo(QDir::fromNativeSeparators(path->text()), folder + QLatin1Char('/')))
             return;
-    MsgBox(kCreatMsgCopied + QDir::toNativeSeparators(folder), kStyleDone, kCreatTitleInformation);
+    MsgBox(kCreatMsgCopied + QDir::toNativeSeparators(folder), kStyleDone, kTitleNotice);
 }
 
 void frmCreatTextFiles::cmdTextFilesConfig_Click()

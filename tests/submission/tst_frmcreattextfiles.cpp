@@ -50,6 +50,15 @@ const QString kMonth01 = QStringLiteral("فروردين");
 
 const QString kTfn = QStringLiteral("111111111111");
 
+// Every employee gets a code that resolves in each of the eight lists the file needs.
+void giveAllCodes(Connection &c)
+{
+    c.exec("UPDATE ZELtbKarkonan SET Family = ?, Semat = '1', KeshvarCode = '1', BimehType = '1',"
+           " Madrak = '1', Rasteh = '1', ShakhsMoafCode = '1', EstekhdamType = '1',"
+           " MelliatCode = '1'",
+           {QStringLiteral("کاظمي")});
+}
+
 // The payer, one employee whose codes all resolve, a salary row and the summary
 // record of 1389/01.
 void makeMonth(bool withSummary)
@@ -58,10 +67,7 @@ void makeMonth(bool withSummary)
     addPayerRow(c, kTfn, QStringLiteral("1"), QStringLiteral("علي"), QStringLiteral("شرکت نمونه"),
                 QStringLiteral("مرکزي"));
     addEmployeeRow(c, kTfn, QStringLiteral("0000000001"), QStringLiteral("رضا"));
-    c.exec("UPDATE ZELtbKarkonan SET Family = ?, Semat = '1', KeshvarCode = '1', BimehType = '1',"
-           " Madrak = '1', Rasteh = '1', ShakhsMoafCode = '1', EstekhdamType = '1',"
-           " MelliatCode = '1'",
-           {QStringLiteral("کاظمي")});
+    giveAllCodes(c);
     addSalaryRow(c, kTfn, QStringLiteral("0000000001"), QStringLiteral("1389"),
                  QStringLiteral("01"));
     if (withSummary)
@@ -212,6 +218,89 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, "txtTaxYear")->text(), shown);
     }
 
+    void writesBothFiles()
+    {
+        makeMonth(true);
+        QDialog *w = open();
+        create(w);
+        QVERIFY(QFileInfo(wk()).isFile());
+        QVERIFY(QFileInfo(wh()).isFile());
+        QVERIFY(contents(wk()).startsWith("\xFF\xFE"));
+        QVERIFY(contents(wh()).startsWith("\xFF\xFE"));
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text,
+                 kKholDone + "\r\n" + kHogogDone + "\r\n" + kHogogCount + "1");
+        QCOMPARE(m_seams->boxes[0].title, kInfoTitle);
+        QCOMPARE(m_seams->boxes[0].style, 0x90040);
+        QCOMPARE(child<QLabel>(w, "LabelHogogRecordsCount")->text(), QStringLiteral("1"));
+        QVERIFY(!child<QWidget>(w, "PPICWaitingMessage")->isVisible());
+        // Nothing but the two files in the month folder.
+        QCOMPARE(
+            QDir(monthFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList({"WH138901.TXT", "WK138901.TXT"}));
+    }
+
+    // Progress on the waiting panel and the count, for 45 employees.
+    void showsProgressAndCount()
+    {
+        makeMonth(true);
+        {
+            Connection c(gConnStr);
+            for (int i = 2; i <= 45; ++i) {
+                const QString code = QStringLiteral("%1").arg(i, 10, 10, QLatin1Char('0'));
+                addEmployeeRow(c, kTfn, code, QStringLiteral("رضا"));
+                addSalaryRow(c, kTfn, code, QStringLiteral("1389"), QStringLiteral("01"));
+            }
+            giveAllCodes(c);
+        }
+        QDialog *w = open();
+        create(w);
+        QCOMPARE(child<QLabel>(w, "LabelWaitingMessage")->text(),
+                 kWaiting + QStringLiteral("( تعداد = 45)"));
+        QCOMPARE(child<QLabel>(w, "LabelHogogRecordsCount")->text(), QStringLiteral("45"));
+        QVERIFY(m_seams->lastText().endsWith(kHogogCount + "45"));
+        QVERIFY(!child<QWidget>(w, "PPICWaitingMessage")->isVisible());
+    }
+
+    // The salary list writer refuses (no salary row this month): its message
+    // names the month as the list shows it; the summary list file is written,
+    // the earlier salary list file stays, no success message.
+    void salaryWriterRefuses()
+    {
+        makeMonth(true);
+        {
+            Connection c(gConnStr);
+            c.exec("DELETE FROM ZELtbHogog");
+        }
+        writeFile(wh(), "old salaries");
+        QDialog *w = open();
+        create(w);
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QVERIFY2(m_seams->boxes[0].text.contains(QStringLiteral(" ليست حقوق ") + kMonth01 +
+                                                 QStringLiteral(" ماه سال")),
+                 qPrintable(m_seams->boxes[0].text));
+        QCOMPARE(m_seams->boxes[0].title, kWarningTitle);
+        QVERIFY(QFileInfo(wk()).isFile());
+        QCOMPARE(contents(wh()), QByteArray("old salaries"));
+        QCOMPARE(child<QLabel>(w, "LabelHogogRecordsCount")->text(), QStringLiteral("0"));
+    }
+
+    // A file reader may leave another file number in gTFN: the files are the
+    // payer row's.
+    void selectsByPayerRow()
+    {
+        makeMonth(true);
+        gTFN = QStringLiteral("999999999999");
+        QDialog *w = open();
+        create(w);
+        QCOMPARE(m_seams->lastText(), kKholDone + "\r\n" + kHogogDone + "\r\n" + kHogogCount + "1");
+        QVERIFY(QFileInfo(wh()).isFile());
+        const QByteArray bytes = contents(wk());
+        const QString text(reinterpret_cast<const QChar *>(bytes.constData() + 2),
+                           (bytes.size() - 2) / 2);
+        QVERIFY2(text.startsWith(kTfn + ','), qPrintable(text));
+    }
+
     void refusesYear_data()
     {
         QTest::addColumn<QString>("year");
@@ -280,6 +369,32 @@ private slots:
         QCOMPARE(contents(wk()), QByteArray("old summary"));
         QCOMPARE(contents(wh()), QByteArray("old salaries"));
     }
+
+    // The salary list file cannot be written (a folder stands at its path): the
+    // summary list file is written, the error names the path, no success message.
+    void salaryFileFails()
+    {
+        makeMonth(true);
+        QVERIFY(QDir().mkpath(wh()));
+        QDialog *w = open();
+        create(w);
+        QVERIFY(QFileInfo(wk()).isFile());
+        QVERIFY(QFileInfo(wh()).isDir());
+        QVERIFY(!m_seams->boxes.isEmpty());
+        for (const auto &box : m_seams->boxes) {
+            QVERIFY2(!box.text.contains(kHogogDone), qPrintable(box.text));
+            QVERIFY2(!box.text.contains(kKholDone), qPrintable(box.text));
+        }
+        QVERIFY2(m_seams->lastText().contains(QDir::toNativeSeparators(wh())),
+                 qPrintable(m_seams->lastText()));
+        QVERIFY(!hasLatinBesides(m_seams->lastText(), wh()));
+        QVERIFY(!child<QWidget>(w, "PPICWaitingMessage")->isVisible());
+        QCOMPARE(QDir(monthFolder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"WK138901.TXT"}));
+    }
+
+    // The summary list file cannot be written: its error names the path, the
+    // earlier files stay, and the salary list file is not written.
 
     // The summary list file cannot be written: its error names the path, the
     // earlier files stay, and the salary list file is not written.
