@@ -1,6 +1,7 @@
 #include "AppFolder.h"
 #include "Base64.h"
 #include "CoreWindows.h"
+#include "Db.h"
 #include "ExpectedReaderTexts.h"
 #include "State.h"
 #include "SubmissionTestFiles.h"
@@ -343,6 +344,35 @@ private slots:
         QCOMPARE(w->shownFile().codeShobe, QStringLiteral("1"));
         QCOMPARE(w->shownFile().taxYear, QStringLiteral("1389"));
         QCOMPARE(w->shownFile().taxMonth, QStringLiteral("01"));
+    }
+
+    // Writing the month's files after another payer's file was shown writes the
+    // current payer's summary list.
+    void writesCurrentPayerAfterReading()
+    {
+        {
+            platform::Connection c(gConnStr);
+            addPayerRow(c, gTFN, gCodeShobe, QStringLiteral("n"), QStringLiteral("f"),
+                        QStringLiteral("b"));
+            addSummaryRow(c, gTFN, QStringLiteral("1389"), QStringLiteral("01"));
+        }
+        auto *reader = openSalaryFile();
+        QCOMPARE(reader->shownFile().tfn, kTfn);
+        child<QPushButton>(reader, "cmdExit")->click();
+        QFile::remove(wh());
+
+        QDialog *w = windowInstance(QStringLiteral("frmCreatTextFiles"));
+        w->show();
+        QApplication::processEvents();
+        child<QLineEdit>(w, "txtTaxYear")->setText(QStringLiteral("1389"));
+        auto *month = child<QComboBox>(w, "dcbTaxMonth");
+        month->setCurrentIndex(month->findData(QStringLiteral("01")));
+        child<QPushButton>(w, "cmdCreatTextFiles")->click();
+        const QByteArray bytes = submissiontest::readFile(wk());
+        QVERIFY2(bytes.size() > 2, qPrintable(m_seams->lastText()));
+        const QString text = QString::fromUtf16(
+            reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+        QCOMPARE(text.section(QLatin1Char(','), 0, 0), QStringLiteral("222222222222"));
     }
 
     void choosesFile_data()
