@@ -715,7 +715,6 @@ void BM_WriteHogogFile(benchmark::State &state)
 }
 BENCHMARK(BM_WriteHogogFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-
 // A salary list file of 10,000 employees (about 3 MB), generated: the header and
 // one 34-field line per employee, codes of the supplied coding lists.
 QByteArray generatedHogogFile()

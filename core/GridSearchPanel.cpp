@@ -455,6 +455,16 @@ void GridSearchPanel::setRows(const QList<GridColumn> &columns, const platform::
     updateCount();
 }
 
+void GridSearchPanel::setSourceModel(QAbstractItemModel *model)
+{
+    m_proxy->clearWordFilter();
+    m_proxy->sort(-1);
+    m_proxy->setSourceModel(model ? model : m_model);
+    if (m_grid && m_proxy->rowCount() > 0)
+        m_grid->setCurrentIndex(m_proxy->index(0, 0));
+    updateCount();
+}
+
 void GridSearchPanel::start(Mode mode)
 {
     ShowSearchBar(false, m_window);
@@ -529,7 +539,7 @@ void GridSearchPanel::headClick(int column)
         return;
     m_searchColumn = column;
     if (m_lblSearch)
-        m_lblSearch->setText(m_model->headerData(column, Qt::Horizontal).toString() +
+        m_lblSearch->setText(m_proxy->headerData(column, Qt::Horizontal).toString() +
                              QLatin1Char(':'));
     if (m_optSort)
         m_optSort->setEnabled(false);

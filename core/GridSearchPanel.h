@@ -182,6 +182,10 @@ public:
     {
         setRows(columns, platform::rowsFromRecords(rows));
     }
+    // Shows rows the window holds in a model of its own (texts already read into
+    // memory) in place of loaded records; drops sort and filter, updates count.
+    // The model's EditRole is what the search compares.
+    void setSourceModel(QAbstractItemModel *model);
 
     // Window's Load: hides the search bar, resets the flags (unless told not to),
     // chooses the mode.

@@ -16,4 +16,21 @@ QString ChooseFolder(QWidget *parent, const QString &startFolder, const QString 
 using FolderChoiceHook = std::function<QString(const QString &startFolder)>;
 void setFolderChoiceHook(FolderChoiceHook hook);
 
+// The choice of an existing file to open (QFileDialog), starting in a folder.
+// Returns the file's full path, or an empty text when the user cancelled.
+QString ChooseOpenFile(QWidget *parent, const QString &startFolder);
+
+// Test hook: answers the file choice in place of the dialog (an empty answer is
+// Cancel). It gets the folder the dialog would open in.
+using FileChoiceHook = std::function<QString(const QString &startFolder)>;
+void setFileChoiceHook(FileChoiceHook hook);
+
+// Opens a file with the desktop's default application for its kind
+// (QDesktopServices); false when the desktop could not open it.
+bool OpenWithDesktop(const QString &path);
+
+// Test hook: sees the file in place of the desktop and gives the answer.
+using DesktopOpenHook = std::function<bool(const QString &path)>;
+void setDesktopOpenHook(DesktopOpenHook hook);
+
 } // namespace platform

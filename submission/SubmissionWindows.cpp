@@ -2,6 +2,7 @@
 
 #include "Windows.h"
 #include "frmCreatTextFiles.h"
+#include "frmReadTextFiles.h"
 
 using namespace core;
 
@@ -11,6 +12,7 @@ void registerSubmissionWindows()
 {
     // One registerWindow(...) line per window of this folder.
     registerWindow("frmCreatTextFiles", [] { return new frmCreatTextFiles; });
+    registerWindow("frmReadTextFiles", [] { return new frmReadTextFiles; });
 }
 
 } // namespace submission

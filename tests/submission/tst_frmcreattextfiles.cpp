@@ -165,9 +165,9 @@ private slots:
         for (const char *label : {"LabelHogogPath", "LabelKholPath", "LabelHogogRecordsCount"})
             QCOMPARE(child<QLabel>(w, label)->text(), QString());
         QVERIFY(!child<QWidget>(w, "PPICWaitingMessage")->isVisible());
-        // The reader comes later: its button is there and rests.
+        // The reader is there: its button hands the paths over.
         QVERIFY(child<QPushButton>(w, "cmdTextFilesConfig")->isVisible());
-        QVERIFY(!child<QPushButton>(w, "cmdTextFilesConfig")->isEnabled());
+        QVERIFY(child<QPushButton>(w, "cmdTextFilesConfig")->isEnabled());
         QVERIFY(m_seams->boxes.isEmpty());
     }
 

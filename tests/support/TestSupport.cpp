@@ -70,6 +70,14 @@ Seams::Seams()
         folderStarts.append(start);
         return m_folders.isEmpty() ? QString() : m_folders.dequeue();
     });
+    platform::setFileChoiceHook([this](const QString &start) {
+        fileStarts.append(start);
+        return m_files.isEmpty() ? QString() : m_files.dequeue();
+    });
+    platform::setDesktopOpenHook([this](const QString &path) {
+        opened.append(path);
+        return true;
+    });
 }
 
 Seams::~Seams()
@@ -78,6 +86,8 @@ Seams::~Seams()
     platform::setModalHook({});
     platform::setExitHook({});
     platform::setFolderChoiceHook({});
+    platform::setFileChoiceHook({});
+    platform::setDesktopOpenHook({});
 }
 
 void addPayerRow(platform::Connection &c, const QString &tfn, const QString &codeShobe,

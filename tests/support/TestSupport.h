@@ -47,11 +47,15 @@ public:
     void onModal(std::function<int(QDialog *)> driver) { m_drivers.enqueue(std::move(driver)); }
     // Answers the next folder choices in order; without one the choice is cancelled.
     void chooseFolder(const QString &folder) { m_folders.enqueue(folder); }
+    // Answers the next file choices in order; without one the choice is cancelled.
+    void chooseFile(const QString &file) { m_files.enqueue(file); }
 
     QList<platform::MsgBoxCall> boxes;
     QStringList modals; // object names of the windows shown modally
     QList<int> exits;
     QStringList folderStarts; // the folder each folder choice opened on
+    QStringList fileStarts;   // the folder each file choice opened in
+    QStringList opened;       // files handed to the desktop to open
 
     QString lastText() const { return boxes.isEmpty() ? QString() : boxes.last().text; }
     void clear()
@@ -60,12 +64,15 @@ public:
         modals.clear();
         exits.clear();
         folderStarts.clear();
+        fileStarts.clear();
+        opened.clear();
     }
 
 private:
     QQueue<int> m_answers;
     QQueue<std::function<int(QDialog *)>> m_drivers;
     QQueue<QString> m_folders;
+    QQueue<QString> m_files;
 };
 
 // Rows of the payer tables for a test's setup, written through the caller's

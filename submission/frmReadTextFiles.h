@@ -1,0 +1,87 @@
+#pragma once
+
+#include "ReaderGrid.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+namespace core {
+class FormKeys;
+class GridSearchPanel;
+class WaitingPanel;
+} // namespace core
+
+namespace submission {
+
+// The file reader: shows a salary list file (employees and payer) and a summary
+// list file in grids, searches the employee grid and hosts the two structure
+// checks. Opened with no file chosen (main window) or with the two paths the
+// submission window hands over in LabelHogogPath / LabelKholPath and
+// gHogogTextFilePath / gKholTextFilePath. It writes nothing, and the shown
+// file's number, branch, year and month stay in the window: gTFN and
+// gCodeShobe keep the current payer's.
+class frmReadTextFiles : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmReadTextFiles(QWidget *parent = nullptr);
+    ~frmReadTextFiles() override;
+
+    // Runs at every showing: the window opens fresh but for the two path labels
+    // its caller may have set.
+    void Form_Load();
+
+    void cmdShowHogogTextFilePath_Click();
+    void cmdShowKholTextFilePath_Click();
+    void cmdHogogShow_Click();
+    void cmdKholShow_Click();
+    void chkCreatHogogErrorLogFile_Click();
+    void cmdShowErrorLogFile_Click();
+    void cmdExit_Click();
+
+    // The header values of the file last shown (not the current payer's).
+    const ShownFileValues &shownFile() const { return m_shown; }
+    // The check log file: ErrorLog/HogogErrorLog.TXT in the program folder.
+    static QString errorLogPath();
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    enum class FileKind { Hogog, Khol };
+    void buildControls();
+    QWidget *buildHogogTab();
+    QWidget *buildCheckTabs(QWidget **khol);
+    void chooseFile(FileKind kind);
+    void setTabCount(int count);
+
+    core::FormKeys *m_keys = nullptr;
+    core::GridSearchPanel *m_panel = nullptr;
+    ReaderTableModel *m_hogogModel = nullptr, *m_karfarmaModel = nullptr, *m_kholModel = nullptr;
+    ShownFileValues m_shown;
+    bool m_reading = false;
+
+    QLabel *lblForm = nullptr, *LabelHogogPath = nullptr, *LabelKholPath = nullptr,
+           *lblKhol = nullptr, *lblHogog = nullptr, *lblKarfarma = nullptr,
+           *LabelHogogTextErrorLogPath = nullptr;
+    QPushButton *cmdShowHogogTextFilePath = nullptr, *cmdShowKholTextFilePath = nullptr,
+                *cmdCheckKholStructure = nullptr, *cmdCheckHogogStructure = nullptr,
+                *cmdHogogShow = nullptr, *cmdKholShow = nullptr, *cmdPrint = nullptr,
+                *cmdExit = nullptr, *cmdShowErrorLogFile = nullptr;
+    QTabWidget *SSTab1 = nullptr;
+    QTableView *dbgKhol = nullptr, *dbgKarfarma = nullptr;
+    QCheckBox *chkTowFirstLineAreChecked = nullptr, *chkDisplayOnlyHogogErrors = nullptr,
+              *chkDisplayOnlyKholErrors = nullptr, *chkCreatHogogErrorLogFile = nullptr;
+    QPlainTextEdit *txtHogogStructure = nullptr, *txtKholStructure = nullptr;
+    core::WaitingPanel *PPICWaitingMessage = nullptr;
+};
+
+} // namespace submission

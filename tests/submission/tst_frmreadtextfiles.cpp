@@ -1,0 +1,632 @@
+#include "AppFolder.h"
+#include "Base64.h"
+#include "CoreWindows.h"
+#include "Db.h"
+#include "ExpectedReaderTexts.h"
+#include "State.h"
+#include "SubmissionTestFiles.h"
+#include "SubmissionWindows.h"
+#include "TestSupport.h"
+#include "Windows.h"
+#include "frmReadTextFiles.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+using namespace core;
+
+namespace {
+
+const QString kTfn = QStringLiteral("111111111111");
+const QString kVersion = QStringLiteral("( نسخه 1.1.38 - 89/03/03 )");
+
+// A national code whose check digit holds, from nine digits.
+QString validCode(const QString &nine)
+{
+    int s = 0;
+    for (int i = 0; i < 9; ++i)
+        s += nine.at(i).digitValue() * (10 - i);
+    const int r = s % 11;
+    return nine + QString::number(r < 2 ? r : 11 - r);
+}
+
+// One employee line of 34 fields.
+QString employee(const QString &code, const QString &family, const QString &nationality)
+{
+    QStringList f = {code,
+                     QStringLiteral("name"),
+                     family,
+                     QStringLiteral("father"),
+                     QStringLiteral("1"),
+                     QStringLiteral("1234567890"),
+                     QStringLiteral("job"),
+                     QStringLiteral("2"),
+                     QStringLiteral("1"),
+                     QStringLiteral("1"),
+                     QStringLiteral("1"),
+                     nationality,
+                     QStringLiteral("country"),
+                     QStringLiteral("1"),
+                     QStringLiteral("insurance"),
+                     QStringLiteral("55")};
+    for (int i = 0; i < 18; ++i)
+        f.append(QString::number(1000 * (i + 1)));
+    return f.join(QLatin1Char(','));
+}
+
+// A salary list file of the given payer with three employees.
+QByteArray salaryFile(const QString &tfn)
+{
+    const QString header = QStringList{tfn,      "1",
+                                       "1389",   "01",
+                                       "1",      "1",
+                                       "ali",    "company",
+                                       "branch", "10100000000",
+                                       "pc",     "tel",
+                                       "ad",     "m1",
+                                       "n1",     "f1",
+                                       "s1",     "m2",
+                                       "n2",     "f2",
+                                       "s2",     Base64Encode(kVersion)}
+                               .join(QLatin1Char(','));
+    const QStringList lines = {
+        header,
+        employee(validCode("001234567"), QStringLiteral("کاظمي"), "1"),
+        employee(validCode("002345678"), QStringLiteral("رضايي"), "1"),
+        employee(QStringLiteral("P1234"), QStringLiteral("a'b%c*[d"), "2"),
+    };
+    const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    QByteArray bytes("\xFF\xFE", 2);
+    bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    return bytes;
+}
+
+QByteArray summaryFile(const QString &tfn)
+{
+    QStringList f = {tfn, "1389", "01"};
+    for (int i = 4; i <= 25; ++i)
+        f.append(i == 16 || i == 21 ? QStringLiteral("13890115") : QString::number(i * 100));
+    const QString text = f.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    QByteArray bytes("\xFF\xFE", 2);
+    bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    return bytes;
+}
+
+// The file and the folders it needs.
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    submissiontest::writeBytes(path, bytes);
+}
+
+} // namespace
+
+class tst_frmreadtextfiles : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<Seams> m_seams;
+
+    QString folder() const { return m_env->folder() + "/ERSAL/138901"; }
+    QString wh() const { return folder() + "/WH138901.TXT"; }
+    QString wk() const { return folder() + "/WK138901.TXT"; }
+
+    submission::frmReadTextFiles *open()
+    {
+        auto *w = qobject_cast<submission::frmReadTextFiles *>(
+            windowInstance(QStringLiteral("frmReadTextFiles")));
+        w->show();
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w))
+            qWarning("window not active");
+        QApplication::processEvents();
+        return w;
+    }
+
+    // Opens the window with both files of 1389/01 handed over, the way the
+    // submission window does, and reads the salary list file.
+    submission::frmReadTextFiles *openSalaryFile()
+    {
+        writeFile(wh(), salaryFile(kTfn));
+        gHogogTextFilePath = wh();
+        gKholTextFilePath = wk();
+        auto *w = qobject_cast<submission::frmReadTextFiles *>(
+            windowInstance(QStringLiteral("frmReadTextFiles")));
+        child<QLabel>(w, "LabelHogogPath")->setText(wh());
+        child<QLabel>(w, "LabelKholPath")->setText(wk());
+        open();
+        child<QPushButton>(w, "cmdHogogShow")->click();
+        return w;
+    }
+
+    static QString tabText(QDialog *w, int tab)
+    {
+        return child<QTabWidget>(w, "SSTab1")->tabText(tab);
+    }
+
+    static QString cell(QDialog *w, const char *grid, int row, int column,
+                        int role = Qt::DisplayRole)
+    {
+        QAbstractItemModel *m = child<QTableView>(w, grid)->model();
+        return m->data(m->index(row, column), role).toString();
+    }
+
+    static int rows(QDialog *w, const char *grid)
+    {
+        return child<QTableView>(w, grid)->model()->rowCount();
+    }
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnv>();
+        m_seams = std::make_unique<Seams>();
+        gTFN = QStringLiteral("222222222222");
+        gCodeShobe = QStringLiteral("7");
+        gHogogTextFilePath.clear();
+        gKholTextFilePath.clear();
+        resetWindows();
+        registerCoreWindows();
+        submission::registerSubmissionWindows();
+    }
+    void cleanup()
+    {
+        resetWindows();
+        m_seams.reset();
+        m_env.reset();
+    }
+
+    void opensWithoutFiles()
+    {
+        QDialog *w = open();
+        QCOMPARE(child<QLabel>(w, "LabelHogogPath")->text(), QString());
+        QCOMPARE(child<QLabel>(w, "LabelKholPath")->text(), QString());
+        QCOMPARE(child<QLabel>(w, "lblForm")->text(), expected_reader::kTitle);
+        QCOMPARE(child<QTabWidget>(w, "SSTab1")->currentIndex(), 4);
+        QCOMPARE(tabText(w, 1), expected_reader::kTab1);
+        QCOMPARE(tabText(w, 4), expected_reader::kTab4);
+        QVERIFY(!child<QPushButton>(w, "cmdPrint")->isEnabled());
+        QVERIFY(child<QPushButton>(w, "cmdHogogShow")->isEnabled());
+        QVERIFY(child<QPushButton>(w, "cmdKholShow")->isEnabled());
+        // The structure checks are there and rest until they are built.
+        for (const char *name : {"cmdCheckHogogStructure", "cmdCheckKholStructure"})
+            QVERIFY(!child<QPushButton>(w, name)->isEnabled());
+        for (const char *name : {"chkTowFirstLineAreChecked", "chkDisplayOnlyHogogErrors",
+                                 "chkDisplayOnlyKholErrors", "chkCreatHogogErrorLogFile"})
+            QVERIFY(child<QCheckBox>(w, name)->isChecked());
+        QVERIFY(child<QRadioButton>(w, "OptSearch")->isChecked());
+        QVERIFY(!child<QLineEdit>(w, "txtSearch")->isVisible());
+        QCOMPARE(child<QLabel>(w, "LabelHogogTextErrorLogPath")->text(),
+                 QDir::toNativeSeparators(platform::applicationFolder() +
+                                          "/ErrorLog/HogogErrorLog.TXT"));
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, "cmdShowHogogTextFilePath"));
+
+        // Showing a file with none chosen says so.
+        child<QPushButton>(w, "cmdHogogShow")->click();
+        child<QPushButton>(w, "cmdKholShow")->click();
+        QCOMPARE(m_seams->boxes.size(), 2);
+        QCOMPARE(m_seams->boxes.at(0).text, expected_reader::kNoHogogFile);
+        QCOMPARE(m_seams->boxes.at(0).title, expected_reader::kWarningTitle);
+        QCOMPARE(m_seams->boxes.at(0).style, 0x90010);
+        QCOMPARE(m_seams->boxes.at(1).text, expected_reader::kNoKholFile);
+    }
+
+    // The submission window's reader button hands both paths over.
+    void handOverFromSubmissionWindow()
+    {
+        QStringList seen;
+        m_seams->onModal([&](QDialog *d) { // the submission window
+            d->show();
+            QApplication::processEvents();
+            auto *year = child<QLineEdit>(d, "txtTaxYear");
+            year->setText(QStringLiteral("1389"));
+            auto *month = child<QComboBox>(d, "dcbTaxMonth");
+            month->setCurrentIndex(month->findData(QStringLiteral("01")));
+            auto *reader = child<QPushButton>(d, "cmdTextFilesConfig");
+            if (!reader->isEnabled())
+                seen << "disabled";
+            reader->click();
+            d->hide();
+            return int(QDialog::Rejected);
+        });
+        m_seams->onModal([&](QDialog *r) { // the reader over it
+            r->show();
+            QApplication::processEvents();
+            seen << child<QLabel>(r, "LabelHogogPath")->text()
+                 << child<QLabel>(r, "LabelKholPath")->text() << gHogogTextFilePath
+                 << gKholTextFilePath;
+            child<QPushButton>(r, "cmdExit")->click();
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(showWindow(QStringLiteral("frmCreatTextFiles")));
+        const QString h = QDir::toNativeSeparators(wh());
+        const QString k = QDir::toNativeSeparators(wk());
+        QCOMPARE(seen, (QStringList{h, k, h, k}));
+        QCOMPARE(m_seams->modals, (QStringList{"frmCreatTextFiles", "frmReadTextFiles"}));
+        // Closed, the reader opens next time with no file chosen.
+        QDialog *w = open();
+        QCOMPARE(child<QLabel>(w, "LabelHogogPath")->text(), QString());
+        QCOMPARE(gHogogTextFilePath, h);
+    }
+
+    void showsBothHandedOverFiles()
+    {
+        writeFile(wk(), summaryFile(kTfn));
+        auto *w = openSalaryFile();
+        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+        QCOMPARE(child<QTabWidget>(w, "SSTab1")->currentIndex(), 1);
+        QCOMPARE(tabText(w, 1),
+                 expected_reader::kTabHogogRead + expected_reader::kTabHogogSep + "3");
+        QCOMPARE(rows(w, "dbgHogog"), 3);
+        QCOMPARE(rows(w, "dbgKarfarma"), 1);
+        QCOMPARE(cell(w, "dbgHogog", 0, 0), expected_reader::kValid);
+        QCOMPARE(cell(w, "dbgHogog", 2, 0), expected_reader::kPassport);
+        QCOMPARE(cell(w, "dbgHogog", 1, 3), QStringLiteral("رضايي"));
+        QCOMPARE(cell(w, "dbgHogog", 0, 17), QStringLiteral(" 1,000 "));
+        QCOMPARE(cell(w, "dbgHogog", 0, 17, Qt::EditRole), QStringLiteral("1000"));
+        QCOMPARE(cell(w, "dbgKarfarma", 0, 3), QStringLiteral("company"));
+        // The title: its first 88 characters, a blank and the stamp of 75.
+        const QString title = child<QLabel>(w, "lblForm")->text();
+        QCOMPARE(title, expected_reader::kTitle.left(88) + ' ' + kVersion.leftJustified(75));
+        QVERIFY(child<QLabel>(w, "lblKarfarma")
+                    ->text()
+                    .startsWith(expected_reader::kKarfarmaBefore + kTfn + expected_reader::kBranch +
+                                "1"));
+        // Read again: the title does not grow.
+        child<QPushButton>(w, "cmdHogogShow")->click();
+        QCOMPARE(child<QLabel>(w, "lblForm")->text(), title);
+
+        child<QPushButton>(w, "cmdKholShow")->click();
+        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+        QCOMPARE(child<QTabWidget>(w, "SSTab1")->currentIndex(), 0);
+        QCOMPARE(rows(w, "dbgKhol"), 1);
+        QCOMPARE(cell(w, "dbgKhol", 0, 0), QStringLiteral(" 400 "));
+        QCOMPARE(cell(w, "dbgKhol", 0, 12), QStringLiteral(" 1389/01/15 "));
+        QVERIFY(child<QLabel>(w, "lblKhol")->text().contains(kTfn));
+        QVERIFY(child<QPushButton>(w, "cmdHogogShow")->isEnabled());
+        QVERIFY(child<QPushButton>(w, "cmdKholShow")->isEnabled());
+        QVERIFY(!child<QWidget>(w, "PPICWaitingMessage")->isVisible());
+    }
+
+    // While the lines are read the window repaints, the waiting panel showing
+    // the count.
+    void waitingPanelWhileReading()
+    {
+        writeFile(wh(), salaryFile(kTfn));
+        gHogogTextFilePath = wh();
+        QDialog *w = open();
+        child<QLabel>(w, "LabelHogogPath")->setText(wh());
+        QStringList seen; // the panel's text at each turn of the event loop while shown
+        QTimer turn;
+        turn.setInterval(0);
+        connect(&turn, &QTimer::timeout, this, [&] {
+            if (child<QWidget>(w, "PPICWaitingMessage")->isVisible())
+                seen << child<QLabel>(w, "LabelWaitingMessage")->text();
+        });
+        turn.start();
+        child<QPushButton>(w, "cmdHogogShow")->click();
+        turn.stop();
+        QVERIFY(!seen.isEmpty());
+        QCOMPARE(seen.first(), expected_reader::kWaiting);
+        QVERIFY(seen.contains(expected_reader::kWaiting + expected_reader::kWaitingCountBefore +
+                              "0" + expected_reader::kWaitingCountAfter));
+        QVERIFY(!child<QWidget>(w, "PPICWaitingMessage")->isVisible());
+        QCOMPARE(rows(w, "dbgHogog"), 3);
+    }
+
+    // The shown file's values stay in the window: the current payer stays.
+    void currentPayerUnchanged()
+    {
+        writeFile(wk(), summaryFile(kTfn));
+        auto *w = openSalaryFile();
+        child<QPushButton>(w, "cmdKholShow")->click();
+        QCOMPARE(rows(w, "dbgHogog"), 3);
+        QCOMPARE(rows(w, "dbgKhol"), 1);
+        QCOMPARE(gTFN, QStringLiteral("222222222222"));
+        QCOMPARE(gCodeShobe, QStringLiteral("7"));
+        QCOMPARE(w->shownFile().tfn, kTfn);
+        QCOMPARE(w->shownFile().codeShobe, QStringLiteral("1"));
+        QCOMPARE(w->shownFile().taxYear, QStringLiteral("1389"));
+        QCOMPARE(w->shownFile().taxMonth, QStringLiteral("01"));
+    }
+
+    // Writing the month's files after another payer's file was shown writes the
+    // current payer's summary list.
+    void writesCurrentPayerAfterReading()
+    {
+        {
+            platform::Connection c(gConnStr);
+            addPayerRow(c, gTFN, gCodeShobe, QStringLiteral("n"), QStringLiteral("f"),
+                        QStringLiteral("b"));
+            addSummaryRow(c, gTFN, QStringLiteral("1389"), QStringLiteral("01"));
+        }
+        auto *reader = openSalaryFile();
+        QCOMPARE(reader->shownFile().tfn, kTfn);
+        child<QPushButton>(reader, "cmdExit")->click();
+        QFile::remove(wh());
+
+        QDialog *w = windowInstance(QStringLiteral("frmCreatTextFiles"));
+        w->show();
+        QApplication::processEvents();
+        child<QLineEdit>(w, "txtTaxYear")->setText(QStringLiteral("1389"));
+        auto *month = child<QComboBox>(w, "dcbTaxMonth");
+        month->setCurrentIndex(month->findData(QStringLiteral("01")));
+        child<QPushButton>(w, "cmdCreatTextFiles")->click();
+        const QByteArray bytes = submissiontest::readFile(wk());
+        QVERIFY2(bytes.size() > 2, qPrintable(m_seams->lastText()));
+        const QString text = QString::fromUtf16(
+            reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+        QCOMPARE(text.section(QLatin1Char(','), 0, 0), QStringLiteral("222222222222"));
+    }
+
+    void choosesFile_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("hogog"); // the salary list label after the choice
+        QTest::addColumn<QString>("khol");
+        QTest::addColumn<QString>("box"); // the refusal shown, if any
+        const QString k = QStringLiteral("cmdShowKholTextFilePath");
+        const QString h = QStringLiteral("cmdShowHogogTextFilePath");
+        QTest::addRow("summary file") << k << "WK138901.TXT"
+                                      << "/WH138901.TXT"
+                                      << "/WK138901.TXT" << QString();
+        QTest::addRow("summary, lower case") << k << "wk138901.txt"
+                                             << "/wH138901.txt"
+                                             << "/wk138901.txt" << QString();
+        QTest::addRow("salary file") << h << "WH138901.TXT"
+                                     << "/WH138901.TXT"
+                                     << "/WK138901.TXT" << QString();
+        QTest::addRow("salary, lower case") << h << "wh138901.txt"
+                                            << "/wh138901.txt"
+                                            << "/wK138901.txt" << QString();
+        QTest::addRow("other name") << k << "AB138901.TXT"
+                                    << "old-h"
+                                    << "/AB138901.TXT" << QString();
+        QTest::addRow("salary file as summary")
+            << k << "WH138901.TXT"
+            << "old-h"
+            << "old-k"
+            << expected_reader::kWrongKindBefore + "WH138901.TXT" + expected_reader::kWrongKindKhol;
+        QTest::addRow("summary file as salary")
+            << h << "wk138901.txt"
+            << "old-h"
+            << "old-k"
+            << expected_reader::kWrongKindBefore + "wk138901.txt" +
+                   expected_reader::kWrongKindHogog;
+        QTest::addRow("DOS file") << k << "DK138901.TXT"
+                                  << "old-h"
+                                  << "old-k"
+                                  << expected_reader::kDos1 + "\r\n" + expected_reader::kDos2;
+    }
+    void choosesFile()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        QFETCH(QString, hogog);
+        QFETCH(QString, khol);
+        QFETCH(QString, box);
+        QDialog *w = open();
+        child<QLabel>(w, "LabelHogogPath")->setText("old-h");
+        child<QLabel>(w, "LabelKholPath")->setText("old-k");
+        gHogogTextFilePath = "old-h";
+        gKholTextFilePath = "old-k";
+        const QString dir = m_env->folder() + "/F";
+        auto withDir = [&](const QString &s) { return s.startsWith('/') ? dir + s : s; };
+        m_seams->chooseFile(dir + '/' + name);
+        child<QPushButton>(w, qPrintable(button))->click();
+        QCOMPARE(m_seams->fileStarts, QStringList{platform::applicationFolder() + "/ERSAL"});
+        QCOMPARE(child<QLabel>(w, "LabelHogogPath")->text(), withDir(hogog));
+        QCOMPARE(child<QLabel>(w, "LabelKholPath")->text(), withDir(khol));
+        QCOMPARE(gHogogTextFilePath, withDir(hogog));
+        QCOMPARE(gKholTextFilePath, withDir(khol));
+        if (box.isEmpty()) {
+            QVERIFY(m_seams->boxes.isEmpty());
+        } else {
+            QCOMPARE(m_seams->boxes.size(), 1);
+            QCOMPARE(m_seams->lastText(), box);
+            QCOMPARE(m_seams->boxes.last().title, expected_reader::kWarningTitle);
+            QCOMPARE(m_seams->boxes.last().style, 0x190010);
+        }
+        QCOMPARE(child<QTabWidget>(w, "SSTab1")->currentIndex(), 4);
+    }
+
+    // Cancel changes nothing: no emptied label, no earlier choice replayed.
+    void cancelChangesNothing()
+    {
+        QDialog *w = open();
+        for (const char *button : {"cmdShowHogogTextFilePath", "cmdShowKholTextFilePath"}) {
+            child<QPushButton>(w, button)->click();
+            QCOMPARE(child<QLabel>(w, "LabelHogogPath")->text(), QString());
+            QCOMPARE(child<QLabel>(w, "LabelKholPath")->text(), QString());
+        }
+        const QString chosen = m_env->folder() + "/WK138901.TXT";
+        m_seams->chooseFile(chosen);
+        child<QPushButton>(w, "cmdShowKholTextFilePath")->click();
+        const QString derived = m_env->folder() + "/WH138901.TXT";
+        for (const char *button : {"cmdShowHogogTextFilePath", "cmdShowKholTextFilePath"}) {
+            child<QPushButton>(w, button)->click();
+            QCOMPARE(child<QLabel>(w, "LabelHogogPath")->text(), derived);
+            QCOMPARE(child<QLabel>(w, "LabelKholPath")->text(), chosen);
+            QCOMPARE(gHogogTextFilePath, derived);
+            QCOMPARE(gKholTextFilePath, chosen);
+        }
+        QCOMPARE(m_seams->fileStarts.size(), 5);
+        QVERIFY(m_seams->boxes.isEmpty());
+    }
+
+    void readingErrors_data()
+    {
+        QTest::addColumn<bool>("hogog");
+        QTest::addColumn<QString>("name");     // in the program folder
+        QTest::addColumn<QByteArray>("bytes"); // "missing": no file
+        QTest::addColumn<QString>("text");     // the box's text begins so
+        QTest::addColumn<bool>("labelCleared");
+        QTest::addRow("missing salary file")
+            << true << "ERSAL/138901/WH138901.TXT" << QByteArray("missing")
+            << expected_reader::kHogog53 + "\r53" << false;
+        QTest::addRow("empty salary file")
+            << true << "ERSAL/138901/WH138901.TXT" << QByteArray("\xFF\xFE", 2)
+            << expected_reader::kHogog62 + "\r62" << false;
+        QTest::addRow("missing folder") << true << "NoFolder/WH138901.TXT" << QByteArray("missing")
+                                        << expected_reader::kHogog76 + "\r76" << false;
+        QTest::addRow("no byte-order mark")
+            << true << "ERSAL/138901/WH138901.TXT" << QByteArray("111111111111,1,1389,01\r\n")
+            << QStringLiteral("321 < ") << false;
+        QTest::addRow("salary file of another name")
+            << true << "ERSAL/138901/XH138901.TXT" << salaryFile(kTfn)
+            << expected_reader::kNoHogogFile << true;
+        QTest::addRow("summary file of another name")
+            << false << "ERSAL/138901/WH138901.TXT" << summaryFile(kTfn)
+            << expected_reader::kWrongKholFile << true;
+    }
+    void readingErrors()
+    {
+        QFETCH(bool, hogog);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QFETCH(bool, labelCleared);
+        const QString path = m_env->folder() + '/' + name;
+        QDir().mkpath(folder());
+        if (bytes != "missing")
+            writeFile(path, bytes);
+        QDialog *w = open();
+        const char *label = hogog ? "LabelHogogPath" : "LabelKholPath";
+        child<QLabel>(w, label)->setText(path);
+        (hogog ? gHogogTextFilePath : gKholTextFilePath) = path;
+        child<QPushButton>(w, hogog ? "cmdHogogShow" : "cmdKholShow")->click();
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QVERIFY2(m_seams->lastText().startsWith(text), qPrintable(m_seams->lastText()));
+        QCOMPARE(child<QLabel>(w, label)->text(), labelCleared ? QString() : path);
+        QCOMPARE(hogog ? gHogogTextFilePath : gKholTextFilePath, path);
+        QCOMPARE(rows(w, hogog ? "dbgHogog" : "dbgKhol"), 0);
+        QVERIFY(child<QPushButton>(w, "cmdHogogShow")->isEnabled());
+        QVERIFY(child<QPushButton>(w, "cmdKholShow")->isEnabled());
+        QVERIFY(!child<QWidget>(w, "PPICWaitingMessage")->isVisible());
+        QCOMPARE(gTFN, QStringLiteral("222222222222"));
+    }
+
+    void searches_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<bool>("exact");
+        QTest::addColumn<int>("found"); // 0: the no-record box, all rows again
+        QTest::addRow("part of a name") << "کاظ" << false << 1;
+        QTest::addRow("part, exact") << "کاظ" << true << 0;
+        QTest::addRow("whole name, exact") << "کاظمي" << true << 1;
+        QTest::addRow("two words, OR") << "  کاظمي   رضايي " << true << 2;
+        QTest::addRow("apostrophe") << "a'b" << false << 1;
+        QTest::addRow("percent") << "%" << false << 1;
+        QTest::addRow("star") << "*" << false << 1;
+        QTest::addRow("bracket") << "[d" << false << 1;
+        QTest::addRow("literal whole, exact") << "a'b%c*[d" << true << 1;
+        QTest::addRow("nothing") << "xyz" << false << 0;
+    }
+    void searches()
+    {
+        QFETCH(QString, words);
+        QFETCH(bool, exact);
+        QFETCH(int, found);
+        auto *w = openSalaryFile();
+        auto *grid = child<QTableView>(w, "dbgHogog");
+        if (exact) // a press on the chosen search option flips it to exact
+            QTest::mouseClick(child<QRadioButton>(w, "OptSearch"), Qt::LeftButton);
+        QCOMPARE(child<QRadioButton>(w, "OptSearch")->text(),
+                 exact ? QStringLiteral("جستجو (تطـابقي)") : QStringLiteral("جستجو (تشابهي)"));
+        emit grid->horizontalHeader()->sectionClicked(3);
+        QCOMPARE(child<QLabel>(w, "lblSearch")->text(),
+                 grid->model()->headerData(3, Qt::Horizontal).toString() + ':');
+        auto *box = child<QLineEdit>(w, "txtSearch");
+        QVERIFY(box->isVisible());
+        QVERIFY(box->hasFocus());
+        box->setText(words);
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(!box->isVisible());
+        const int shown = found ? found : 3;
+        QCOMPARE(grid->model()->rowCount(), shown);
+        QCOMPARE(tabText(w, 1), expected_reader::kCountCaption + expected_reader::kCountSep +
+                                    QString::number(shown));
+        if (found) {
+            QVERIFY(m_seams->boxes.isEmpty());
+        } else {
+            QCOMPARE(m_seams->boxes.size(), 1);
+            QCOMPARE(m_seams->lastText(), expected_reader::kNoRecord);
+        }
+        // The plain option shows every employee again.
+        child<QRadioButton>(w, "OptNormal")->click();
+        QCOMPARE(grid->model()->rowCount(), 3);
+        QCOMPARE(tabText(w, 1), expected_reader::kCountCaption + expected_reader::kCountSep + "3");
+    }
+
+    void escClosesSearchBar()
+    {
+        auto *w = openSalaryFile();
+        auto *grid = child<QTableView>(w, "dbgHogog");
+        emit grid->horizontalHeader()->sectionClicked(2);
+        auto *box = child<QLineEdit>(w, "txtSearch");
+        QVERIFY(box->isVisible());
+        QTest::keyClick(box, Qt::Key_Escape);
+        QVERIFY(!box->isVisible());
+        QVERIFY(w->isVisible());
+        QCOMPARE(grid->model()->rowCount(), 3);
+    }
+
+    void sortingRefused()
+    {
+        auto *w = openSalaryFile();
+        auto *grid = child<QTableView>(w, "dbgHogog");
+        child<QRadioButton>(w, "OptSort")->click();
+        const QString first = cell(w, "dbgHogog", 0, 3);
+        emit grid->horizontalHeader()->sectionClicked(3);
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->lastText(), expected_reader::kNoSort);
+        QCOMPARE(m_seams->boxes.last().style, 64);
+        QCOMPARE(m_seams->boxes.last().title, expected_reader::kNoteTitle);
+        QCOMPARE(cell(w, "dbgHogog", 0, 3), first);
+        QVERIFY(!child<QLineEdit>(w, "txtSearch")->isVisible());
+    }
+
+    void logFile()
+    {
+        QDialog *w = open();
+        const QString log = platform::applicationFolder() + "/ErrorLog/HogogErrorLog.TXT";
+        auto *label = child<QLabel>(w, "LabelHogogTextErrorLogPath");
+        child<QCheckBox>(w, "chkCreatHogogErrorLogFile")->click();
+        QCOMPARE(label->text(), QString());
+        child<QCheckBox>(w, "chkCreatHogogErrorLogFile")->click();
+        QCOMPARE(label->text(), QDir::toNativeSeparators(log));
+
+        // Not written yet: told, with its path; nothing is opened.
+        child<QPushButton>(w, "cmdShowErrorLogFile")->click();
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->lastText(), expected_reader::kNoLog1 + '\r' + expected_reader::kNoLog2 +
+                                          '\r' + QDir::toNativeSeparators(log));
+        QVERIFY(m_seams->opened.isEmpty());
+
+        // Written: the desktop opens it.
+        writeFile(log, QByteArray("x"));
+        child<QPushButton>(w, "cmdShowErrorLogFile")->click();
+        QCOMPARE(m_seams->opened, QStringList{log});
+        QCOMPARE(m_seams->boxes.size(), 1);
+    }
+};
+
+QTEST_MAIN(tst_frmreadtextfiles)
+#include "tst_frmreadtextfiles.moc"
