@@ -153,6 +153,8 @@ inline const QString kFileTooLarge =
     u"حجم فايل انتخاب شده بيش از 32 مگابايت است و قابل کنترل نميباشد : "_s;
 inline const QString kFileNotUnicode =
     u"فايل انتخاب شده فايل متني يونيکد (UTF-16LE با نشانه ابتداي فايل) نيست. فايلهاي متني ليست حقوق و خلاصه ليست بايد توسط برنامه ايجاد شده و بدون تغيير باشند : "_s;
+inline const QString kFileLineEnds =
+    u"خطوط فايل انتخاب شده با CR LF از هم جدا نشده اند (فايل با ويرايشگر ديگري تغيير کرده است) و قابل کنترل نميباشد : "_s;
 inline const QString kFileUnreadable = u"خواندن فايل انتخاب شده ممکن نيست : "_s;
 inline const QString kUnexpectedFailure =
     u"خطاي پيش بيني نشده در کنترل ساختار فايل. گزارش تا اين مرحله نمايش داده ميشود : "_s;

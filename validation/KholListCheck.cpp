@@ -201,6 +201,9 @@ FileText readFileText(const QString &path)
         end -= 2;
     if (end == 0)
         return {{}, true, {}};
+    // Line ends of another editor: the whole file would read as one line.
+    if (!text.contains(u"\r\n"_s) && (text.contains(u'\n') || text.contains(u'\r')))
+        return {{}, false, kFileLineEnds + path};
     return {std::move(text), false, {}};
 }
 

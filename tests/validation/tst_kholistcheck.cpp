@@ -218,6 +218,8 @@ void TestKholListCheck::reports_data()
         correctFieldsReport(e, good);
         e.end();
         row(errorsOnly ? "correct, errors only" : "correct", goodLine + u"\r\n"_s, errorsOnly, e);
+        if (!errorsOnly)
+            row("correct, no final line end", goodLine, false, e);
     }
     {
         // Payment method 3 is cash too; a cheque date is then an error.
@@ -472,7 +474,7 @@ void TestKholListCheck::reports_data()
                 kExtraFieldOpen + u"[U+200F]\u240A"_s + kExtraFieldCode + u"254"_s +
                     kExtraFieldClose);
         e.end();
-        row("control characters", f.join(u','), false, e);
+        row("control characters", f.join(u',') + u"\r\n"_s, false, e);
     }
     {
         // A first line that is empty checks nothing.
@@ -550,6 +552,7 @@ void TestKholListCheck::refusedFiles_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("messageStart");
     QTest::addRow("utf-8 with LF") << u"utf8"_s << kFileNotUnicode;
+    QTest::addRow("utf-16 with LF") << u"lf"_s << kFileLineEnds;
     QTest::addRow("odd byte count") << u"odd"_s << kFileNotUnicode;
     QTest::addRow("folder") << u"folder"_s << kFileNotRegular;
     QTest::addRow("fifo") << u"fifo"_s << kFileNotRegular;
@@ -568,6 +571,11 @@ void TestKholListCheck::refusedFiles()
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(correctFields().join(u',').toUtf8() + "\n");
+    } else if (kind == u"lf") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(
+            utf16File(correctFields().join(u',') + u"\n"_s + correctFields().join(u',') + u"\n"_s));
     } else if (kind == u"odd") {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
