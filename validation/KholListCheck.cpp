@@ -85,6 +85,15 @@ bool isNonCashPayment(const QStringList &fields)
     return isNumeric(method) && numericValue(method) == kNonCashPayment;
 }
 
+// A length test: its error, or the length confirmation.
+void lengthRule(CheckReport &report, bool failed, const QString &message)
+{
+    if (failed)
+        report.error(message);
+    else
+        report.confirm(kOkLength);
+}
+
 void checkField(CheckReport &report, const QStringList &fields, int number)
 {
     const FieldRule &f = fieldRules().at(number - 1);
@@ -100,10 +109,7 @@ void checkField(CheckReport &report, const QStringList &fields, int number)
 
     switch (f.rule) {
     case Rule::Exact:
-        if (length != f.bound)
-            report.error(filled(kLengthExactOpen, f.label, f.bound));
-        else
-            report.confirm(kOkLength);
+        lengthRule(report, length != f.bound, filled(kLengthExactOpen, f.label, f.bound));
         report.digitRule(value, nonDigit, kOkChars);
         break;
     case Rule::OptionalAmount:
@@ -112,25 +118,18 @@ void checkField(CheckReport &report, const QStringList &fields, int number)
             report.confirm(kOkChars);
             break;
         }
-        if (length > f.bound)
-            report.error(filled(kLengthMax, f.label, f.bound));
-        else
-            report.confirm(kOkLength);
+        lengthRule(report, length > f.bound, filled(kLengthMax, f.label, f.bound));
         report.digitRule(value, nonDigit, kOkChars);
         break;
     case Rule::Required:
     case Rule::ExactlyOne:
-        if (f.rule == Rule::Required ? (value.isEmpty() || length > f.bound) : length != 1)
-            report.error(filled(kRequired, f.label, f.bound));
-        else
-            report.confirm(kOkLength);
+        lengthRule(report,
+                   f.rule == Rule::Required ? (value.isEmpty() || length > f.bound) : length != 1,
+                   filled(kRequired, f.label, f.bound));
         report.digitRule(value, nonDigit, kOkChars);
         break;
     case Rule::OptionalCount:
-        if (length > f.bound)
-            report.error(filled(kLengthMax, f.label, f.bound));
-        else
-            report.confirm(kOkLength);
+        lengthRule(report, length > f.bound, filled(kLengthMax, f.label, f.bound));
         if (!value.isEmpty())
             report.digitRule(value, nonDigit, kOkChars);
         break;
@@ -143,10 +142,8 @@ void checkField(CheckReport &report, const QStringList &fields, int number)
                 report.error(filled(kCash, f.label, f.bound));
             break;
         }
-        if (value.isEmpty() || length > f.bound)
-            report.error(branchName ? kKhol23Length : filled(kNonCash, f.label, f.bound));
-        else
-            report.confirm(kOkLength);
+        lengthRule(report, value.isEmpty() || length > f.bound,
+                   branchName ? kKhol23Length : filled(kNonCash, f.label, f.bound));
         if (branchName)
             report.noDigitRule(value, kKhol23Digit, kOkChars);
         else if (!value.isEmpty())
