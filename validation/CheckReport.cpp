@@ -1,0 +1,334 @@
+#include "CheckReport.h"
+
+#include "CheckTexts.h"
+#include "Cp1256.h"
+#include "ShamsiDate.h"
+
+#include <QLocale>
+#include <QTime>
+
+#include <cstdlib>
+#include <limits>
+
+namespace validation {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isHexDigit(QChar c)
+{
+    return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+bool isOctDigit(QChar c)
+{
+    return c >= u'0' && c <= u'7';
+}
+
+QStringView trimmedBlanks(QStringView s)
+{
+    qsizetype from = 0;
+    qsizetype to = s.size();
+    while (from < to && s.at(from) == u' ')
+        ++from;
+    while (to > from && s.at(to - 1) == u' ')
+        --to;
+    return s.mid(from, to - from);
+}
+
+// The number-to-text form of a code: a blank before a number that is not negative.
+QString signedCodeText(int code)
+{
+    return code < 0 ? QString::number(code) : u' ' + QString::number(code);
+}
+
+bool isBidiControl(char16_t u)
+{
+    return u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
+           (u >= 0x2066 && u <= 0x2069) || u == 0x2028 || u == 0x2029 || u == 0x0085;
+}
+
+bool needsMark(char16_t u)
+{
+    return u < 0x20 || u == 0x7F || isBidiControl(u);
+}
+
+} // namespace
+
+ReportStamp currentStamp()
+{
+    return {core::ShamsiDate(QDate::currentDate(), false),
+            QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat)};
+}
+
+bool isNumeric(const QString &text)
+{
+    const QStringView s = trimmedBlanks(text);
+    if (s.isEmpty())
+        return false;
+    qsizetype i = 0;
+    if (s.at(0) == u'&') {
+        if (s.size() < 3)
+            return false;
+        const QChar base = s.at(1).toUpper();
+        if (base != u'H' && base != u'O')
+            return false;
+        for (i = 2; i < s.size(); ++i)
+            if (base == u'H' ? !isHexDigit(s.at(i)) : !isOctDigit(s.at(i)))
+                return false;
+        return true;
+    }
+    if (s.at(i) == u'+' || s.at(i) == u'-')
+        ++i;
+    qsizetype digits = 0;
+    while (i < s.size() && isDigit(s.at(i))) {
+        ++i;
+        ++digits;
+    }
+    if (i < s.size() && s.at(i) == u'.') {
+        ++i;
+        while (i < s.size() && isDigit(s.at(i))) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (i < s.size() && (s.at(i).toUpper() == u'E' || s.at(i).toUpper() == u'D')) {
+        ++i;
+        if (i < s.size() && (s.at(i) == u'+' || s.at(i) == u'-'))
+            ++i;
+        qsizetype expDigits = 0;
+        while (i < s.size() && isDigit(s.at(i))) {
+            ++i;
+            ++expDigits;
+        }
+        if (expDigits == 0)
+            return false;
+    }
+    return i == s.size();
+}
+
+double numericValue(const QString &text)
+{
+    if (!isNumeric(text))
+        return 0;
+    const QStringView s = trimmedBlanks(text);
+    if (s.at(0) == u'&') {
+        const int base = s.at(1).toUpper() == u'H' ? 16 : 8;
+        double value = 0;
+        for (qsizetype i = 2; i < s.size(); ++i) {
+            const QChar c = s.at(i);
+            const int d = isDigit(c) ? c.unicode() - u'0' : c.toUpper().unicode() - u'A' + 10;
+            value = value * base + d;
+        }
+        return value;
+    }
+    // Only ASCII remains: strtod reads any length and saturates to infinity.
+    QByteArray latin = s.toLatin1();
+    for (char &c : latin)
+        if (c == 'd' || c == 'D')
+            c = 'E';
+    return std::strtod(latin.constData(), nullptr);
+}
+
+QString firstNonDigitCode(const QString &text)
+{
+    for (QChar c : text)
+        if (!isDigit(c))
+            return signedCodeText(platform::cp1256Code(c));
+    return QStringLiteral("-1");
+}
+
+QString firstDigitCode(const QString &text)
+{
+    for (QChar c : text)
+        if (isDigit(c))
+            return signedCodeText(c.unicode());
+    return QStringLiteral("-1");
+}
+
+QString visibleValue(const QString &value)
+{
+    qsizetype first = 0;
+    while (first < value.size() && !needsMark(value.at(first).unicode()))
+        ++first;
+    if (first == value.size())
+        return value;
+    QString out;
+    out.reserve(value.size() + 16);
+    out.append(QStringView(value).left(first));
+    for (qsizetype i = first; i < value.size(); ++i) {
+        const char16_t u = value.at(i).unicode();
+        if (u < 0x20)
+            out.append(QChar(char16_t(0x2400 + u))); // the control pictures: ␀, ␍, ␊ …
+        else if (u == 0x7F)
+            out.append(QChar(char16_t(0x2421)));
+        else if (isBidiControl(u))
+            out.append(QStringLiteral("[U+%1]").arg(int(u), 4, 16, QChar(u'0')).toUpper());
+        else
+            out.append(QChar(u));
+    }
+    return out;
+}
+
+CheckReport::CheckReport(CheckKind kind, bool errorsOnly, StampSource stamp)
+    : m_kind(kind), m_errorsOnly(errorsOnly), m_stamp(std::move(stamp))
+{
+    m_text.reserve(4096);
+}
+
+void CheckReport::appendLine(const QString &text)
+{
+    m_text.append(text);
+    m_text.append(kCrLf);
+}
+
+void CheckReport::startLine()
+{
+    const ReportStamp s = m_stamp();
+    appendLine((m_kind == CheckKind::Hogog ? kStartHogog : kStartKhol) + kStartStamp + s.date +
+               kStampSeparator + s.time + u')');
+}
+
+void CheckReport::plainError(const QString &message)
+{
+    ++m_errorCount;
+    appendLine(kPlainError + QString::number(m_errorCount) + kErrorSeparator + message);
+}
+
+void CheckReport::nameNote()
+{
+    appendLine(m_kind == CheckKind::Hogog ? kNameNoteHogog : kNameNoteKhol);
+}
+
+void CheckReport::readingNote()
+{
+    appendLine(m_kind == CheckKind::Hogog ? kReadingHogog : kReadingKhol);
+}
+
+void CheckReport::lineProgress(int line)
+{
+    appendLine(kLineProgress + QString::number(line) +
+               (m_kind == CheckKind::Hogog ? kLineTailHogog : kLineTailKhol));
+}
+
+void CheckReport::fieldCountLine(int line)
+{
+    appendLine(kFieldCountLine + QString::number(line) +
+               (m_kind == CheckKind::Hogog ? kLineTailHogog : kLineTailKhol));
+}
+
+void CheckReport::fieldCount(int line, const QString &opening, int expected, int found)
+{
+    if (found == expected) {
+        confirm(kFieldCountOk + QString::number(line) + kFieldCountOkEnd);
+        return;
+    }
+    error(opening + QString::number(expected) + kFieldCountMiddle + QString::number(found) +
+          kFieldCountEnd + kCrLf + kFieldCountRetry);
+}
+
+void CheckReport::fieldHeader(int field, const QString &label)
+{
+    m_text.append(kFieldHeader);
+    m_text.append(QString::number(field));
+    m_text.append(label);
+}
+
+void CheckReport::valueLine(const QString &value, int line)
+{
+    m_text.append(kValueOpen);
+    m_text.append(visibleValue(value));
+    m_text.append(kValueRecord);
+    m_text.append(QString::number(line));
+    appendLine(m_kind == CheckKind::Hogog ? kValueTailHogog : kValueTailKhol);
+}
+
+void CheckReport::error(const QString &message)
+{
+    ++m_errorCount;
+    appendLine(kErrorMark + QString::number(m_errorCount) + kErrorSeparator + message);
+}
+
+void CheckReport::confirm(const QString &text)
+{
+    if (!m_errorsOnly)
+        appendLine(text);
+}
+
+void CheckReport::missingField()
+{
+    m_text.append(kCrLf);
+    error(kMissingField);
+}
+
+void CheckReport::extraField(int field, const QString &value, int line, bool firstCharWording)
+{
+    appendLine(kFieldHeader + QString::number(field) + kExtraFieldRecord + QString::number(line) +
+               (m_kind == CheckKind::Hogog ? kValueTailHogog : kValueTailKhol));
+    if (value.isEmpty()) {
+        error(kExtraComma);
+        return;
+    }
+    error(kExtraFieldOpen + visibleValue(value) +
+          (firstCharWording ? kExtraFieldCodeFirst : kExtraFieldCode) +
+          QString::number(platform::cp1256Code(value.at(0))) + kExtraFieldClose);
+}
+
+void CheckReport::endLine()
+{
+    const ReportStamp s = m_stamp();
+    appendLine((m_kind == CheckKind::Hogog ? kEndHogog : kEndKhol) + kEndStamp + s.date +
+               kStampSeparator + s.time + u')');
+}
+
+void CheckReport::newLine()
+{
+    m_text.append(kCrLf);
+}
+
+void CheckReport::digitRule(const QString &value, const QString &message,
+                            const QString &confirmation)
+{
+    if (isNumeric(value)) {
+        if (!confirmation.isEmpty())
+            confirm(confirmation);
+        return;
+    }
+    error(message + kCodeTailOpen + firstNonDigitCode(value) + kCodeTailClose);
+}
+
+void CheckReport::noDigitRule(const QString &value, const QString &message,
+                              const QString &confirmation)
+{
+    if (!isNumeric(value)) {
+        if (!confirmation.isEmpty())
+            confirm(confirmation);
+        return;
+    }
+    error(message + kCodeTailOpen + firstDigitCode(value) + kCodeTailClose);
+}
+
+FinalBox finalBox(CheckKind kind, int errorCount)
+{
+    const QString first = kind == CheckKind::Hogog ? kBoxEndHogog : kBoxEndKhol;
+    if (errorCount == 0)
+        return {first + u'\r' + kBoxNoErrors, QString()};
+    return {first + u'\r' + kBoxErrorsOpen + QString::number(errorCount) + kBoxErrorsCount + u'\r' +
+                kBoxErrorsDetails + u'\r' + kBoxErrorsMark,
+            kBoxErrorsTitle};
+}
+
+QString progressLabel(int lineCount)
+{
+    return kProgressLabel + kProgressCount + QString::number(lineCount - 1) + u')';
+}
+
+} // namespace validation

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace validation {
+
+// The report of a structure check of a submission file: its line forms, the error
+// counter and the errors-only option. The text is built in one pass by appending.
+
+enum class CheckKind { Hogog, Khol };
+
+// Date and time of the start and end lines; tests pass fixed texts.
+struct ReportStamp
+{
+    QString date; // Solar Hijri "yyyy/mm/dd"
+    QString time;
+};
+using StampSource = std::function<ReportStamp()>;
+ReportStamp currentStamp();
+
+// The runtime's numeric test as the checks rely on it: blanks around, a sign, digits
+// with one decimal point, an exponent, or the &H / &O notations. Never overflows.
+bool isNumeric(const QString &text);
+// The value of a text that passes isNumeric() (infinite for a huge exponent); 0 else.
+double numericValue(const QString &text);
+
+// Code page 1256 code of the first character that is not (is) a digit "0" to "9",
+// with the blank the number-to-text conversion puts before a number that is not
+// negative (" 97"); "-1" when there is none. A character outside the code page is 63.
+QString firstNonDigitCode(const QString &text);
+QString firstDigitCode(const QString &text);
+
+// A value as the report shows it: NUL, other control characters, CR, LF and bidi
+// controls become visible marks, so a value never breaks the report's layout.
+QString visibleValue(const QString &value);
+
+class CheckReport
+{
+public:
+    // errorsOnly is read once: while it is set no confirmation line is written.
+    CheckReport(CheckKind kind, bool errorsOnly, StampSource stamp = currentStamp);
+
+    void startLine();
+    void plainError(const QString &message);
+    void nameNote();
+    void readingNote();
+    void lineProgress(int line);
+    void fieldCountLine(int line);
+    // The count rule of a line: confirmation, or the two-line count error.
+    void fieldCount(int line, const QString &opening, int expected, int found);
+    void fieldHeader(int field, const QString &label);
+    void valueLine(const QString &value, int line);
+    void error(const QString &message);
+    void confirm(const QString &text);
+    void missingField();
+    // firstCharWording: the payer line's wording of the extra field's code.
+    void extraField(int field, const QString &value, int line, bool firstCharWording = false);
+    void endLine();
+    // A bare line end (before the empty-file error).
+    void newLine();
+
+    // The digit rule: error line with the code tail, or the confirmation when given.
+    void digitRule(const QString &value, const QString &message, const QString &confirmation);
+    // The no-digit rule: error when the value passes the numeric test.
+    void noDigitRule(const QString &value, const QString &message, const QString &confirmation);
+
+    int errorCount() const { return m_errorCount; }
+    bool errorsOnly() const { return m_errorsOnly; }
+    const QString &text() const { return m_text; }
+
+private:
+    void appendLine(const QString &text);
+
+    CheckKind m_kind;
+    bool m_errorsOnly;
+    StampSource m_stamp;
+    int m_errorCount = 0;
+    QString m_text;
+};
+
+// The final message box of a run that reached its end.
+struct FinalBox
+{
+    QString text;
+    QString title;
+};
+FinalBox finalBox(CheckKind kind, int errorCount);
+
+// The progress label after lineCount lines.
+QString progressLabel(int lineCount);
+
+} // namespace validation

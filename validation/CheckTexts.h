@@ -1,0 +1,165 @@
+// Texts of the structure checks of the submission files. Copied byte for byte (Arabic
+// yeh and kaf, double blanks, «», ÷); never retype them.
+#pragma once
+
+#include <QString>
+
+namespace validation {
+
+using namespace Qt::StringLiterals;
+
+inline const QString kStartHogog = u" - در حال کنترل نام فايل ليست حقوق ... "_s;
+inline const QString kStartKhol = u" - در حال کنترل نام فايل خلاصه ليست حقوق ... "_s;
+inline const QString kStartStamp = u"(تاريخ و زمان شروع عمليات کنترل : "_s;
+inline const QString kPlainError = u" خطاي شماره "_s;
+inline const QString kNameNoteHogog = u" -- فايل ليست حقوق صحيح نامگذاري شده است "_s;
+inline const QString kNameNoteKhol = u" -- فايل خلاصه ليست حقوق صحيح نامگذاري شده است "_s;
+inline const QString kReadingHogog =
+    u" - در حال خواندن و کنترل ساختار فايل متني ليست حقوق ، لطفا منتظر بمانيد ...  "_s;
+inline const QString kReadingKhol =
+    u" - در حال خواندن و کنترل ساختار فايل متني خلاصه ليست حقوق ، لطفا منتظر بمانيد ...  "_s;
+inline const QString kLineProgress = u" -- در حال کنترل خط شماره : "_s;
+inline const QString kLineTailHogog = u" از فايل ليست حقوق ... "_s;
+inline const QString kLineTailKhol = u" از فايل خلاصه ليست حقوق ... "_s;
+inline const QString kFieldCountLine = u" ++++ در حال کنترل تعداد فيلدهاي موجود در خط شماره : "_s;
+inline const QString kFieldCountOk = u"  =====>  تعداد فيلدهاي موجود در خط : "_s;
+inline const QString kFieldCountOkEnd = u" صحيح است"_s;
+inline const QString kFieldCountMiddle =
+    u" فيلد وجود داشته باشد.در حاليکه اين خط در فايل متني انتخاب شده داراي : "_s;
+inline const QString kFieldCountEnd =
+    u" فيلد ميباشد.براي اطلاعات بيشتر به دفترچه راهنما مراجعه نماييد"_s;
+inline const QString kFieldCountRetry =
+    u"                                           ؟؟؟؟؟؟؟ لطفا پس از اصلاح فايل متني ، مجددا عمليات کنترل ساختار را جهت اطمينان از صحت ساختار فايل اصلاح شده اجرا نماييد "_s;
+inline const QString kFieldCountOpeningHogog1 =
+    u" ؟؟؟؟؟؟؟ در خط اول از فايل متني ليست حقوق بايد "_s;
+inline const QString kFieldCountOpeningHogog2 =
+    u" ؟؟؟؟؟؟؟ در خطوط دوم و به بعد از فايل متني ليست حقوق بايد "_s;
+inline const QString kFieldCountOpeningKhol =
+    u" ؟؟؟؟؟؟؟ در خط اول از فايل متني خلاصه ليست حقوق بايد "_s;
+inline const QString kFieldHeader = u" ++++ در حال کنترل فيلد شماره : "_s;
+inline const QString kValueOpen = u" = «"_s;
+inline const QString kValueRecord = u"» از رکورد شماره : "_s;
+inline const QString kValueTailHogog = u" در فايل ليست حقوق..."_s;
+inline const QString kValueTailKhol = u" در فايل خلاصه ليست حقوق..."_s;
+inline const QString kErrorMark = u"  ÷÷÷÷÷>  خطاي شماره "_s;
+inline const QString kErrorSeparator = u" : "_s;
+inline const QString kOkLength = u"  =====>  طول اين فيلد صحيح است"_s;
+inline const QString kOkChars = u"  =====>  نوع کاراکترهاي موجود در محتوي اين فيلد صحيح است"_s;
+inline const QString kOkLengthAndKind = u"  =====>  طول و نوع اين فيلد صحيح است"_s;
+inline const QString kOkLengthAndChars =
+    u"  =====>  طول و نوع کاراکترهاي موجود در محتوي اين فيلد صحيح است"_s;
+inline const QString kOkMelliCode = u"  =====> شماره ملي دريافت کننده حقوق معتبر است"_s;
+inline const QString kEndHogog = u"  پايان عمليات کنترل ساختار فايل متني - "_s;
+inline const QString kEndKhol = u"- پايان عمليات کنترل ساختار فايل متني خلاصه ليست حقوق"_s;
+inline const QString kEndStamp = u"(تاريخ و زمان پايان عمليات کنترل : "_s;
+inline const QString kStampSeparator = u" - "_s;
+inline const QString kCodeTailOpen = u"کد اسکي اولين کاراکتر نامعتبر : ("_s;
+inline const QString kCodeTailClose = u") ميباشد"_s;
+inline const QString kMissingField = u" اين فيلد در فايل متني موجود نميباشد "_s;
+inline const QString kExtraComma =
+    u" وجود کاماي (،) اضافي در ساختار اين خط از فايل.لطفا نسبت به حذف آن و رفع اشکال اقدام نماييد "_s;
+inline const QString kExtraFieldOpen = u" اين فيلد با محتوي « "_s;
+inline const QString kExtraFieldCode = u"»  و کد اسکي : ("_s;
+inline const QString kExtraFieldCodeFirst = u"»  و کد اسکي کاراکتر اول : ("_s;
+inline const QString kExtraFieldClose =
+    u") در ساختار اين خط از فايل اضافي است.لطفا نسبت به حذف آن و رفع اشکال اقدام نماييد"_s;
+inline const QString kExtraFieldRecord = u" از رکورد شماره : "_s;
+inline const QString kProgressLabel =
+    u"در حال خواندن و کنترل صحت اطلاعات فايل متني ، لطفا منتظر بمانيد ...  "_s;
+inline const QString kProgressCount = u"( تعداد = "_s;
+inline const QString kBoxEndHogog = u"عمليات کنترل ساختار فايل متني ليست حقوق به پايان رسيد"_s;
+inline const QString kBoxEndKhol = u"عمليات کنترل ساختار فايل متني خلاصه ليست به پايان رسيد"_s;
+inline const QString kBoxNoErrors =
+    u"ساختار فايل متني صحيح ميباشد.با بستن اين فرم جزئيات بيشتر نمايش داده خواهد شد"_s;
+inline const QString kBoxErrorsOpen = u"در ساختار فايل متني ايجاد شده تعداد : "_s;
+inline const QString kBoxErrorsCount =
+    u"  خطا وجود دارد.اصلاح اين خطاها قبل از تسليم فايلهاي متني به اداره کوبارس الزامي ميباشد"_s;
+inline const QString kBoxErrorsDetails =
+    u"جهت اطلاع از جزئيات اين خطا(ها)، اين فرم را ببنديد و گزارش ارائه شده را مطالعه نماييد"_s;
+inline const QString kBoxErrorsMark =
+    u"جهت سهولت و خوانايي متن ، کليه خطاها با علامت  ÷÷÷÷÷>  مشخص گرديده اند "_s;
+inline const QString kBoxErrorsTitle = u"خطا"_s;
+inline const QString kNotFoundHogog =
+    u"فايل مورد نظر يافت نشد.از وجود فايل ليست حقوق در مسير انتخاب شده اطمينان حاصل نموده و سپس مجددا عمليات را اجرا نماييد"_s;
+inline const QString kNotFoundKhol =
+    u"فايل مورد نظر يافت نشد.از وجود فايل خلاصه ليست در مسير انتخاب شده اطمينان حاصل نموده و سپس مجددا عمليات را اجرا نماييد"_s;
+inline const QString kEmptyHogog =
+    u" فايل ليست حقوق خالي ميباشد و هيچ رکوردي در آن موجود نميباشد"_s;
+inline const QString kKholNoFile =
+    u" -- ابتدا فايل متني خلاصه ليست حقوق را از مسير مورد نظر انتخاب نماييد"_s;
+inline const QString kKholWrongName =
+    u" -- نام گذاري فايل خلاصه ليست حقوق اشتباه است و يا آنرا صحيح انتخاب ننموده ايد.قوانين نامگذاري فايل در دفترچه آمده است "_s;
+inline const QString kKholHeader1 = u" (شماره پرونده)"_s;
+inline const QString kKholLabel1 = u"(شماره پرونده)"_s;
+inline const QString kKholHeader2 = u" (سال پرداخت)"_s;
+inline const QString kKholLabel2 = u"(سال)"_s;
+inline const QString kKholHeader3 = u" (ماه پرداخت)"_s;
+inline const QString kKholLabel3 = u"(ماه)"_s;
+inline const QString kKholLabel4 = u"(جمع حقوق پرداختي ماه جاري)"_s;
+inline const QString kKholLabel5 = u"(جمع حقوق و مزاياي نقدي و غير نقدي مشمول ماليات ماه جاري)"_s;
+inline const QString kKholLabel6 = u"(جمع ماليات متعلقه ماه جاري)"_s;
+inline const QString kKholLabel7 =
+    u"(جريمه عدم تسليم به موقع خلاصه ليست 2% جقوق پرداختي ماه جاري)"_s;
+inline const QString kKholLabel8 =
+    u"(جريمه عدم پرداخت به موقع ماليات 20% ماليات متعلقه ماه جاري)"_s;
+inline const QString kKholLabel9 = u"(بدهي مالياتي ماه جاري)"_s;
+inline const QString kKholLabel10 = u"(جمع حقوق پرداختي تا ماه گذشته)"_s;
+inline const QString kKholLabel11 =
+    u"(جمع حقوق و مزاياي نقدي و غير نقدي مشمول ماليات تا ماه گذشته)"_s;
+inline const QString kKholLabel12 = u"(جمع ماليات متعلقه تا ماه گذشته)"_s;
+inline const QString kKholLabel13 =
+    u"(جريمه عدم تسليم به موقع خلاصه ليست 2% جقوق پرداختي تا ماه گذشته)"_s;
+inline const QString kKholLabel14 =
+    u"(جريمه عدم پرداخت به موقع ماليات 20% ماليات متعلقه تا ماه گذشته)"_s;
+inline const QString kKholLabel15 = u"(بدهي مالياتي تا ماه گذشته)"_s;
+inline const QString kKholLabel16 = u"(تاريخ ثبت روزنامه(تخصيص))"_s;
+inline const QString kKholLabel17 = u"(تعداد کل کارکنان)"_s;
+inline const QString kKholLabel18 = u"(تعداد کارکنان خارجي)"_s;
+inline const QString kKholHeader19 = u" (نحوه پرداخت)"_s;
+inline const QString kKholLabel19 = u"(نحوه پرداخت)"_s;
+inline const QString kKholLabel20 = u"(شماره سريال چک)"_s;
+inline const QString kKholLabel21 = u"(تاريخ چک)"_s;
+inline const QString kKholLabel22 = u"(کد بانک)"_s;
+inline const QString kKholLabel24 = u"(شماره حساب)"_s;
+inline const QString kKholLabel25 = u"(مبلغ پرداختي/مبلغ چک)"_s;
+inline const QString kKholHeader23 = u" (نام شعبه بانک)"_s;
+inline const QString kKholLabel23 = u"(نام شعبه بانک)"_s;
+inline const QString kLengthExactOpen =
+    u" طول فيلد <label> بايد <n> رقم باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kLengthMax =
+    u" طول فيلد <label> بايد حداکثر <n> رقم باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kNonDigit =
+    u" وجود کاراکتر غير عددي در فيلد <label> غير مجاز ميباشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kRequired =
+    u" فيلد <label> جزو فيلدهاي الزامي بوده و نميتواند خالي و يا طول آن بيش از <n> رقم باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kNonCash =
+    u" نوع پرداخت (غير نقدي) انتخاب شده است ، لذا فيلد <label> جزو فيلدهاي الزامي بوده و نميتواند خالي و يا طول آن بيش از <n> رقم باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kCash =
+    u" نوع پرداخت (غير نقدي) انتخاب نشده است،در اين حالت وجود <label> بي منعي ميباشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kKhol23Length =
+    u" نوع پرداخت (غير نقدي) انتخاب شده است ، لذا فيلد (نام شعبه بانک) جزو فيلدهاي الزامي بوده و نميتواند خالي و يا طول آن بيش از کاراکتر  باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kKhol23Digit =
+    u"وجود کاراکتر عددي در فيلد (نام شعبه بانک) غيرمجاز ميباشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+
+} // namespace validation
+
+namespace validation {
+
+// Our own file errors (the file is refused before any field is checked); each is
+// followed by the file's path.
+inline const QString kFileNotRegular =
+    u"مسير انتخاب شده يک فايل معمولي نيست و قابل کنترل نميباشد : "_s;
+inline const QString kFileTooLarge =
+    u"حجم فايل انتخاب شده بيش از 32 مگابايت است و قابل کنترل نميباشد : "_s;
+inline const QString kFileNotUnicode =
+    u"فايل انتخاب شده فايل متني يونيکد (UTF-16LE با نشانه ابتداي فايل) نيست. فايلهاي متني ليست حقوق و خلاصه ليست بايد توسط برنامه ايجاد شده و بدون تغيير باشند : "_s;
+inline const QString kFileLineEnds =
+    u"خطوط فايل انتخاب شده با CR LF از هم جدا نشده اند (فايل با ويرايشگر ديگري تغيير کرده است) و قابل کنترل نميباشد : "_s;
+inline const QString kFileUnreadable = u"خواندن فايل انتخاب شده ممکن نيست : "_s;
+inline const QString kUnexpectedFailure =
+    u"خطاي پيش بيني نشده در کنترل ساختار فايل. گزارش تا اين مرحله نمايش داده ميشود : "_s;
+// The empty summary file, in the wording of the salary list's.
+inline const QString kEmptyKhol =
+    u" فايل خلاصه ليست حقوق خالي ميباشد و هيچ رکوردي در آن موجود نميباشد"_s;
+
+} // namespace validation

@@ -1,0 +1,268 @@
+#include "KholListCheck.h"
+
+#include "CheckTexts.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <array>
+#include <exception>
+
+namespace validation {
+
+namespace {
+
+inline constexpr int kKholFields = 25;
+inline constexpr int kPaymentField = 19;
+inline constexpr double kNonCashPayment = 2;
+
+enum class Rule {
+    Exact,          // fields 1 to 3
+    OptionalAmount, // fields 4 to 15
+    Required,       // fields 16 and 17: not empty, at most n
+    ExactlyOne,     // field 19
+    OptionalCount,  // field 18
+    NonCash,        // fields 20 to 24: required under non-cash payment, else empty
+    Paid,           // field 25
+};
+
+struct FieldRule
+{
+    const QString &header;
+    const QString &label;
+    Rule rule;
+    int bound;
+};
+
+const std::array<FieldRule, kKholFields> &fieldRules()
+{
+    static const std::array<FieldRule, kKholFields> rules{{
+        {kKholHeader1, kKholLabel1, Rule::Exact, 12},
+        {kKholHeader2, kKholLabel2, Rule::Exact, 4},
+        {kKholHeader3, kKholLabel3, Rule::Exact, 2},
+        {kKholLabel4, kKholLabel4, Rule::OptionalAmount, 15},
+        {kKholLabel5, kKholLabel5, Rule::OptionalAmount, 15},
+        {kKholLabel6, kKholLabel6, Rule::OptionalAmount, 15},
+        {kKholLabel7, kKholLabel7, Rule::OptionalAmount, 15},
+        {kKholLabel8, kKholLabel8, Rule::OptionalAmount, 15},
+        {kKholLabel9, kKholLabel9, Rule::OptionalAmount, 15},
+        {kKholLabel10, kKholLabel10, Rule::OptionalAmount, 17},
+        {kKholLabel11, kKholLabel11, Rule::OptionalAmount, 17},
+        {kKholLabel12, kKholLabel12, Rule::OptionalAmount, 17},
+        {kKholLabel13, kKholLabel13, Rule::OptionalAmount, 17},
+        {kKholLabel14, kKholLabel14, Rule::OptionalAmount, 17},
+        {kKholLabel15, kKholLabel15, Rule::OptionalAmount, 17},
+        {kKholLabel16, kKholLabel16, Rule::Required, 8},
+        {kKholLabel17, kKholLabel17, Rule::Required, 6},
+        {kKholLabel18, kKholLabel18, Rule::OptionalCount, 4},
+        {kKholHeader19, kKholLabel19, Rule::ExactlyOne, 1},
+        {kKholLabel20, kKholLabel20, Rule::NonCash, 15},
+        {kKholLabel21, kKholLabel21, Rule::NonCash, 8},
+        {kKholLabel22, kKholLabel22, Rule::NonCash, 2},
+        {kKholHeader23, kKholLabel23, Rule::NonCash, 25},
+        {kKholLabel24, kKholLabel24, Rule::NonCash, 13},
+        {kKholLabel25, kKholLabel25, Rule::Paid, 15},
+    }};
+    return rules;
+}
+
+QString filled(const QString &pattern, const QString &label, int bound)
+{
+    QString s = pattern;
+    s.replace(u"<label>"_s, label);
+    s.replace(u"<n>"_s, QString::number(bound));
+    return s;
+}
+
+// Field 19 read as a number equals 2. A text that is not a number counts as cash:
+// field 19's own check reports it.
+bool isNonCashPayment(const QStringList &fields)
+{
+    if (fields.size() < kPaymentField)
+        return false;
+    const QString &method = fields.at(kPaymentField - 1);
+    return isNumeric(method) && numericValue(method) == kNonCashPayment;
+}
+
+// A length test: its error, or the length confirmation.
+void lengthRule(CheckReport &report, bool failed, const QString &message)
+{
+    if (failed)
+        report.error(message);
+    else
+        report.confirm(kOkLength);
+}
+
+void checkField(CheckReport &report, const QStringList &fields, int number)
+{
+    const FieldRule &f = fieldRules().at(number - 1);
+    report.fieldHeader(number, f.header);
+    if (fields.size() < number) {
+        report.missingField();
+        return;
+    }
+    const QString &value = fields.at(number - 1);
+    report.valueLine(value, 1);
+    const qsizetype length = value.size();
+    const QString nonDigit = filled(kNonDigit, f.label, f.bound);
+
+    switch (f.rule) {
+    case Rule::Exact:
+        lengthRule(report, length != f.bound, filled(kLengthExactOpen, f.label, f.bound));
+        report.digitRule(value, nonDigit, kOkChars);
+        break;
+    case Rule::OptionalAmount:
+    case Rule::Paid:
+        if (value.isEmpty()) {
+            report.confirm(kOkChars);
+            break;
+        }
+        lengthRule(report, length > f.bound, filled(kLengthMax, f.label, f.bound));
+        report.digitRule(value, nonDigit, kOkChars);
+        break;
+    case Rule::Required:
+    case Rule::ExactlyOne:
+        lengthRule(report,
+                   f.rule == Rule::Required ? (value.isEmpty() || length > f.bound) : length != 1,
+                   filled(kRequired, f.label, f.bound));
+        report.digitRule(value, nonDigit, kOkChars);
+        break;
+    case Rule::OptionalCount:
+        lengthRule(report, length > f.bound, filled(kLengthMax, f.label, f.bound));
+        if (!value.isEmpty())
+            report.digitRule(value, nonDigit, kOkChars);
+        break;
+    case Rule::NonCash: {
+        const bool branchName = number == 23;
+        if (!isNonCashPayment(fields)) {
+            if (value.isEmpty())
+                report.confirm(kOkLengthAndKind);
+            else
+                report.error(filled(kCash, f.label, f.bound));
+            break;
+        }
+        lengthRule(report, value.isEmpty() || length > f.bound,
+                   branchName ? kKhol23Length : filled(kNonCash, f.label, f.bound));
+        if (branchName)
+            report.noDigitRule(value, kKhol23Digit, kOkChars);
+        else if (!value.isEmpty())
+            report.digitRule(value, nonDigit, kOkChars);
+        break;
+    }
+    }
+}
+
+bool hasKholFileName(const QString &path)
+{
+    return path.right(12).toUpper().startsWith(u"WK"_s);
+}
+
+// The file's text after the byte-order mark, or the reason it cannot be checked.
+struct FileText
+{
+    QString text;
+    bool empty = false;
+    QString error;
+};
+
+FileText readFileText(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {{}, false, kNotFoundKhol + u'\r' + path};
+    // A folder, a FIFO or a device would block or make no sense as a list file.
+    if (!info.isFile())
+        return {{}, false, kFileNotRegular + path};
+    if (info.size() > kMaxCheckedFileSize)
+        return {{}, false, kFileTooLarge + path};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.isSequential())
+        return {{}, false, kFileUnreadable + path};
+    const QByteArray bytes = file.read(kMaxCheckedFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {{}, false, kFileUnreadable + path};
+    if (bytes.size() > kMaxCheckedFileSize)
+        return {{}, false, kFileTooLarge + path};
+    if (bytes.isEmpty())
+        return {{}, true, {}};
+    const bool hasMark =
+        bytes.size() >= 2 && uchar(bytes.at(0)) == 0xFF && uchar(bytes.at(1)) == 0xFE;
+    if (!hasMark || bytes.size() % 2 != 0)
+        return {{}, false, kFileNotUnicode + path};
+    QStringDecoder decode(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless);
+    QString text = decode(bytes.mid(2));
+    // No line at all: nothing but line ends after the mark.
+    qsizetype end = text.size();
+    while (end >= 2 && text.at(end - 2) == u'\r' && text.at(end - 1) == u'\n')
+        end -= 2;
+    if (end == 0)
+        return {{}, true, {}};
+    // Line ends of another editor: the whole file would read as one line.
+    if (!text.contains(u"\r\n"_s) && (text.contains(u'\n') || text.contains(u'\r')))
+        return {{}, false, kFileLineEnds + path};
+    return {std::move(text), false, {}};
+}
+
+void checkLines(CheckReport &report, const QString &text)
+{
+    const QList<QStringView> lines = QStringView(text).split(u"\r\n"_s);
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const QStringView line = lines.at(index);
+        if (line.isEmpty())
+            break;
+        const int number = int(index) + 1;
+        report.lineProgress(number);
+        const QStringList fields = line.toString().split(u',');
+        const int found = int(fields.size());
+        report.fieldCountLine(number);
+        report.fieldCount(number, kFieldCountOpeningKhol, kKholFields, found);
+        if (index == 0)
+            for (int field = 1; field <= kKholFields; ++field)
+                checkField(report, fields, field);
+        for (int field = kKholFields + 1; field <= found; ++field)
+            report.extraField(field, fields.at(field - 1), number);
+    }
+}
+
+} // namespace
+
+CheckResult checkKholListFile(const QString &path, const CheckOptions &options)
+{
+    CheckReport report(CheckKind::Khol, options.errorsOnly, options.stamp);
+    const auto result = [&report](CheckOutcome outcome, const QString &message = {}) {
+        return CheckResult{report.text(), report.errorCount(), outcome, message};
+    };
+    try {
+        report.startLine();
+        if (path.isEmpty()) {
+            report.plainError(kKholNoFile);
+            return result(CheckOutcome::Stopped);
+        }
+        if (!hasKholFileName(path)) {
+            report.plainError(kKholWrongName);
+            return result(CheckOutcome::Stopped);
+        }
+        report.nameNote();
+        report.readingNote();
+
+        const FileText file = readFileText(path);
+        if (file.empty) {
+            report.newLine();
+            report.plainError(kEmptyKhol);
+            return result(CheckOutcome::FileError);
+        }
+        if (!file.error.isEmpty())
+            return result(CheckOutcome::FileError, file.error);
+
+        checkLines(report, file.text);
+        report.endLine();
+        return result(CheckOutcome::Finished);
+    } catch (const std::exception &) {
+        return result(CheckOutcome::Failed, kUnexpectedFailure + path);
+    } catch (...) {
+        return result(CheckOutcome::Failed, kUnexpectedFailure + path);
+    }
+}
+
+} // namespace validation
