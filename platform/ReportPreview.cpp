@@ -120,7 +120,7 @@ void CustomizeReportToolbar(ReportPreview *report)
     {
         const char *qtText;
         int id;
-        QString caption; // empty: the tool keeps its icon only
+        QString caption; // empty: the tool shows its icon only
         QString tip;
     };
     const Tool tools[] = {
@@ -137,8 +137,8 @@ void CustomizeReportToolbar(ReportPreview *report)
         if (!a)
             continue;
         a->setProperty(kToolId, t.id);
-        if (!t.caption.isEmpty())
-            a->setText(t.caption);
+        // An icon-only tool shows its text in the toolbar's overflow menu: no English there.
+        a->setText(t.caption.isEmpty() ? t.tip : t.caption);
         a->setToolTip(t.tip);
     }
     // Tools the report viewer does not offer: the page is fixed by the report.

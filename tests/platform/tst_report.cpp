@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -325,6 +326,7 @@ private slots:
         QStringList captions;
         QStringList tips;
         bool exitShown = false;
+        QStringList latin;
         seams.onModal([&](QDialog *dlg) {
             auto *r = qobject_cast<ReportPreview *>(dlg);
             for (int id : {2, 11, 12, 15, 16, 8, 9}) {
@@ -335,6 +337,14 @@ private slots:
             }
             captions << r->toolById(2)->text() << r->toolById(kReportExitToolId)->text();
             exitShown = r->toolById(kReportExitToolId)->isVisible();
+            // No English text of the preview reaches a visible tool.
+            for (QAction *a : r->toolBar()->actions()) {
+                QWidget *w = r->toolBar()->widgetForAction(a);
+                if (a->isVisible() && !a->isSeparator() &&
+                    (hasLatinBesides(a->text(), "F9") || hasLatinBesides(a->toolTip(), "F9") ||
+                     (w && hasLatinBesides(w->toolTip(), "F9"))))
+                    latin << a->text() + "|" + a->toolTip() + "|" + (w ? w->toolTip() : QString());
+            }
             return 7;
         });
         QCOMPARE(ShowReport(listReport(), rowsOf(3)), 7);
@@ -345,6 +355,63 @@ private slots:
                                     QStringLiteral("صفحه بعد"), QStringLiteral("تک صفحه"),
                                     QStringLiteral("چند صفحه")}));
         QVERIFY(exitShown);
+        QCOMPARE(latin.join("\n"), QString());
+    }
+
+    void twoToolsAppended()
+    {
+        ReportPreview r(LayoutReport(listReport(), rowsOf(1)));
+        const QList<QAction *> before = r.toolBar()->actions();
+        CustomizeReportToolbar(&r);
+        const QList<QAction *> after = r.toolBar()->actions();
+        QCOMPARE(after.size(), before.size() + 2);
+        QCOMPARE(after.mid(0, before.size()), before);
+        QVERIFY(after.at(before.size())->isSeparator());
+        QCOMPARE(after.last(), r.toolById(kReportExitToolId));
+    }
+
+    void previewShowsEveryPage()
+    {
+        Seams seams;
+        int pages = -1;
+        seams.onModal([&](QDialog *dlg) {
+            dlg->show();
+            pages = dlg->findChild<QPrintPreviewWidget *>()->pageCount();
+            dlg->hide();
+            return 0;
+        });
+        ShowReport(listReport(), rowsOf(100));
+        QCOMPARE(pages, 3);
+    }
+
+    void paintedStyles_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QColor>("expected");
+        QTest::addRow("label fill") << int(ReportItemKind::Label) << QColor(0xFF, 0xFF, 0xC0);
+        QTest::addRow("picture") << int(ReportItemKind::Picture) << QColor(Qt::red);
+        QTest::addRow("rectangle keeps its inside")
+            << int(ReportItemKind::Rect) << QColor(Qt::white);
+    }
+    // The colour in the middle of a large item, away from its text and edges.
+    void paintedStyles()
+    {
+        QFETCH(int, kind);
+        QFETCH(QColor, expected);
+        ReportItem item{ReportItemKind(kind), "item", QRectF(0, 0, 2880, 2880)};
+        if (item.kind == ReportItemKind::Label)
+            item.fill = QColor(0xFF, 0xFF, 0xC0);
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        item.picture = picture;
+        item.borders = BorderAll;
+        ReportDefinition d;
+        d.margins = QMarginsF(1440, 1440, 1440, 1440);
+        d.section(ReportSectionKind::Detail).height = 3000;
+        d.section(ReportSectionKind::Detail).items = {item};
+        const QImage image = RenderReportPage(LayoutReport(d, rowsOf(1)), 1, 96);
+        QCOMPARE(QColor(image.pixel(96 * 2, 96 * 2)), expected);
+        QVERIFY(qGray(image.pixel(96, 96 + 48)) < 160); // the left border, an inch in
     }
 
     void exitToolAndF9CloseEveryReportWindow_data()
