@@ -82,18 +82,21 @@ public:
     }
     bool fits(double height) const { return m_y + height <= bodyBottom() + 0.5; }
 
-    void startPage()
+    // Header fields show the row the page starts with, footer fields the last row printed.
+    void startPage(const ReportRow &row)
     {
         ++m_layout.pageCount;
         m_y = m_top;
-        place(ReportSectionKind::PageHeader, ReportRow());
+        if (m_layout.pageCount == 1)
+            place(ReportSectionKind::ReportHeader, row);
+        place(ReportSectionKind::PageHeader, row);
     }
 
     void endPage()
     {
         const double y = m_y;
         m_y = bodyBottom();
-        place(ReportSectionKind::PageFooter, ReportRow());
+        place(ReportSectionKind::PageFooter, m_lastRow);
         m_y = y;
     }
 
@@ -109,6 +112,9 @@ public:
             p.source = &item;
             if (item.kind == ReportItemKind::PageNumber)
                 p.text = QString::number(p.page);
+            else if (item.kind == ReportItemKind::RowNumber)
+                p.text = FormatPicture(m_rowNumber + (kind == ReportSectionKind::Detail ? 1 : 0),
+                                       item.format);
             else if (item.kind == ReportItemKind::Total)
                 p.text = FormatPicture(m_totals.value(item.field), item.format);
             else
@@ -123,6 +129,10 @@ public:
             m_layout.items.append(p);
         }
         m_y += s.height;
+        if (kind == ReportSectionKind::Detail) {
+            ++m_rowNumber;
+            m_lastRow = row;
+        }
     }
 
     void addToTotals(const ReportRow &row)
@@ -153,6 +163,8 @@ private:
     double m_y = 0;
     QList<ReportItem> m_totalItems;
     QMap<QString, QVariant> m_totals;
+    int m_rowNumber = 0;
+    ReportRow m_lastRow;
 };
 
 } // namespace
@@ -249,21 +261,21 @@ ReportLayout LayoutReport(const ReportDefinition &source, const QList<ReportRow>
     for (const ReportRow &row : rows)
         placer.addToTotals(row);
 
-    placer.startPage();
-    placer.place(ReportSectionKind::ReportHeader, rows.value(0));
+    placer.startPage(rows.value(0));
     const double detail = definition.section(ReportSectionKind::Detail).height;
     for (const ReportRow &row : rows) {
         if (!placer.fits(detail)) {
             placer.endPage();
-            placer.startPage();
+            placer.startPage(row);
         }
         placer.place(ReportSectionKind::Detail, row);
     }
+    const ReportRow last = rows.value(rows.size() - 1);
     if (!placer.fits(definition.section(ReportSectionKind::ReportFooter).height)) {
         placer.endPage();
-        placer.startPage();
+        placer.startPage(last);
     }
-    placer.place(ReportSectionKind::ReportFooter, rows.value(rows.size() - 1));
+    placer.place(ReportSectionKind::ReportFooter, last);
     placer.endPage();
     return layout;
 }

@@ -24,6 +24,8 @@ namespace platform {
 enum class ReportSectionKind { ReportHeader, PageHeader, Detail, PageFooter, ReportFooter };
 constexpr int kReportSectionCount = 5;
 
+// A Total sums its field over every row; a RowNumber counts the detail rows
+// printed (in the report footer: all of them).
 enum class ReportItemKind {
     Label,
     Field,
@@ -33,7 +35,8 @@ enum class ReportItemKind {
     Picture,
     Total,
     PageNumber,
-    Barcode
+    Barcode,
+    RowNumber
 };
 
 // Borders of an item, or-ed together.

@@ -27,20 +27,24 @@ ReportDefinition listReport()
     ReportSection &ph = d.section(ReportSectionKind::PageHeader);
     ph.height = 500;
     ReportItem page{ReportItemKind::PageNumber, "page", QRectF(0, 0, 800, 300)};
-    ph.items = {{ReportItemKind::Label, "head", QRectF(1000, 0, 4000, 300), "نام"}, page};
+    ReportItem firstName{ReportItemKind::Field, "first", QRectF(6000, 0, 3000, 300), {}, "Name"};
+    ph.items = {
+        {ReportItemKind::Label, "head", QRectF(1000, 0, 4000, 300), "نام"}, page, firstName};
     ReportSection &det = d.section(ReportSectionKind::Detail);
     det.height = 300;
     ReportItem amount{ReportItemKind::Field, "amount", QRectF(0, 0, 2000, 300), {}, "Amount",
                       "#,##0;(#,##0)"};
     ReportItem name{ReportItemKind::Field, "name", QRectF(2000, 0, 4000, 300), {}, "Name"};
-    det.items = {amount, name};
+    ReportItem counter{ReportItemKind::RowNumber, "radif", QRectF(6000, 0, 600, 300)};
+    det.items = {amount, name, counter};
     d.section(ReportSectionKind::PageFooter).height = 400;
     d.section(ReportSectionKind::PageFooter).items = {
         {ReportItemKind::Line, "rule", QRectF(0, 0, 10000, 0)}};
     ReportSection &rf = d.section(ReportSectionKind::ReportFooter);
     rf.height = 500;
     rf.items = {
-        {ReportItemKind::Total, "total", QRectF(0, 0, 2000, 300), {}, "Amount", "#,##0;(#,##0)"}};
+        {ReportItemKind::Total, "total", QRectF(0, 0, 2000, 300), {}, "Amount", "#,##0;(#,##0)"},
+        {ReportItemKind::RowNumber, "count", QRectF(2000, 0, 2000, 300), {}, {}, "#,##0"}};
     return d;
 }
 
@@ -144,6 +148,12 @@ private slots:
         QCOMPARE(l.texts("title").size(), 1);
         QCOMPARE(l.texts("total"), QStringList{groupedSum(rows)});
 
+        QStringList counted;
+        for (int i = 1; i <= rows; ++i)
+            counted << QString::number(i);
+        QCOMPARE(l.texts("radif"), counted);
+        QCOMPARE(l.texts("count"), QStringList{QString::number(rows)});
+
         const QStringList amounts = l.texts("amount");
         QCOMPARE(amounts.size(), rows);
         if (rows > 0)
@@ -155,8 +165,12 @@ private slots:
             QVERIFY(p.page >= 1 && p.page <= pages);
             QVERIFY2(p.rect.bottom() <= bottom + 0.5, qPrintable(p.name));
             QVERIFY(p.rect.left() >= d.margins.left());
-            if (p.name == "title")
+            if (p.name == "title") { // above the page header of the first page
                 QCOMPARE(p.page, 1);
+                QCOMPARE(p.rect.top(), d.margins.top());
+            }
+            if (p.name == "head")
+                QCOMPARE(p.rect.top(), d.margins.top() + (p.page == 1 ? 600 : 0));
             if (p.name == "total")
                 QCOMPARE(p.page, pages);
             if (p.name == "rule") // the page footer sits on the bottom margin
@@ -181,6 +195,9 @@ private slots:
         QCOMPARE(names.size(), 14);
         QCOMPARE(names.first(), QStringLiteral("کارمند 47"));
         QCOMPARE(names.last(), QStringLiteral("کارمند 60"));
+        // The page header's field shows the row each page starts with.
+        QCOMPARE(l.texts("first"),
+                 (QStringList{QStringLiteral("کارمند 1"), QStringLiteral("کارمند 47")}));
     }
 
     void totalOfNegativesAndText()
