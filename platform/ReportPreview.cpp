@@ -22,8 +22,8 @@ QList<ReportPreview *> &openReports()
     return reports;
 }
 
-// Qt's preview tools by the object-free order of its toolbar; matched by their
-// English texts as Qt sets them, before any translation.
+// One of Qt's preview tools, found by the text Qt gives it (its objects have no
+// names); translate() keeps the match if a Qt translation is ever loaded.
 QAction *qtTool(QToolBar *bar, const char *qtText)
 {
     for (QAction *a : bar->actions())
