@@ -1,0 +1,418 @@
+#include "Report.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTextOption>
+
+#include <zint.h>
+
+namespace platform {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+
+QString groupThousands(qint64 magnitude)
+{
+    QString digits = QString::number(magnitude);
+    for (int i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, QLatin1Char(','));
+    return digits;
+}
+
+bool isNumericPicture(const QString &picture)
+{
+    return picture.contains(QLatin1Char('0')) || picture.contains(QLatin1Char(','));
+}
+
+QString applyMask(const QString &text, const QString &mask)
+{
+    QString out;
+    int next = 0;
+    for (QChar m : mask) {
+        if (m == QLatin1Char('#')) {
+            if (next < text.size())
+                out += text.at(next++);
+        } else {
+            out += m;
+        }
+    }
+    return out + text.mid(next);
+}
+
+// The text a placed item shows for one row (page and total filled by the caller).
+QString itemText(const ReportItem &item, const ReportRow &row)
+{
+    switch (item.kind) {
+    case ReportItemKind::Label:
+        return item.text;
+    case ReportItemKind::Field:
+        return FormatPicture(row.value(item.field), item.format);
+    case ReportItemKind::CheckBox: {
+        const QVariant v = row.value(item.field);
+        const QString s = v.toString().trimmed();
+        const bool on = !s.isEmpty() && s != QLatin1String("0") &&
+                        s.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+        return on ? QStringLiteral("1") : QStringLiteral("0");
+    }
+    case ReportItemKind::Barcode:
+        return row.value(item.field).toString();
+    default:
+        return QString();
+    }
+}
+
+class Placer
+{
+public:
+    Placer(const ReportDefinition &d, ReportLayout &l) : m_def(d), m_layout(l)
+    {
+        m_top = d.margins.top();
+        m_bottom = l.pageSize.height() - d.margins.bottom();
+    }
+
+    double bodyBottom() const
+    {
+        return m_bottom - m_def.section(ReportSectionKind::PageFooter).height;
+    }
+    bool fits(double height) const { return m_y + height <= bodyBottom() + 0.5; }
+
+    // Header fields show the row the page starts with, footer fields the last row printed.
+    void startPage(const ReportRow &row)
+    {
+        ++m_layout.pageCount;
+        m_y = m_top;
+        if (m_layout.pageCount == 1)
+            place(ReportSectionKind::ReportHeader, row);
+        place(ReportSectionKind::PageHeader, row);
+    }
+
+    void endPage()
+    {
+        const double y = m_y;
+        m_y = bodyBottom();
+        place(ReportSectionKind::PageFooter, m_lastRow);
+        m_y = y;
+    }
+
+    void place(ReportSectionKind kind, const ReportRow &row)
+    {
+        const ReportSection &s = m_def.section(kind);
+        for (const ReportItem &item : s.items) {
+            PlacedItem p;
+            p.page = m_layout.pageCount;
+            p.section = kind;
+            p.name = item.name;
+            p.rect = item.rect.translated(m_def.margins.left(), m_y);
+            p.source = &item;
+            if (item.kind == ReportItemKind::PageNumber)
+                p.text = QString::number(p.page);
+            else if (item.kind == ReportItemKind::RowNumber)
+                p.text = FormatPicture(m_rowNumber + (kind == ReportSectionKind::Detail ? 1 : 0),
+                                       item.format);
+            else if (item.kind == ReportItemKind::Total)
+                p.text = FormatPicture(m_totals.value(item.field), item.format);
+            else
+                p.text = itemText(item, row);
+            if (item.kind == ReportItemKind::Barcode) {
+                const BarcodeBars b = Code128Bars(p.text);
+                const double module = b.width > 0 ? p.rect.width() / b.width : 0;
+                for (const auto &bar : b.bars)
+                    p.bars.append(QRectF(p.rect.left() + bar.first * module, p.rect.top(),
+                                         bar.second * module, p.rect.height()));
+            }
+            m_layout.items.append(p);
+        }
+        m_y += s.height;
+        if (kind == ReportSectionKind::Detail) {
+            ++m_rowNumber;
+            m_lastRow = row;
+        }
+    }
+
+    void addToTotals(const ReportRow &row)
+    {
+        for (const ReportItem &item : m_totalItems) {
+            bool ok = false;
+            const qint64 v = row.value(item.field).toString().trimmed().toLongLong(&ok);
+            if (ok)
+                m_totals[item.field] = m_totals.value(item.field).toLongLong() + v;
+        }
+    }
+
+    void collectTotals()
+    {
+        for (const ReportSection &s : m_def.sections)
+            for (const ReportItem &item : s.items)
+                if (item.kind == ReportItemKind::Total) {
+                    m_totalItems.append(item);
+                    m_totals[item.field] = qint64(0);
+                }
+    }
+
+private:
+    const ReportDefinition &m_def;
+    ReportLayout &m_layout;
+    double m_top = 0;
+    double m_bottom = 0;
+    double m_y = 0;
+    QList<ReportItem> m_totalItems;
+    QMap<QString, QVariant> m_totals;
+    int m_rowNumber = 0;
+    ReportRow m_lastRow;
+};
+
+} // namespace
+
+QSizeF ReportDefinition::pageSizeTwips() const
+{
+    const QSizeF inches = QPageSize(pageSize).size(QPageSize::Inch);
+    QSizeF s = inches * kTwipsPerInch;
+    if (orientation == QPageLayout::Landscape)
+        s.transpose();
+    return s;
+}
+
+QList<PlacedItem> ReportLayout::onPage(int page) const
+{
+    QList<PlacedItem> out;
+    for (const PlacedItem &p : items)
+        if (p.page == page)
+            out.append(p);
+    return out;
+}
+
+QStringList ReportLayout::texts(const QString &name) const
+{
+    QStringList out;
+    for (const PlacedItem &p : items)
+        if (p.name == name)
+            out.append(p.text);
+    return out;
+}
+
+QString FormatPicture(const QVariant &value, const QString &picture)
+{
+    if (value.isNull() || !value.isValid())
+        return QString();
+    const QString text = value.toString().trimmed();
+    if (text.isEmpty() || picture.isEmpty())
+        return text;
+    if (!isNumericPicture(picture))
+        return applyMask(text, picture);
+    bool ok = false;
+    const qint64 n = text.toLongLong(&ok);
+    if (!ok)
+        return text;
+    const QString grouped = groupThousands(n < 0 ? -n : n);
+    if (n >= 0)
+        return grouped;
+    const int semi = picture.indexOf(QLatin1Char(';'));
+    if (semi < 0)
+        return QLatin1Char('-') + grouped;
+    // The negative section's literals (the parentheses) wrap the number.
+    QString negative = picture.mid(semi + 1);
+    const int first = negative.indexOf(QRegularExpression(QStringLiteral("[#0,]")));
+    const int last = negative.lastIndexOf(QRegularExpression(QStringLiteral("[#0,]")));
+    return negative.left(first) + grouped + negative.mid(last + 1);
+}
+
+BarcodeBars Code128Bars(const QString &text)
+{
+    BarcodeBars out;
+    if (text.isEmpty())
+        return out;
+    zint_symbol *symbol = ZBarcode_Create();
+    symbol->symbology = BARCODE_CODE128;
+    symbol->input_mode = UNICODE_MODE;
+    const QByteArray data = text.toUtf8();
+    const int rc = ZBarcode_Encode(
+        symbol, reinterpret_cast<const unsigned char *>(data.constData()), data.size());
+    if (rc < ZINT_ERROR && symbol->rows > 0) {
+        out.width = symbol->width;
+        int start = -1;
+        for (int x = 0; x <= symbol->width; ++x) {
+            const bool set = x < symbol->width && ((symbol->encoded_data[0][x / 8] >> (x % 8)) & 1);
+            if (set && start < 0)
+                start = x;
+            if (!set && start >= 0) {
+                out.bars.append({start, x - start});
+                start = -1;
+            }
+        }
+    }
+    ZBarcode_Delete(symbol);
+    return out;
+}
+
+ReportLayout LayoutReport(const ReportDefinition &source, const QList<ReportRow> &rows)
+{
+    ReportLayout layout;
+    layout.definition = std::make_shared<const ReportDefinition>(source);
+    const ReportDefinition &definition = *layout.definition;
+    layout.pageSize = definition.pageSizeTwips();
+    Placer placer(definition, layout);
+    placer.collectTotals();
+    for (const ReportRow &row : rows)
+        placer.addToTotals(row);
+
+    placer.startPage(rows.value(0));
+    const double detail = definition.section(ReportSectionKind::Detail).height;
+    for (const ReportRow &row : rows) {
+        if (!placer.fits(detail)) {
+            placer.endPage();
+            placer.startPage(row);
+        }
+        placer.place(ReportSectionKind::Detail, row);
+    }
+    const ReportRow last = rows.value(rows.size() - 1);
+    if (!placer.fits(definition.section(ReportSectionKind::ReportFooter).height)) {
+        placer.endPage();
+        placer.startPage(last);
+    }
+    placer.place(ReportSectionKind::ReportFooter, last);
+    placer.endPage();
+    return layout;
+}
+
+namespace {
+
+void paintItem(QPainter &painter, const PlacedItem &p)
+{
+    const ReportItem &item = *p.source;
+    const QRectF r = p.rect;
+    if (item.fill.isValid() && item.kind != ReportItemKind::Line)
+        painter.fillRect(r, item.fill);
+
+    QPen pen(item.colour, 15); // about one pixel at 96 dpi
+    painter.setPen(pen);
+    if (item.borders & BorderLeft)
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+    if (item.borders & BorderTop)
+        painter.drawLine(r.topLeft(), r.topRight());
+    if (item.borders & BorderRight)
+        painter.drawLine(r.topRight(), r.bottomRight());
+    if (item.borders & BorderBottom)
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+
+    switch (item.kind) {
+    case ReportItemKind::Line:
+        painter.drawLine(r.topLeft(), r.bottomRight());
+        return;
+    case ReportItemKind::Rect:
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(r);
+        return;
+    case ReportItemKind::Picture:
+        painter.drawImage(r, item.picture);
+        return;
+    case ReportItemKind::Barcode:
+        for (const QRectF &bar : p.bars)
+            painter.fillRect(bar, item.colour);
+        return;
+    case ReportItemKind::CheckBox: {
+        const double side = qMin(r.height(), 200.0);
+        const QRectF box(r.right() - side, r.center().y() - side / 2, side, side);
+        painter.drawRect(box);
+        if (p.text == QLatin1String("1")) {
+            painter.drawLine(box.topLeft(), box.bottomRight());
+            painter.drawLine(box.topRight(), box.bottomLeft());
+        }
+        if (item.text.isEmpty())
+            return;
+        break; // the caption beside the box
+    }
+    default:
+        break;
+    }
+
+    QFont font(item.fontFamily.isEmpty() ? QStringLiteral("Noto Naskh Arabic") : item.fontFamily);
+    // Point sizes in twips: the painter's units are twips.
+    font.setPixelSize(qMax(1, qRound(item.fontSize * 20)));
+    font.setBold(item.bold);
+    painter.setFont(font);
+    QTextOption option(item.alignment);
+    option.setTextDirection(Qt::RightToLeft);
+    option.setWrapMode(QTextOption::NoWrap);
+    const QString text = item.kind == ReportItemKind::CheckBox ? item.text : p.text;
+    if (item.angle == 90) {
+        painter.save();
+        painter.translate(r.bottomLeft());
+        painter.rotate(-90);
+        painter.drawText(QRectF(0, 0, r.height(), r.width()), text, option);
+        painter.restore();
+    } else {
+        QRectF textRect = r;
+        if (item.kind == ReportItemKind::CheckBox)
+            textRect.setRight(r.right() - qMin(r.height(), 200.0) - 60);
+        painter.drawText(textRect, text, option);
+    }
+}
+
+} // namespace
+
+void PaintReportPage(QPainter &painter, const ReportLayout &layout, int page)
+{
+    const QRect viewport = painter.viewport();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(viewport.width() / layout.pageSize.width(),
+                  viewport.height() / layout.pageSize.height());
+    for (const PlacedItem &p : layout.items)
+        if (p.page == page)
+            paintItem(painter, p);
+    painter.restore();
+}
+
+bool RenderReportToPdf(const ReportLayout &layout, const QString &path, QString *error)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(layout.pageSize / kTwipsPerInch, QPageSize::Inch));
+    printer.setPageOrientation(layout.pageSize.width() > layout.pageSize.height()
+                                   ? QPageLayout::Landscape
+                                   : QPageLayout::Portrait);
+    printer.setFullPage(true);
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter;
+    const QString failure =
+        QStringLiteral("فايل گزارش ايجاد نشد: ") + QDir::toNativeSeparators(path);
+    if (!painter.begin(&printer)) {
+        if (error)
+            *error = failure;
+        return false;
+    }
+    for (int page = 1; page <= layout.pageCount; ++page) {
+        if (page > 1)
+            printer.newPage();
+        PaintReportPage(painter, layout, page);
+    }
+    painter.end();
+    if (!QFileInfo(path).isFile()) {
+        if (error)
+            *error = failure;
+        return false;
+    }
+    return true;
+}
+
+QImage RenderReportPage(const ReportLayout &layout, int page, int dpi)
+{
+    const QSize size(qRound(layout.pageSize.width() * dpi / kTwipsPerInch),
+                     qRound(layout.pageSize.height() * dpi / kTwipsPerInch));
+    QImage image(size, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintReportPage(painter, layout, page);
+    return image;
+}
+
+} // namespace platform

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QRectF>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class QPainter;
+
+namespace platform {
+
+// A report is laid out from its definition and its rows, all computed first;
+// the layout is a list of placed items that tests read and painters draw.
+// Positions and sizes are in twips (1/1440 inch), from the page's top-left corner.
+
+enum class ReportSectionKind { ReportHeader, PageHeader, Detail, PageFooter, ReportFooter };
+constexpr int kReportSectionCount = 5;
+
+// A Total sums its field over every row; a RowNumber counts the detail rows
+// printed (in the report footer: all of them).
+enum class ReportItemKind {
+    Label,
+    Field,
+    CheckBox,
+    Line,
+    Rect,
+    Picture,
+    Total,
+    PageNumber,
+    Barcode,
+    RowNumber
+};
+
+// Borders of an item, or-ed together.
+enum ReportBorder {
+    BorderNone = 0,
+    BorderLeft = 1,
+    BorderTop = 2,
+    BorderRight = 4,
+    BorderBottom = 8,
+    BorderAll = 15
+};
+
+struct ReportItem
+{
+    ReportItemKind kind = ReportItemKind::Label;
+    QString name;
+    QRectF
+        rect; // twips, from the section's top-left corner (a line runs from topLeft to bottomRight)
+    QString text;   // a label's caption; a check box's caption
+    QString field;  // the row field of a field, a check box, a total or a barcode
+    QString format; // picture format of a field or a total
+    QString fontFamily;
+    double fontSize = 10;
+    bool bold = false;
+    QColor colour = Qt::black;
+    QColor fill; // invalid: no fill
+    int borders = BorderNone;
+    int angle = 0; // 0 or 90 (reading upwards)
+    Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter;
+    QImage picture;
+};
+
+struct ReportSection
+{
+    double height = 0; // twips
+    QList<ReportItem> items;
+};
+
+struct ReportDefinition
+{
+    QPageSize::PageSizeId pageSize = QPageSize::A4;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QMarginsF margins{720, 720, 720, 720}; // twips
+    QString title;
+    ReportSection sections[kReportSectionCount];
+
+    ReportSection &section(ReportSectionKind kind) { return sections[int(kind)]; }
+    const ReportSection &section(ReportSectionKind kind) const { return sections[int(kind)]; }
+    QSizeF pageSizeTwips() const;
+};
+
+using ReportRow = QMap<QString, QVariant>;
+
+struct PlacedItem
+{
+    int page = 0; // from 1
+    ReportSectionKind section = ReportSectionKind::Detail;
+    QString name;
+    QString text;       // what is printed (formatted); "1"/"0" for a check box's state
+    QRectF rect;        // twips on the page
+    QList<QRectF> bars; // a barcode's bars, twips on the page
+    const ReportItem *source = nullptr; // style, within the layout's definition
+};
+
+struct ReportLayout
+{
+    QSizeF pageSize; // twips
+    int pageCount = 0;
+    QList<PlacedItem> items;
+    std::shared_ptr<const ReportDefinition> definition; // the copy the items point into
+
+    QList<PlacedItem> onPage(int page) const;
+    // Texts of the items of one name, in page order.
+    QStringList texts(const QString &name) const;
+};
+
+// Visual Basic picture formats: "#,##0", "#,##0;(#,##0)" (negatives in
+// parentheses), and digit masks such as "####/##/##". Empty and Null give "".
+QString FormatPicture(const QVariant &value, const QString &picture);
+
+// Code 128 bars of a text, in modules: (start, width) pairs in x, and the
+// symbol's width in modules. Empty when the text cannot be encoded.
+struct BarcodeBars
+{
+    int width = 0;
+    QList<QPair<int, int>> bars;
+};
+BarcodeBars Code128Bars(const QString &text);
+
+// Lays the rows out on pages.
+ReportLayout LayoutReport(const ReportDefinition &definition, const QList<ReportRow> &rows);
+
+// Paints one page onto a painter whose device is the page (scaled from twips).
+void PaintReportPage(QPainter &painter, const ReportLayout &layout, int page);
+// Writes every page to a PDF file. False, with a Persian message naming the path, on failure.
+bool RenderReportToPdf(const ReportLayout &layout, const QString &path, QString *error = nullptr);
+// One page as an image at the given resolution.
+QImage RenderReportPage(const ReportLayout &layout, int page, int dpi = 96);
+
+} // namespace platform

@@ -1,0 +1,475 @@
+#include "Report.h"
+#include "ReportPreview.h"
+#include "TestSupport.h"
+
+#include <QAction>
+#include <QFile>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+using namespace platform;
+
+namespace {
+
+// A list report: page header and footer, a counter field and an amount field per
+// row, a grand total of the amounts in the report footer.
+ReportDefinition listReport()
+{
+    ReportDefinition d;
+    d.section(ReportSectionKind::ReportHeader).height = 600;
+    d.section(ReportSectionKind::ReportHeader).items = {
+        {ReportItemKind::Label, "title", QRectF(0, 0, 6000, 400), "فهرست"}};
+    ReportSection &ph = d.section(ReportSectionKind::PageHeader);
+    ph.height = 500;
+    ReportItem page{ReportItemKind::PageNumber, "page", QRectF(0, 0, 800, 300)};
+    ReportItem firstName{ReportItemKind::Field, "first", QRectF(6000, 0, 3000, 300), {}, "Name"};
+    ph.items = {
+        {ReportItemKind::Label, "head", QRectF(1000, 0, 4000, 300), "نام"}, page, firstName};
+    ReportSection &det = d.section(ReportSectionKind::Detail);
+    det.height = 300;
+    ReportItem amount{ReportItemKind::Field, "amount", QRectF(0, 0, 2000, 300), {}, "Amount",
+                      "#,##0;(#,##0)"};
+    ReportItem name{ReportItemKind::Field, "name", QRectF(2000, 0, 4000, 300), {}, "Name"};
+    ReportItem counter{ReportItemKind::RowNumber, "radif", QRectF(6000, 0, 600, 300)};
+    det.items = {amount, name, counter};
+    d.section(ReportSectionKind::PageFooter).height = 400;
+    d.section(ReportSectionKind::PageFooter).items = {
+        {ReportItemKind::Line, "rule", QRectF(0, 0, 10000, 0)}};
+    ReportSection &rf = d.section(ReportSectionKind::ReportFooter);
+    rf.height = 500;
+    rf.items = {
+        {ReportItemKind::Total, "total", QRectF(0, 0, 2000, 300), {}, "Amount", "#,##0;(#,##0)"},
+        {ReportItemKind::RowNumber, "count", QRectF(2000, 0, 2000, 300), {}, {}, "#,##0"}};
+    return d;
+}
+
+QList<ReportRow> rowsOf(int count)
+{
+    QList<ReportRow> rows;
+    for (int i = 1; i <= count; ++i)
+        rows.append(
+            {{"Amount", QString::number(i * 1000)}, {"Name", QStringLiteral("کارمند %1").arg(i)}});
+    return rows;
+}
+
+QString groupedSum(int count)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates)
+        .toString(qint64(count) * (count + 1) / 2 * 1000);
+}
+
+int pdfPages(const QByteArray &pdf)
+{
+    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page/") +
+               pdf.count("/Type /Page>"));
+}
+
+} // namespace
+
+class tst_report : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formats_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("thousands") << QVariant("1234567") << "#,##0"
+                                   << "1,234,567";
+        QTest::addRow("zero") << QVariant("0") << "#,##0"
+                              << "0";
+        QTest::addRow("below a thousand") << QVariant(999) << "#,##0"
+                                          << "999";
+        QTest::addRow("negative, one section") << QVariant("-1234") << "#,##0"
+                                               << "-1,234";
+        QTest::addRow("negative in parentheses") << QVariant("-1234") << "#,##0;(#,##0)"
+                                                 << "(1,234)";
+        QTest::addRow("positive, two sections") << QVariant("25000000") << "#,##0;(#,##0)"
+                                                << "25,000,000";
+        QTest::addRow("blanks around digits") << QVariant(" 4500 ") << "#,##0"
+                                              << "4,500";
+        QTest::addRow("date mask") << QVariant("14020115") << "####/##/##"
+                                   << "1402/01/15";
+        QTest::addRow("short date text") << QVariant("140201") << "####/##/##"
+                                         << "1402/01/";
+        QTest::addRow("empty") << QVariant("") << "#,##0"
+                               << "";
+        QTest::addRow("null") << QVariant() << "#,##0"
+                              << "";
+        QTest::addRow("text under a number picture") << QVariant("نامعلوم") << "#,##0"
+                                                     << "نامعلوم";
+        QTest::addRow("no picture") << QVariant("0012") << ""
+                                    << "0012";
+    }
+    void formats()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, picture);
+        QFETCH(QString, expected);
+        QCOMPARE(FormatPicture(value, picture), expected);
+    }
+
+    // A4 portrait, 720 twips margins: the first page holds 46 rows under the
+    // report header (44 with the report footer), each later page 48.
+    void layout_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("pages");
+        QTest::addRow("no rows") << 0 << 1;
+        QTest::addRow("one row") << 1 << 1;
+        QTest::addRow("44 rows leave room for the footer") << 44 << 1;
+        QTest::addRow("45 rows push the footer over") << 45 << 2;
+        QTest::addRow("46 rows fill the first page") << 46 << 2;
+        QTest::addRow("47 rows flow to a second page") << 47 << 2;
+        QTest::addRow("two full pages") << 94 << 3;
+        QTest::addRow("100 rows") << 100 << 3;
+    }
+    void layout()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, pages);
+        const ReportDefinition d = listReport();
+        const ReportLayout l = LayoutReport(d, rowsOf(rows));
+        QCOMPARE(l.pageCount, pages);
+
+        QStringList numbers;
+        for (int p = 1; p <= pages; ++p)
+            numbers << QString::number(p);
+        QCOMPARE(l.texts("page"), numbers);
+        QCOMPARE(l.texts("head").size(), pages);
+        QCOMPARE(l.texts("rule").size(), pages);
+        QCOMPARE(l.texts("title").size(), 1);
+        QCOMPARE(l.texts("total"), QStringList{groupedSum(rows)});
+
+        QStringList counted;
+        for (int i = 1; i <= rows; ++i)
+            counted << QString::number(i);
+        QCOMPARE(l.texts("radif"), counted);
+        QCOMPARE(l.texts("count"), QStringList{QString::number(rows)});
+
+        const QStringList amounts = l.texts("amount");
+        QCOMPARE(amounts.size(), rows);
+        if (rows > 0)
+            QCOMPARE(amounts.last(),
+                     QLocale(QLocale::English, QLocale::UnitedStates).toString(rows * 1000));
+
+        const double bottom = l.pageSize.height() - d.margins.bottom();
+        for (const PlacedItem &p : l.items) {
+            QVERIFY(p.page >= 1 && p.page <= pages);
+            QVERIFY2(p.rect.bottom() <= bottom + 0.5, qPrintable(p.name));
+            QVERIFY(p.rect.left() >= d.margins.left());
+            if (p.name == "title") { // above the page header of the first page
+                QCOMPARE(p.page, 1);
+                QCOMPARE(p.rect.top(), d.margins.top());
+            }
+            if (p.name == "head")
+                QCOMPARE(p.rect.top(), d.margins.top() + (p.page == 1 ? 600 : 0));
+            if (p.name == "total")
+                QCOMPARE(p.page, pages);
+            if (p.name == "rule") // the page footer sits on the bottom margin
+                QCOMPARE(p.rect.top(), bottom - 400);
+            if (p.section == ReportSectionKind::Detail) {
+                // Below the page header of its page, above its footer.
+                const double headerEnd = d.margins.top() + 500 + (p.page == 1 ? 600 : 0);
+                QVERIFY(p.rect.top() >= headerEnd - 0.5);
+                QVERIFY(p.rect.bottom() <= bottom - 400 + 0.5);
+            }
+        }
+    }
+
+    void rowsKeepTheirOrderAcrossPages()
+    {
+        const ReportLayout l = LayoutReport(listReport(), rowsOf(60));
+        const QList<PlacedItem> second = l.onPage(2);
+        QStringList names;
+        for (const PlacedItem &p : second)
+            if (p.name == "name")
+                names << p.text;
+        QCOMPARE(names.size(), 14);
+        QCOMPARE(names.first(), QStringLiteral("کارمند 47"));
+        QCOMPARE(names.last(), QStringLiteral("کارمند 60"));
+        // The page header's field shows the row each page starts with.
+        QCOMPARE(l.texts("first"),
+                 (QStringList{QStringLiteral("کارمند 1"), QStringLiteral("کارمند 47")}));
+    }
+
+    void totalOfNegativesAndText()
+    {
+        ReportDefinition d = listReport();
+        const QList<ReportRow> rows{{{"Amount", "1000"}},
+                                    {{"Amount", "-4500"}},
+                                    {{"Amount", ""}},
+                                    {{"Amount", QVariant()}}};
+        QCOMPARE(LayoutReport(d, rows).texts("total"), QStringList{"(3,500)"});
+        QCOMPARE(LayoutReport(d, rows).texts("amount"), (QStringList{"1,000", "(4,500)", "", ""}));
+    }
+
+    void checkBoxState()
+    {
+        ReportDefinition d;
+        d.section(ReportSectionKind::Detail).height = 300;
+        d.section(ReportSectionKind::Detail).items = {
+            {ReportItemKind::CheckBox, "chk", QRectF(0, 0, 1500, 300), "دارد", "Flag"}};
+        const QList<ReportRow> rows{
+            {{"Flag", "1"}}, {{"Flag", "0"}}, {{"Flag", ""}}, {{"Flag", true}}};
+        QCOMPARE(LayoutReport(d, rows).texts("chk"), (QStringList{"1", "0", "0", "1"}));
+    }
+
+    // Text turned 90° runs upwards: its ink is taller than wide.
+    void turnedText()
+    {
+        ReportDefinition d;
+        d.section(ReportSectionKind::Detail).height = 4000;
+        ReportItem upright{ReportItemKind::Label, "flat", QRectF(0, 0, 3000, 400), "بيمه شده"};
+        ReportItem turned = upright;
+        turned.name = "turned";
+        turned.angle = 90;
+        turned.rect = QRectF(5000, 0, 400, 3000);
+        d.section(ReportSectionKind::Detail).items = {upright, turned};
+        const ReportLayout l = LayoutReport(d, rowsOf(1));
+        const QImage image = RenderReportPage(l, 1, 144);
+        auto inkOf = [&](const QString &name) {
+            QRectF r;
+            for (const PlacedItem &p : l.items)
+                if (p.name == name)
+                    r = p.rect;
+            const double k = 144 / 1440.0;
+            const QRect area(qRound(r.left() * k), qRound(r.top() * k), qRound(r.width() * k),
+                             qRound(r.height() * k));
+            QRect ink;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (qGray(image.pixel(x, y)) < 128)
+                        ink |= QRect(x, y, 1, 1);
+            return ink;
+        };
+        const QRect flat = inkOf("flat");
+        const QRect up = inkOf("turned");
+        QVERIFY(!flat.isEmpty());
+        QVERIFY(!up.isEmpty());
+        QVERIFY(flat.width() > flat.height());
+        QVERIFY(up.height() > up.width());
+        QVERIFY(qAbs(up.height() - flat.width()) <= 3);
+    }
+
+    void barcodeBars_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addRow("summary key") << "1234567890,1402,01";
+        QTest::addRow("digits only") << "4111";
+        QTest::addRow("letters") << "Velmar";
+    }
+    // Code 128: a start, the symbols and a check symbol of 11 modules and 3 bars
+    // each, then a stop of 13 modules and 4 bars.
+    void barcodeBars()
+    {
+        QFETCH(QString, text);
+        const BarcodeBars b = Code128Bars(text);
+        QVERIFY(b.width > 13);
+        QCOMPARE((b.width - 13) % 11, 0);
+        QCOMPARE(b.bars.size(), 3 * ((b.width - 13) / 11) + 4);
+        QCOMPARE(b.bars.first().first, 0);
+        QCOMPARE(b.bars.last().first + b.bars.last().second, b.width);
+        for (const auto &bar : b.bars)
+            QVERIFY(bar.second >= 1 && bar.second <= 4);
+    }
+
+    void barcodeItem()
+    {
+        ReportDefinition d;
+        d.section(ReportSectionKind::ReportHeader).height = 1000;
+        d.section(ReportSectionKind::ReportHeader).items = {
+            {ReportItemKind::Barcode, "bar", QRectF(100, 100, 4000, 600), {}, "Key"}};
+        const ReportLayout l = LayoutReport(d, {{{"Key", "1234567890,1402,01"}}});
+        QCOMPARE(l.items.size(), 1);
+        const PlacedItem &p = l.items.first();
+        QCOMPARE(p.text, QStringLiteral("1234567890,1402,01"));
+        QCOMPARE(p.bars.size(), Code128Bars(p.text).bars.size());
+        for (const QRectF &bar : p.bars)
+            QVERIFY(p.rect.adjusted(-0.01, -0.01, 0.01, 0.01).contains(bar));
+        QVERIFY(LayoutReport(d, {{{"Key", ""}}}).items.first().bars.isEmpty());
+    }
+
+    void pdfFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("list.pdf");
+        const ReportLayout l = LayoutReport(listReport(), rowsOf(100));
+        QString error;
+        QVERIFY2(RenderReportToPdf(l, path, &error), qPrintable(error));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray pdf = f.readAll();
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QCOMPARE(pdfPages(pdf), 3);
+
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdftotext.isEmpty())
+            return;
+        QProcess p;
+        p.start(pdftotext, {"-layout", path, "-"});
+        QVERIFY(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QCOMPARE(text.count(QChar('\f')), 3);
+        QVERIFY(text.contains(groupedSum(100)));
+        QVERIFY(text.contains("100,000"));
+        QVERIFY(text.contains("1,000"));
+        // Persian comes out shaped (presentation forms) and in reading order.
+        QString plain = text.normalized(QString::NormalizationForm_KC);
+        plain.remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
+        QVERIFY(plain.contains(QStringLiteral("کارمند 100")));
+        QVERIFY(plain.contains(QStringLiteral("فهرست")));
+    }
+
+    void pdfFailureNamesThePath()
+    {
+        const QString path = "/nonexistent-folder/list.pdf";
+        QString error;
+        QVERIFY(!RenderReportToPdf(LayoutReport(listReport(), rowsOf(1)), path, &error));
+        QVERIFY(error.contains(path));
+        QVERIFY(!hasLatinBesides(error, path));
+    }
+
+    void toolbar()
+    {
+        Seams seams;
+        QStringList captions;
+        QStringList tips;
+        bool exitShown = false;
+        QStringList latin;
+        seams.onModal([&](QDialog *dlg) {
+            auto *r = qobject_cast<ReportPreview *>(dlg);
+            for (int id : {2, 11, 12, 15, 16, 8, 9}) {
+                QAction *a = r->toolById(id);
+                if (!a)
+                    return -1;
+                tips << a->toolTip();
+            }
+            captions << r->toolById(2)->text() << r->toolById(kReportExitToolId)->text();
+            exitShown = r->toolById(kReportExitToolId)->isVisible();
+            // No English text of the preview reaches a visible tool.
+            for (QAction *a : r->toolBar()->actions()) {
+                QWidget *w = r->toolBar()->widgetForAction(a);
+                if (a->isVisible() && !a->isSeparator() &&
+                    (hasLatinBesides(a->text(), "F9") || hasLatinBesides(a->toolTip(), "F9") ||
+                     (w && hasLatinBesides(w->toolTip(), "F9"))))
+                    latin << a->text() + "|" + a->toolTip() + "|" + (w ? w->toolTip() : QString());
+            }
+            return 7;
+        });
+        QCOMPARE(ShowReport(listReport(), rowsOf(3)), 7);
+        QCOMPARE(seams.modals, QStringList{"ReportPreview"});
+        QCOMPARE(captions, (QStringList{QStringLiteral(" چاپ "), QStringLiteral("F9 خروج")}));
+        QCOMPARE(tips, (QStringList{QStringLiteral(" چاپ "), QStringLiteral("کوچک نمايي"),
+                                    QStringLiteral("بزرگ نمايي"), QStringLiteral("صفحه قبل"),
+                                    QStringLiteral("صفحه بعد"), QStringLiteral("تک صفحه"),
+                                    QStringLiteral("چند صفحه")}));
+        QVERIFY(exitShown);
+        QCOMPARE(latin.join("\n"), QString());
+    }
+
+    void twoToolsAppended()
+    {
+        ReportPreview r(LayoutReport(listReport(), rowsOf(1)));
+        const QList<QAction *> before = r.toolBar()->actions();
+        CustomizeReportToolbar(&r);
+        const QList<QAction *> after = r.toolBar()->actions();
+        QCOMPARE(after.size(), before.size() + 2);
+        QCOMPARE(after.mid(0, before.size()), before);
+        QVERIFY(after.at(before.size())->isSeparator());
+        QCOMPARE(after.last(), r.toolById(kReportExitToolId));
+    }
+
+    void previewShowsEveryPage()
+    {
+        Seams seams;
+        int pages = -1;
+        seams.onModal([&](QDialog *dlg) {
+            dlg->show();
+            pages = dlg->findChild<QPrintPreviewWidget *>()->pageCount();
+            dlg->hide();
+            return 0;
+        });
+        ShowReport(listReport(), rowsOf(100));
+        QCOMPARE(pages, 3);
+    }
+
+    void paintedStyles_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QColor>("expected");
+        QTest::addRow("label fill") << int(ReportItemKind::Label) << QColor(0xFF, 0xFF, 0xC0);
+        QTest::addRow("picture") << int(ReportItemKind::Picture) << QColor(Qt::red);
+        QTest::addRow("rectangle keeps its inside")
+            << int(ReportItemKind::Rect) << QColor(Qt::white);
+    }
+    // The colour in the middle of a large item, away from its text and edges.
+    void paintedStyles()
+    {
+        QFETCH(int, kind);
+        QFETCH(QColor, expected);
+        ReportItem item{ReportItemKind(kind), "item", QRectF(0, 0, 2880, 2880)};
+        if (item.kind == ReportItemKind::Label)
+            item.fill = QColor(0xFF, 0xFF, 0xC0);
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        item.picture = picture;
+        item.borders = BorderAll;
+        ReportDefinition d;
+        d.margins = QMarginsF(1440, 1440, 1440, 1440);
+        d.section(ReportSectionKind::Detail).height = 3000;
+        d.section(ReportSectionKind::Detail).items = {item};
+        const QImage image = RenderReportPage(LayoutReport(d, rowsOf(1)), 1, 96);
+        QCOMPARE(QColor(image.pixel(96 * 2, 96 * 2)), expected);
+        QVERIFY(qGray(image.pixel(96, 96 + 48)) < 160); // the left border, an inch in
+    }
+
+    void exitToolAndF9CloseEveryReportWindow_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::addRow("exit tool") << false;
+        QTest::addRow("F9") << true;
+    }
+    void exitToolAndF9CloseEveryReportWindow()
+    {
+        QFETCH(bool, byKey);
+        const ReportDefinition d = listReport();
+        ReportPreview other(LayoutReport(d, rowsOf(2)));
+        CustomizeReportToolbar(&other);
+        other.show();
+        Seams seams;
+        bool closedAll = false;
+        seams.onModal([&](QDialog *dlg) {
+            auto *r = qobject_cast<ReportPreview *>(dlg);
+            r->show();
+            if (byKey)
+                QTest::keyClick(r->toolBar(), Qt::Key_F9);
+            else
+                r->toolById(kReportExitToolId)->trigger();
+            closedAll = !r->isVisible() && !other.isVisible();
+            return r->result();
+        });
+        QCOMPARE(ShowReport(d, rowsOf(3)), int(QDialog::Rejected));
+        QVERIFY(closedAll);
+    }
+
+    void otherKeysKeepTheWindow()
+    {
+        ReportPreview r(LayoutReport(listReport(), rowsOf(2)));
+        CustomizeReportToolbar(&r);
+        r.show();
+        QTest::keyClick(r.toolBar(), Qt::Key_F8);
+        QVERIFY(r.isVisible());
+        r.hide();
+    }
+};
+
+QTEST_MAIN(tst_report)
+#include "tst_report.moc"
