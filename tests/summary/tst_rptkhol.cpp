@@ -94,6 +94,19 @@ class tst_rptkhol : public QObject
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<Seams> m_seams;
 
+    // The summary window with the key of month 05 confirmed.
+    QDialog *confirmedWindow()
+    {
+        QDialog *w = windowInstance(QStringLiteral("frmKholList"));
+        w->show();
+        QApplication::processEvents();
+        child<QLineEdit>(w, "txtTaxYear")->setText(kYear);
+        auto *month = child<QComboBox>(w, "dcbTaxMonth");
+        month->setCurrentIndex(month->findData(QStringLiteral("05")));
+        child<QPushButton>(w, "cmdKeyOk")->click();
+        return w;
+    }
+
 private slots:
     void init()
     {
@@ -335,15 +348,8 @@ private slots:
     // The window prints the saved list of its key through the preview.
     void windowPrints()
     {
-        QDialog *w = windowInstance(QStringLiteral("frmKholList"));
-        w->show();
-        QApplication::processEvents();
+        QDialog *w = confirmedWindow();
         auto *print = child<QPushButton>(w, "cmdPrintKhol");
-        QVERIFY(!print->isEnabled());
-        child<QLineEdit>(w, "txtTaxYear")->setText(kYear);
-        auto *month = child<QComboBox>(w, "dcbTaxMonth");
-        month->setCurrentIndex(month->findData(QStringLiteral("05")));
-        child<QPushButton>(w, "cmdKeyOk")->click();
         QVERIFY(print->isEnabled());
 
         QString title;
@@ -359,6 +365,10 @@ private slots:
         QCOMPARE(title, kPreviewCaption);
         QVERIFY(exitTool);
         QVERIFY(m_seams->boxes.isEmpty());
+
+        // Back to the key stage without saving: nothing to print.
+        child<QPushButton>(w, "cmdDataReturn")->click();
+        QVERIFY(!print->isEnabled());
     }
 
     // A month without a saved list leaves the button disabled.
@@ -368,26 +378,14 @@ private slots:
             Connection c(gConnStr);
             c.exec("DELETE FROM ZELtbKholList");
         }
-        QDialog *w = windowInstance(QStringLiteral("frmKholList"));
-        w->show();
-        QApplication::processEvents();
-        child<QLineEdit>(w, "txtTaxYear")->setText(kYear);
-        auto *month = child<QComboBox>(w, "dcbTaxMonth");
-        month->setCurrentIndex(month->findData(QStringLiteral("05")));
-        child<QPushButton>(w, "cmdKeyOk")->click();
+        QDialog *w = confirmedWindow();
         QVERIFY(!child<QPushButton>(w, "cmdPrintKhol")->isEnabled());
     }
 
     // A database another program holds: the error box, no preview.
     void failureShowsError()
     {
-        QDialog *w = windowInstance(QStringLiteral("frmKholList"));
-        w->show();
-        QApplication::processEvents();
-        child<QLineEdit>(w, "txtTaxYear")->setText(kYear);
-        auto *month = child<QComboBox>(w, "dcbTaxMonth");
-        month->setCurrentIndex(month->findData(QStringLiteral("05")));
-        child<QPushButton>(w, "cmdKeyOk")->click();
+        QDialog *w = confirmedWindow();
         ForeignLock lock(m_env->dbPath(), ForeignLock::Exclusive);
         child<QPushButton>(w, "cmdPrintKhol")->click();
         QVERIFY(m_seams->modals.isEmpty());
