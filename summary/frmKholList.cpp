@@ -1,7 +1,5 @@
 #include "frmKholList.h"
 
-#include "rptKhol.h"
-
 #include "CodingHelpers.h"
 #include "DateEntryBoxes.h"
 #include "FormBuilder.h"
@@ -17,6 +15,7 @@
 #include "SummaryTotals.h"
 #include "Ui.h"
 #include "Windows.h"
+#include "rptKhol.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
