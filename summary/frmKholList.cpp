@@ -15,6 +15,7 @@
 #include "SummaryTotals.h"
 #include "Ui.h"
 #include "Windows.h"
+#include "rptKhol.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -76,6 +77,7 @@ frmKholList::frmKholList(QWidget *parent) : QDialog(parent)
     connect(cmdDataReturn, &QPushButton::clicked, this, &frmKholList::cmdDataReturn_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmKholList::cmdDelete_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmKholList::cmdExit_Click);
+    connect(cmdPrintKhol, &QPushButton::clicked, this, &frmKholList::cmdPrintKhol_Click);
     connect(cmdSearchBankName, &QPushButton::clicked, this, &frmKholList::cmdSearchBankName_Click);
     connect(dcbNahveyePardakht, &QComboBox::currentIndexChanged, this,
             &frmKholList::dcbNahveyePardakht_Change);
@@ -426,7 +428,7 @@ void frmKholList::Form_Load()
     DisableFrameControls(kFramData, this);
     chkAutoSearch->setEnabled(false);
     AdjustFrameButtons(QStringLiteral("StartProgram"), this);
-    cmdPrintKhol->setEnabled(false); // the printed list comes with the report
+    cmdPrintKhol->setEnabled(false);
     mPanel->start(GridSearchPanel::Search);
     gSearchSimilar = true;
     gSortAscending = true;
@@ -592,7 +594,7 @@ void frmKholList::cmdKeyOk_Click()
         } else {
             cmdDelete->setEnabled(false);
         }
-        cmdPrintKhol->setEnabled(false);
+        cmdPrintKhol->setEnabled(mRecordExists);
     } catch (const platform::Exception &e) {
         // The window stays as far as the confirmation got; the data stage's
         // return (or Esc) leaves it.
@@ -740,6 +742,23 @@ void frmKholList::cmdDataOk_Click()
     cmdPrintKhol->setEnabled(false);
     backToKeyStage();
     reloadGrid();
+}
+
+// Prints the saved list of the key as it is stored, not what the boxes show.
+void frmKholList::cmdPrintKhol_Click()
+{
+    if (!RequireFields(kFramKey, this))
+        return;
+    QList<KholReportRow> rows;
+    try {
+        platform::Connection c(gConnStr);
+        if (const std::optional<KholReportRow> row = LoadKholReportRow(c, currentKey()))
+            rows.append(*row);
+    } catch (const platform::Exception &e) {
+        ShowErrorMessage(e);
+        return;
+    }
+    ShowKholReport(rows);
 }
 
 void frmKholList::backToKeyStage()

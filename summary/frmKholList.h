@@ -41,6 +41,7 @@ public:
     void cmdDataReturn_Click();
     void cmdDelete_Click();
     void cmdExit_Click();
+    void cmdPrintKhol_Click();
     void cmdSearchBankName_Click();
     void dcbNahveyePardakht_Change();
 

@@ -1,0 +1,398 @@
+#include "CoreWindows.h"
+#include "Db.h"
+#include "FormHelpers.h"
+#include "PayerWindows.h"
+#include "PersianWords.h"
+#include "Report.h"
+#include "ReportPreview.h"
+#include "State.h"
+#include "SummaryWindows.h"
+#include "TestSupport.h"
+#include "Windows.h"
+#include "rptKhol.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace core;
+using namespace summary;
+using platform::Connection;
+using platform::PlacedItem;
+using platform::ReportLayout;
+
+namespace {
+
+const QString kTfn = QStringLiteral("111111111111");
+const QString kYear = QStringLiteral("1402");
+const QString kPreviewCaption = QStringLiteral("  پيش  نمايش  خلاصه  ليست  حقوق");
+
+// One payer; a salary row and a saved list for month 05 paid by cheque at the
+// bank of code 3, with a negative earlier debt and a bank code stored with blanks.
+void makeFixture()
+{
+    Connection c(gConnStr);
+    addPayerRow(c, kTfn, QStringLiteral("1"), QStringLiteral("علي"), QStringLiteral("رضايي"),
+                QStringLiteral("مرکزي"));
+    c.exec("UPDATE ZELtbKarfarma SET Address = ?, TelNo = ?, PostCode = ?",
+           {QStringLiteral("تهران خيابان آزادي"), "02166001122", "1234567890"});
+    c.exec("INSERT INTO ZELtbHogog (TFN,MelliCode,TaxYear,TaxMonth,NTotalDaramad,FinalTax) "
+           "VALUES (?,'0000000001',?,'05','1000','100')",
+           {kTfn, kYear});
+    addSummaryRow(c, kTfn, kYear, QStringLiteral("05"));
+    c.exec("UPDATE ZELtbKholList SET JariSumHogog = '33300000', JariSumMashmol = '24000000', "
+           "JariTax = '1950000', JariJarimeDo = '39000', JariJarimeBist = '0', "
+           "JariBedehiTax = '1200', GablSumHogog = '10000', GablSumMashmol = '6000', "
+           "GablTax = '2000', GablJarimeDo = '0', GablJarimeBist = '', GablBedehiTax = '-5000', "
+           "RoznameDate = '14020520', KarkonanNo = '2', KharejiNo = '0', NahveyePardakht = '2', "
+           "ChequeSeriNo = '000123456789012', ChequeDate = '14020521', BankName = ' 3 ', "
+           "ShobeName = 'شعبه بازار', HesabNo = '1234567890123', MablagPardakhti = '1990200'");
+}
+
+void setColumn(const char *column, const QVariant &value)
+{
+    Connection c(gConnStr);
+    c.exec(QStringLiteral("UPDATE ZELtbKholList SET %1 = ?").arg(QLatin1String(column)), {value});
+}
+
+KholReportRow loadRow()
+{
+    Connection c(gConnStr);
+    const std::optional<KholReportRow> row =
+        LoadKholReportRow(c, {kTfn, QStringLiteral("1"), kYear, QStringLiteral("05")});
+    if (!row)
+        qFatal("no saved list");
+    return *row;
+}
+
+QString bankName(const QString &code)
+{
+    Connection c(gConnStr);
+    return c.scalar("SELECT SDesc FROM ZELtbCoding WHERE MCode = '8' AND SCode = ?", {code})
+        .toString();
+}
+
+QString placed(const ReportLayout &layout, const QString &name)
+{
+    const QStringList texts = layout.texts(name);
+    if (texts.size() != 1)
+        qFatal("%s placed %d times", qPrintable(name), int(texts.size()));
+    return texts.first();
+}
+
+} // namespace
+
+class tst_rptkhol : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<Seams> m_seams;
+
+    // The summary window with the key of month 05 confirmed.
+    QDialog *confirmedWindow()
+    {
+        QDialog *w = windowInstance(QStringLiteral("frmKholList"));
+        w->show();
+        QApplication::processEvents();
+        child<QLineEdit>(w, "txtTaxYear")->setText(kYear);
+        auto *month = child<QComboBox>(w, "dcbTaxMonth");
+        month->setCurrentIndex(month->findData(QStringLiteral("05")));
+        child<QPushButton>(w, "cmdKeyOk")->click();
+        return w;
+    }
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnv>();
+        m_seams = std::make_unique<Seams>();
+        gTFN = kTfn;
+        resetWindows();
+        registerCoreWindows();
+        payer::registerPayerWindows();
+        summary::registerSummaryWindows();
+        makeFixture();
+    }
+    void cleanup()
+    {
+        resetWindows();
+        m_seams.reset();
+        m_env.reset();
+    }
+
+    // Every bound value in its control, with the form's formats.
+    void valuesInPlace_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("expected");
+        QTest::addRow("title") << "Field1" << kKholReportTitle.trimmed();
+        QTest::addRow("month name") << "Field5" << QStringLiteral("مرداد");
+        QTest::addRow("year") << "Field6"
+                              << "1402";
+        QTest::addRow("file number") << "Field2"
+                                     << "111111111111";
+        QTest::addRow("payer line") << "Field3" << QStringLiteral("علي رضايي - شعبه مرکزي");
+        QTest::addRow("address") << "Field4" << QStringLiteral("تهران خيابان آزادي");
+        QTest::addRow("telephone") << "Field7"
+                                   << "02166001122";
+        QTest::addRow("postal code") << "Field8"
+                                     << "1234567890";
+        QTest::addRow("salaries") << "Field9"
+                                  << "33,300,000";
+        QTest::addRow("taxable") << "Field10"
+                                 << "24,000,000";
+        QTest::addRow("tax") << "Field11"
+                             << "1,950,000";
+        QTest::addRow("2% penalty") << "Field12"
+                                    << "39,000";
+        QTest::addRow("20% penalty") << "Field13"
+                                     << "0";
+        QTest::addRow("debt") << "Field14"
+                              << "1,200";
+        QTest::addRow("earlier salaries") << "Field15"
+                                          << "10,000";
+        QTest::addRow("earlier taxable") << "Field16"
+                                         << "6,000";
+        QTest::addRow("earlier tax") << "Field17"
+                                     << "2,000";
+        QTest::addRow("earlier 2%") << "Field18"
+                                    << "0";
+        QTest::addRow("earlier 20% empty") << "Field19"
+                                           << "";
+        QTest::addRow("earlier debt negative") << "Field20"
+                                               << "(5,000)";
+        QTest::addRow("journal date") << "Field21"
+                                      << "1402/05/20";
+        QTest::addRow("employees") << "Field22"
+                                   << "2";
+        QTest::addRow("foreign employees") << "Field23"
+                                           << "0";
+        QTest::addRow("cheque serial") << "Field24"
+                                       << "000123456789012";
+        QTest::addRow("cheque date") << "Field25"
+                                     << "1402/05/21";
+        QTest::addRow("account") << "Field27"
+                                 << "1234567890123";
+        QTest::addRow("paid") << "Field29"
+                              << "1,990,200";
+        QTest::addRow("bank branch") << "Field26" << QStringLiteral("شعبه بازار");
+        QTest::addRow("paid in words")
+            << "MablaghBeHorof" << AmountToPersianWords(qint64(1990200), kKholAmountUnit);
+        QTest::addRow("cheque ticked") << "CheckBox1"
+                                       << "1";
+        QTest::addRow("cash empty") << "CheckBox2"
+                                    << "0";
+        QTest::addRow("no payment empty") << "CheckBox3"
+                                          << "0";
+        QTest::addRow("barcode") << "Barcode1"
+                                 << "111111111111,1402,05";
+    }
+    void valuesInPlace()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, expected);
+        const ReportLayout layout = LayoutKhol({loadRow()});
+        QCOMPARE(layout.pageCount, 1);
+        QCOMPARE(placed(layout, control), expected);
+    }
+
+    // The bank's name from its code stored with blanks; the words are Persian.
+    void bankAndWords()
+    {
+        const ReportLayout layout = LayoutKhol({loadRow()});
+        QVERIFY(!bankName("3").isEmpty());
+        QCOMPARE(placed(layout, "Field28"), bankName("3"));
+        const QString words = placed(layout, "MablaghBeHorof");
+        QVERIFY(words.contains(QStringLiteral(" ميليون ")));
+        QVERIFY(words.endsWith(QStringLiteral(" ريال")));
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::addRow("Label1") << "Label1" << QStringLiteral("سازمان  کوبارس  کشور");
+        QTest::addRow("Label5") << "Label5" << QStringLiteral("مشخصات کــــارفرما");
+        QTest::addRow("Label9")
+            << "Label9"
+            << QStringLiteral("جمع حقوق و مزاياي نقدي،غير نقدي،عيدي و پاداش پرداختي/تخصيصي ");
+        QTest::addRow("Label13") << "Label13"
+                                 << QStringLiteral(
+                                        " جريمه عدم پرداخت به موقع ماليات  %20 - موضوع ماده 199");
+        QTest::addRow("Label14") << "Label14" << QStringLiteral(" بدهي مالياتي");
+        QTest::addRow("Label22") << "Label22"
+                                 << QStringLiteral(": (تاريخ ثبت روزنامه (تخصيص يا پرداخت");
+        QTest::addRow("Label33") << "Label33" << QStringLiteral(": اين خلاصه ليست در تاريخ ");
+        QTest::addRow("Label38") << "Label38" << QStringLiteral("مهر و امضاء اداره کوبارس");
+    }
+    void captions()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        const ReportLayout layout = LayoutKhol({loadRow()});
+        for (const PlacedItem &p : layout.items)
+            if (p.name == control)
+                QCOMPARE(p.source->text, caption);
+        QCOMPARE(layout.texts(control).size(), 1);
+    }
+
+    void paymentMethods_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("ticks"); // cheque, cash, without payment
+        QTest::addRow("cash") << "1"
+                              << "010";
+        QTest::addRow("cheque") << "2"
+                                << "100";
+        QTest::addRow("without payment") << "3"
+                                         << "001";
+        QTest::addRow("other") << "4"
+                               << "000";
+    }
+    void paymentMethods()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, ticks);
+        setColumn("NahveyePardakht", method);
+        const ReportLayout layout = LayoutKhol({loadRow()});
+        QCOMPARE(placed(layout, "CheckBox1") + placed(layout, "CheckBox2") +
+                     placed(layout, "CheckBox3"),
+                 ticks);
+        QCOMPARE(layout.definition->section(platform::ReportSectionKind::Detail).items.count(),
+                 layout.items.size());
+    }
+
+    void zeroPaidInWords()
+    {
+        setColumn("MablagPardakhti", "0");
+        const ReportLayout layout = LayoutKhol({loadRow()});
+        QCOMPARE(placed(layout, "Field29"), QString("0"));
+        QCOMPARE(placed(layout, "MablaghBeHorof"), QStringLiteral("صفر ") + kKholAmountUnit);
+    }
+
+    // Left joins: a Null branch name empties the whole payer line, an unknown
+    // bank code its name.
+    void missingPartsPrintEmpty()
+    {
+        {
+            Connection c(gConnStr);
+            c.exec("UPDATE ZELtbKarfarma SET ShobeName = NULL");
+            c.exec("UPDATE ZELtbKholList SET BankName = '999'");
+        }
+        const ReportLayout layout = LayoutKhol({loadRow()});
+        QCOMPARE(placed(layout, "Field3"), QString());
+        QCOMPARE(placed(layout, "Field28"), QString());
+        QCOMPARE(placed(layout, "Field2"), kTfn);
+    }
+
+    void barcodeBars()
+    {
+        const ReportLayout layout = LayoutKhol({loadRow()});
+        for (const PlacedItem &p : layout.items) {
+            if (p.name != QLatin1String("Barcode1"))
+                continue;
+            QCOMPARE(p.bars.size(),
+                     platform::Code128Bars(QStringLiteral("111111111111,1402,05")).bars.size());
+            QVERIFY(!p.bars.isEmpty());
+            for (const QRectF &bar : p.bars)
+                QVERIFY(p.rect.contains(bar.center()));
+        }
+    }
+
+    // The whole form stays on one page.
+    void fitsThePage()
+    {
+        const ReportLayout layout = LayoutKhol({loadRow()});
+        const QRectF page(QPointF(0, 0), layout.pageSize);
+        QCOMPARE(layout.pageCount, 1);
+        for (const PlacedItem &p : layout.items)
+            QVERIFY2(page.contains(p.rect.normalized().adjusted(1, 1, -1, -1)), qPrintable(p.name));
+    }
+
+    void rendersPdf()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("khol.pdf");
+        QString error;
+        QVERIFY2(platform::RenderReportToPdf(LayoutKhol({loadRow()}), path, &error),
+                 qPrintable(error));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("%PDF-"));
+
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdftotext.isEmpty())
+            return;
+        QProcess p;
+        p.start(pdftotext, {"-layout", path, "-"});
+        QVERIFY(p.waitForFinished(30000));
+        QString text = QString::fromUtf8(p.readAllStandardOutput());
+        text = text.normalized(QString::NormalizationForm_KC);
+        // Persian comes out shaped and in reading order; the parentheses of a
+        // negative amount follow the line's direction, so only its digits are looked for.
+        text.remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
+        QCOMPARE(text.count(QChar('\f')), 1);
+        for (const QString &s :
+             {QStringLiteral("33,300,000"), QStringLiteral("5,000"), QStringLiteral("1402/05/20"),
+              QStringLiteral("1,990,200"), QStringLiteral("مرداد"), QStringLiteral("رضايي"),
+              QStringLiteral("ريال")})
+            QVERIFY2(text.contains(s), qPrintable(s));
+    }
+
+    // The window prints the saved list of its key through the preview.
+    void windowPrints()
+    {
+        QDialog *w = confirmedWindow();
+        auto *print = child<QPushButton>(w, "cmdPrintKhol");
+        QVERIFY(print->isEnabled());
+
+        QString title;
+        bool exitTool = false;
+        m_seams->onModal([&](QDialog *dlg) {
+            title = dlg->windowTitle();
+            auto *preview = qobject_cast<platform::ReportPreview *>(dlg);
+            exitTool = preview && preview->toolById(platform::kReportExitToolId);
+            return int(QDialog::Rejected);
+        });
+        print->click();
+        QCOMPARE(m_seams->modals, QStringList{"ReportPreview"});
+        QCOMPARE(title, kPreviewCaption);
+        QVERIFY(exitTool);
+        QVERIFY(m_seams->boxes.isEmpty());
+
+        // Back to the key stage without saving: nothing to print.
+        child<QPushButton>(w, "cmdDataReturn")->click();
+        QVERIFY(!print->isEnabled());
+    }
+
+    // A month without a saved list leaves the button disabled.
+    void printNeedsSavedList()
+    {
+        {
+            Connection c(gConnStr);
+            c.exec("DELETE FROM ZELtbKholList");
+        }
+        QDialog *w = confirmedWindow();
+        QVERIFY(!child<QPushButton>(w, "cmdPrintKhol")->isEnabled());
+    }
+
+    // A database another program holds: the error box, no preview.
+    void failureShowsError()
+    {
+        QDialog *w = confirmedWindow();
+        ForeignLock lock(m_env->dbPath(), ForeignLock::Exclusive);
+        child<QPushButton>(w, "cmdPrintKhol")->click();
+        QVERIFY(m_seams->modals.isEmpty());
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QVERIFY(!hasLatinBesides(m_seams->boxes[0].text, m_env->dbPath()));
+    }
+};
+
+QTEST_MAIN(tst_rptkhol)
+#include "tst_rptkhol.moc"
