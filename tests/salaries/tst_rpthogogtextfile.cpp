@@ -284,9 +284,9 @@ private slots:
         GridSearchPanel *panel = m_window->browser();
         panel->setMode(GridSearchPanel::Sort);
         panel->headClick(kColFamily);
-        panel->flipSortDirection();
         QStringList shown = gridColumn(kColMelliCode);
-        QCOMPARE(shown.size(), 4);
+        // Family names in Persian order: الف, ب, پ, ت.
+        QCOMPARE(shown, (QStringList{"0000000002", "0000000001", "0000000004", "0000000003"}));
         QCOMPARE(print().texts("Field2"), shown);
 
         panel->setMode(GridSearchPanel::Search);
