@@ -7,7 +7,8 @@
 // in the sqlite3 shell (counter vs_shell), the salary window's month step
 // (employee list and grid) <= 300 ms, a salary save with its grid reload <= 100 ms, the month
 // transfer of 10,000 rows <= 1 s, the summary list confirmation's database
-// work <= 100 ms, the salary list file <= 2 x the shell writing the same join.
+// work <= 100 ms, the salary list file <= 2 x the shell writing the same join,
+// the salary list report of a month to PDF <= 10 s and laid out to its first page <= 1 s.
 
 #include "Base64.h"
 #include "CodingHelpers.h"
@@ -31,6 +32,7 @@
 #include "frmKarkonan.h"
 #include "frmSrcKarkonan.h"
 #include "frmTransferData.h"
+#include "rptHogogTextFile.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -820,6 +822,42 @@ void BM_ReadHogogFile(benchmark::State &state)
     state.counters["peak_kb"] = double(peakRssKb());
 }
 BENCHMARK(BM_ReadHogogFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The salary list report of one month, from the grid's rows: range 0 lays it
+// out and paints the first page (what the preview shows first), range 1
+// writes every page to a PDF.
+void BM_HogogReport(benchmark::State &state)
+{
+    const bool pdf = state.range(0) != 0;
+    QList<QSqlRecord> records;
+    for (const platform::Row &row : salaries::LoadSalaryRows(kTFN, kYear, "06", false))
+        records.append(row.record());
+    salaries::HogogReportHeader header;
+    header.monthField = QStringLiteral("TaxMonth");
+    header.year = kYear;
+    header.employeeCount = QString::number(records.size());
+    const QString path = g_dir->filePath(QStringLiteral("hogog.pdf"));
+    int pages = 0;
+    for (auto _ : state) {
+        const platform::ReportLayout layout = platform::LayoutReport(
+            salaries::rptHogogTextFile(header), salaries::HogogReportRows(records));
+        pages = layout.pageCount;
+        if (pdf) {
+            if (!platform::RenderReportToPdf(layout, path))
+                state.SkipWithError("no PDF");
+        } else {
+            benchmark::DoNotOptimize(platform::RenderReportPage(layout, 1));
+        }
+    }
+    state.counters["rows"] = double(records.size());
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_HogogReport)
+    ->ArgNames({"pdf"})
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -23,6 +23,8 @@ public:
     ~ReportPreview() override;
 
     QToolBar *toolBar() const;
+    // What the preview shows.
+    const ReportLayout &layout() const { return m_layout; }
     // The toolbar's tool with the given ID (the exit tool is kReportExitToolId).
     QAction *toolById(int id) const;
     // Writes the report to a PDF file; false with a Persian message on failure.

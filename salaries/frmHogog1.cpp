@@ -7,6 +7,7 @@
 #include "GridSearchPanel.h"
 #include "Messages.h"
 #include "MonthSalaries.h"
+#include "ReportPreview.h"
 #include "SalaryBrowse.h"
 #include "SalaryRecord.h"
 #include "SalaryTexts.h"
@@ -15,6 +16,8 @@
 #include "Ui.h"
 #include "WaitingPanel.h"
 #include "Windows.h"
+#include "frmMain.h"
+#include "rptHogogTextFile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -137,6 +140,7 @@ frmHogog1::frmHogog1(QWidget *parent) : QDialog(parent)
     connect(cmdDataOk, &QPushButton::clicked, this, &frmHogog1::cmdDataOk_Click);
     connect(cmdDataReturn, &QPushButton::clicked, this, &frmHogog1::cmdDataReturn_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &frmHogog1::cmdDelete_Click);
+    connect(cmdPrintHogh, &QPushButton::clicked, this, &frmHogog1::cmdPrintHogh_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmHogog1::cmdExit_Click);
     connect(dcbMelliCode, &QComboBox::currentIndexChanged, this, &frmHogog1::dcbMelliCode_Change);
     connect(dcbMaskanStatus, &QComboBox::currentIndexChanged, this,
@@ -520,7 +524,6 @@ void frmHogog1::Form_Load()
     DisableFrameControls(kFramData, this);
     AdjustFrameButtons(QStringLiteral("StartProgram"), this);
     cmdKeyOk->setEnabled(true);
-    // The salary list report comes with the submission files.
     cmdPrintHogh->setEnabled(false);
     mPanel->start(GridSearchPanel::Normal);
     ShowSearchBar(false, this);
@@ -572,7 +575,7 @@ void frmHogog1::cmdKeyOk_Click()
 
     DisableFrameControls(kFramKey, this);
     EnableFrameControls(kFramKey1, this);
-    // cmdPrintHogh stays disabled until the salary list report exists.
+    cmdPrintHogh->setEnabled(true);
     try {
         if (!LoadMonthEmployees()) {
             dcbMelliCode->setFocus();
@@ -595,6 +598,7 @@ void frmHogog1::backToKeyStageAfterFailure()
 {
     DisableFrameControls(kFramKey1, this);
     EnableFrameControls(kFramKey, this);
+    cmdPrintHogh->setEnabled(false);
     cmdKeyOk->setEnabled(true);
     txtTaxYear->setFocus();
 }
@@ -1042,6 +1046,35 @@ void frmHogog1::cmdDataReturn_Click()
     if (!BoundValue(dcbMelliCode).isEmpty())
         SetBoundValue(dcbMelliCode, dcbMelliCode->itemData(mListRow).toString());
     dcbMelliCode->setFocus();
+}
+
+void frmHogog1::cmdPrintHogh_Click()
+{
+    // The grid's rows as it shows them: its search filter and its order.
+    QList<QSqlRecord> records;
+    const QAbstractItemModel *shown = mPanel->proxy();
+    for (int row = 0; row < shown->rowCount(); ++row)
+        records.append(
+            mPanel->model()->record(mPanel->proxy()->mapToSource(shown->index(row, 0)).row()));
+    if (records.isEmpty()) {
+        platform::MsgBox(kMsgNoRecordToPrint, kStyleNoRecordToPrint, kTitleNoRecordToPrint);
+        return;
+    }
+    HogogReportHeader header;
+    header.monthField = QStringLiteral("TaxMonth");
+    header.year = txtTaxYear->text();
+    header.payerName = core::MainPayerLine();
+    header.employeeCount = QString::number(records.size());
+    header.blankStatusHeading = true;
+    try {
+        platform::ShowReport(rptHogogTextFile(header), HogogReportRows(records));
+    } catch (const platform::Exception &e) {
+        ShowErrorMessage(e);
+    } catch (const std::exception &e) {
+        // The library's own text is English: the clerk is told in Persian.
+        Q_UNUSED(e)
+        ShowErrorMessage(platform::Error{0, QStringLiteral("ليست حقوق چاپ نشد"), {}});
+    }
 }
 
 void frmHogog1::cmdExit_Click()

@@ -43,6 +43,7 @@ public:
     void cmdDataOk_Click();
     void cmdDataReturn_Click();
     void cmdDelete_Click();
+    void cmdPrintHogh_Click();
     void cmdExit_Click();
 
     void RefreshSalaryGrid();

@@ -1,0 +1,432 @@
+#include "CodingHelpers.h"
+#include "CoreWindows.h"
+#include "Db.h"
+#include "EmployeeWindows.h"
+#include "FormHelpers.h"
+#include "GridSearchPanel.h"
+#include "PayerWindows.h"
+#include "ReportPreview.h"
+#include "SalaryBrowse.h"
+#include "SalaryWindows.h"
+#include "ShamsiDate.h"
+#include "State.h"
+#include "TestSupport.h"
+#include "Windows.h"
+#include "frmHogog1.h"
+#include "frmMain.h"
+#include "rptHogogTextFile.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlField>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace core;
+using namespace salaries;
+using platform::PlacedItem;
+using platform::ReportLayout;
+using platform::ReportRow;
+using platform::ReportSectionKind;
+
+namespace {
+
+const QString kTfn = QStringLiteral("111111111111");
+const QString kMonthName = QStringLiteral("ارديبهشت");
+
+// Captions of the layout, by control name.
+const QList<QPair<QString, QString>> kCaptions = {
+    {QStringLiteral("Label32"), QStringLiteral(" رديف")},
+    {QStringLiteral("Label8"), QStringLiteral("کد ملي")},
+    {QStringLiteral("lblVaziat"), QStringLiteral("وضعيت")},
+    {QStringLiteral("Label9"), QStringLiteral("نام")},
+    {QStringLiteral("Label10"), QStringLiteral("نام پدر")},
+    {QStringLiteral("Label11"), QStringLiteral("نام خانوادگي")},
+    {QStringLiteral("Label12"), QStringLiteral("نوع استخدام")},
+    {QStringLiteral("Label13"), QStringLiteral("کد پستي")},
+    {QStringLiteral("Label14"), QStringLiteral("سابقه")},
+    {QStringLiteral("Label15"), QStringLiteral("سمت يا شغل")},
+    {QStringLiteral("Label16"), QStringLiteral("مدرک")},
+    {QStringLiteral("Label17"), QStringLiteral("رسته")},
+    {QStringLiteral("Label18"), QStringLiteral("معافيت")},
+    {QStringLiteral("Label19"), QStringLiteral("نوع بيمه")},
+    {QStringLiteral("Label21"), QStringLiteral("شماره بيمه")},
+    {QStringLiteral("Label22"), QStringLiteral("جمع حقوق")},
+    {QStringLiteral("Label20"), QStringLiteral("درآمد مشمول")},
+    {QStringLiteral("Label25"), QStringLiteral("ماليات ")},
+    {QStringLiteral("Label26"), QStringLiteral("*******")},
+    {QStringLiteral("Field20"), QStringLiteral("********")},
+    {QStringLiteral("Label33"), QStringLiteral("  : جمع کل حقوق پرداختي ")},
+    {QStringLiteral("Label34"), QStringLiteral("  : جمع کل درآمد مشمول ")},
+    {QStringLiteral("Label35"), QStringLiteral("  : جمع کل ماليات متعلقه")},
+    {QStringLiteral("Label30"), QStringLiteral(": تعداد کارکنان")},
+    {QStringLiteral("Label28"), QStringLiteral("ليست حقوق ")},
+    {QStringLiteral("Label29"), QStringLiteral("ماه سال")},
+    {QStringLiteral("Label27"), QStringLiteral(": صفحه ")},
+    {QStringLiteral("Label31"), QStringLiteral(": تاريخ گزارشگيري")},
+};
+const QString kMsgEmpty = QStringLiteral(" رکوردي جهت چاپ يافت نشد ");
+const QString kTitleEmpty = QStringLiteral(" توجه ");
+const QString kPreviewTitle = QStringLiteral("پيش نمايش ليست حقوق");
+
+// Employee i: code, names and three amounts that differ from row to row.
+ReportRow fixtureRow(int i)
+{
+    ReportRow r;
+    r["MelliCode"] = QStringLiteral("%1").arg(i, 10, 10, QLatin1Char('0'));
+    r["CodeMelliState"] = QStringLiteral("*****");
+    r["Name"] = QStringLiteral("نام %1").arg(i);
+    r["Family"] = QStringLiteral("خانواده %1").arg(i);
+    r["FatherName"] = QStringLiteral("پدر");
+    r["JariSumHogog"] = QString::number(1000000 + i);
+    r["FinalDaramadeMashmol"] = QString::number(500000 + i);
+    r["FinalTax"] = QString::number(i * 10);
+    r["TaxMonth"] = kMonthName;
+    return r;
+}
+
+QList<ReportRow> fixture(int count)
+{
+    QList<ReportRow> rows;
+    for (int i = 1; i <= count; ++i)
+        rows.append(fixtureRow(i));
+    return rows;
+}
+
+QString grouped(qint64 n)
+{
+    return QLocale(QLocale::English).toString(n);
+}
+
+HogogReportHeader header(int count)
+{
+    HogogReportHeader h;
+    h.monthField = QStringLiteral("TaxMonth");
+    h.year = QStringLiteral("1403");
+    h.payerName = QStringLiteral("شرکت نمونه");
+    h.employeeCount = QString::number(count);
+    h.printDate = QStringLiteral("1403/02/15");
+    return h;
+}
+
+const PlacedItem *find(const ReportLayout &l, const QString &name, int page)
+{
+    for (const PlacedItem &p : l.items)
+        if (p.name == name && p.page == page)
+            return &p;
+    return nullptr;
+}
+
+} // namespace
+
+class tst_rpthogogtextfile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        resetWindows();
+        m_seams.reset();
+        m_env.reset();
+    }
+
+    // Over several pages: every row once in order, one row number per block
+    // spanning both lines, page numbers, the header on each page, and the
+    // three grand totals once after the last row.
+    void rowsCounterTotalsAndPages()
+    {
+        const int count = 45;
+        const ReportLayout l =
+            platform::LayoutReport(rptHogogTextFile(header(count)), fixture(count));
+        QVERIFY(l.pageCount >= 3);
+
+        QStringList codes, numbers;
+        qint64 sum = 0, taxable = 0, tax = 0;
+        for (int i = 1; i <= count; ++i) {
+            const ReportRow r = fixtureRow(i);
+            codes << r["MelliCode"].toString();
+            numbers << QString::number(i);
+            sum += r["JariSumHogog"].toLongLong();
+            taxable += r["FinalDaramadeMashmol"].toLongLong();
+            tax += r["FinalTax"].toLongLong();
+        }
+        QCOMPARE(l.texts("Field2"), codes);
+        QCOMPARE(l.texts("fldRadif"), numbers);
+        QCOMPARE(l.texts("Field16").first(), QStringLiteral("1,000,001"));
+        QCOMPARE(l.texts("Field23"), QStringList{grouped(sum)});
+        QCOMPARE(l.texts("Field24"), QStringList{grouped(taxable)});
+        QCOMPARE(l.texts("Field22"), QStringList{grouped(tax)});
+
+        QStringList pages;
+        for (int p = 1; p <= l.pageCount; ++p)
+            pages << QString::number(p);
+        QCOMPARE(l.texts("PageShomare"), pages);
+        QCOMPARE(l.texts("txtMonth"), QStringList(l.pageCount, kMonthName));
+        QCOMPARE(l.texts("txtYear"), QStringList(l.pageCount, "1403"));
+        QCOMPARE(l.texts("txtKarkonanTedad"), QStringList(l.pageCount, "45"));
+        QCOMPARE(l.texts("txtName"), QStringList(l.pageCount, QStringLiteral("شرکت نمونه")));
+        QCOMPARE(l.texts("txtDate"), QStringList(l.pageCount, "1403/02/15"));
+
+        // The totals come on the last page, below its last block; nothing leaves the page.
+        const PlacedItem *total = find(l, "Field23", l.pageCount);
+        QVERIFY(total);
+        double lastBlock = 0;
+        for (const PlacedItem &p : l.onPage(l.pageCount))
+            if (p.section == ReportSectionKind::Detail)
+                lastBlock = qMax(lastBlock, p.rect.bottom());
+        QVERIFY(total->rect.top() >= lastBlock);
+        for (const PlacedItem &p : l.items)
+            QVERIFY2(p.rect.bottom() <= l.pageSize.height() && p.rect.right() <= l.pageSize.width(),
+                     qPrintable(p.name));
+
+        // Each block: its number spans both lines, the lower line 390 twips down.
+        for (const PlacedItem &p : l.items) {
+            if (p.name != "fldRadif")
+                continue;
+            int codeItems = 0;
+            for (const PlacedItem &q : l.onPage(p.page))
+                if (q.name == "Field1" && qAbs(q.rect.top() - p.rect.top() - 390) < 1 &&
+                    q.rect.bottom() <= p.rect.bottom() + 15)
+                    ++codeItems;
+            QCOMPARE(codeItems, 1);
+        }
+    }
+
+    // Printing the same list twice numbers both prints from 1.
+    void numberingStartsAtOneEachRun()
+    {
+        const auto d = rptHogogTextFile(header(3));
+        platform::LayoutReport(d, fixture(3));
+        QCOMPARE(platform::LayoutReport(d, fixture(3)).texts("fldRadif"),
+                 (QStringList{"1", "2", "3"}));
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        for (const auto &c : kCaptions)
+            QTest::addRow("%s", qPrintable(c.first)) << c.first << c.second;
+    }
+    void captions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        HogogReportHeader h = header(1);
+        const ReportLayout l = platform::LayoutReport(rptHogogTextFile(h), fixture(1));
+        const QStringList texts = l.texts(name);
+        QCOMPARE(texts.size(), 1);
+        QCOMPARE(texts.first(), caption);
+        QCOMPARE(l.definition->title, kPreviewTitle);
+    }
+
+    // The salary window's rows have no code status: the heading is blank.
+    void statusHeadingBlanked()
+    {
+        HogogReportHeader h = header(1);
+        h.blankStatusHeading = true;
+        QCOMPARE(platform::LayoutReport(rptHogogTextFile(h), fixture(1)).texts("lblVaziat"),
+                 QStringList{QString()});
+    }
+
+    // Rows keep the bound fields and the month; a missing or Null field is empty.
+    void rowsFromRecords()
+    {
+        QSqlRecord r;
+        for (const char *f : {"TaxYear", "MelliCode", "Name", "JariSumHogog", "TaxMonth"})
+            r.append(QSqlField(QLatin1String(f), QMetaType(QMetaType::QString)));
+        r.setValue("TaxYear", "1403");
+        r.setValue("MelliCode", "0012345678");
+        r.setValue("JariSumHogog", 2500000);
+        r.setValue("TaxMonth", kMonthName);
+        const QList<ReportRow> rows = HogogReportRows({r});
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].value("MelliCode").toString(), "0012345678");
+        QCOMPARE(rows[0].value("JariSumHogog").toString(), "2500000");
+        QCOMPARE(rows[0].value("TaxMonth").toString(), kMonthName);
+        QCOMPARE(rows[0].value("Name").toString(), QString());
+        QCOMPARE(rows[0].value("Family").toString(), QString());
+        QVERIFY(!rows[0].contains("TaxYear"));
+        QCOMPARE(rows[0].size(), HogogReportFields().size() + 1);
+    }
+
+    // The PDF has every page and carries the totals and the rows' codes.
+    void rendersPdf()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("hogog.pdf");
+        const int count = 45;
+        const ReportLayout l =
+            platform::LayoutReport(rptHogogTextFile(header(count)), fixture(count));
+        QString error;
+        QVERIFY2(platform::RenderReportToPdf(l, path, &error), qPrintable(error));
+        QProcess p;
+        p.start("pdftotext", {"-layout", path, "-"});
+        QVERIFY(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QCOMPARE(text.count(QLatin1Char('\f')), l.pageCount);
+        QVERIFY(text.contains(l.texts("Field23").first()));
+        QVERIFY(text.contains(l.texts("Field22").first()));
+        QVERIFY(text.contains(fixtureRow(1)["MelliCode"].toString()));
+        QVERIFY(text.contains(fixtureRow(count)["MelliCode"].toString()));
+    }
+
+    // The window prints the grid's rows in its order and under its search,
+    // with the count, the year and the main window's payer line.
+    void windowPrintFollowsGrid()
+    {
+        openWindow();
+        GridSearchPanel *panel = m_window->browser();
+        panel->setMode(GridSearchPanel::Sort);
+        panel->headClick(kColFamily);
+        QStringList shown = gridColumn(kColMelliCode);
+        // Family names in Persian order: الف, ب, پ, ت.
+        QCOMPARE(shown, (QStringList{"0000000002", "0000000001", "0000000004", "0000000003"}));
+        QCOMPARE(print().texts("Field2"), shown);
+
+        panel->setMode(GridSearchPanel::Search);
+        panel->headClick(kColName);
+        child<QLineEdit>(m_window, "txtSearch")->setText(QStringLiteral("علي"));
+        panel->cmdSearch_Click();
+        shown = gridColumn(kColMelliCode);
+        QCOMPARE(shown.size(), 2);
+        const ReportLayout l = print();
+        QCOMPARE(l.texts("Field2"), shown);
+        QCOMPARE(l.texts("fldRadif"), (QStringList{"1", "2"}));
+        QCOMPARE(l.texts("txtKarkonanTedad"), QStringList{"2"});
+        QCOMPARE(l.texts("txtYear"), QStringList{"1403"});
+        QCOMPARE(l.texts("txtName"), QStringList{QStringLiteral("کارفرما - شعبه")});
+        QCOMPARE(l.texts("txtMonth"), QStringList{m_monthName});
+        QCOMPARE(l.texts("lblVaziat"), QStringList{QString()});
+        QCOMPARE(l.texts("Field1"), (QStringList{"*****", "*****"}));
+        qint64 sum = 0;
+        for (const QString &s : gridColumn(kColJariSumHogog))
+            sum += QString(s).remove(',').trimmed().toLongLong();
+        QCOMPARE(l.texts("Field23"), QStringList{grouped(sum)});
+        QCOMPARE(m_preview, kPreviewTitle);
+        QVERIFY(m_seams->boxes.isEmpty());
+    }
+
+    // A grid without rows: the message, and no preview.
+    void emptyGridRefused()
+    {
+        openWindow(QStringLiteral("1402"));
+        QVERIFY(child<QPushButton>(m_window, "cmdPrintHogh")->isEnabled());
+        QCOMPARE(m_window->browser()->rowCount(), 0);
+        m_seams->clear();
+        child<QPushButton>(m_window, "cmdPrintHogh")->click();
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text, kMsgEmpty);
+        QCOMPARE(m_seams->boxes[0].style, 0x90010);
+        QCOMPARE(m_seams->boxes[0].title, kTitleEmpty);
+        QVERIFY(m_seams->modals.isEmpty());
+    }
+
+    // A failure while the report is shown gets the error box, and the window goes on.
+    void failureWhileShowing()
+    {
+        openWindow();
+        m_seams->clear();
+        m_seams->onModal([](QDialog *) -> int {
+            throw platform::Exception(-1, QStringLiteral("چاپگر پاسخ نداد"));
+        });
+        child<QPushButton>(m_window, "cmdPrintHogh")->click();
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QVERIFY(m_seams->boxes[0].text.contains(QStringLiteral("چاپگر پاسخ نداد")));
+        QVERIFY(m_window->isVisible());
+        QVERIFY(child<QPushButton>(m_window, "cmdPrintHogh")->isEnabled());
+    }
+
+    // The print button waits for a confirmed month.
+    void printEnabledByTheMonthStep()
+    {
+        openWindow();
+        QVERIFY(child<QPushButton>(m_window, "cmdPrintHogh")->isEnabled());
+        child<QPushButton>(m_window, "cmdKeyReturn1")->click();
+        QVERIFY(!child<QPushButton>(m_window, "cmdPrintHogh")->isEnabled());
+    }
+
+private:
+    // Four employees with salaries in month 02 of 1403; the window on that month.
+    void openWindow(const QString &year = QStringLiteral("1403"))
+    {
+        m_env = std::make_unique<TestEnv>();
+        m_seams = std::make_unique<Seams>();
+        gTFN = kTfn;
+        resetWindows();
+        registerCoreWindows();
+        payer::registerPayerWindows();
+        employees::registerEmployeeWindows();
+        registerSalaryWindows();
+        static_cast<frmMain *>(windowInstance("frmMain"))
+            ->setPanelText(2, QStringLiteral("کارفرما - شعبه"));
+        const QStringList names = {QStringLiteral("علي"), QStringLiteral("رضا"),
+                                   QStringLiteral("علي"), QStringLiteral("مريم")};
+        const QStringList families = {QStringLiteral("ب"), QStringLiteral("الف"),
+                                      QStringLiteral("ت"), QStringLiteral("پ")};
+        {
+            platform::Connection c(gConnStr);
+            for (int i = 0; i < 4; ++i) {
+                const QString code = QStringLiteral("000000000%1").arg(i + 1);
+                c.exec("INSERT INTO ZELtbKarkonan (TFN,MelliCode,Name,Family,ShakhsMoafCode) "
+                       "VALUES (?,?,?,?,'0')",
+                       {kTfn, code, names[i], families[i]});
+                const QString cash = QString::number(1000000 * (i + 1) + 7);
+                c.exec("INSERT INTO ZELtbHogog (TFN,MelliCode,TaxYear,TaxMonth,NTotalDaramad,"
+                       "GTotalDaramad,PJariHogog,FinalDaramadeMashmol,FinalTax,MaskanStatus,"
+                       "OtomobilStatus) VALUES (?,?,'1403','02',?,'100','0',?,'10','1','1')",
+                       {kTfn, code, cash, cash});
+            }
+        }
+        m_window = static_cast<frmHogog1 *>(windowInstance("frmHogog1"));
+        m_window->show();
+        QApplication::processEvents();
+        child<QLineEdit>(m_window, "txtTaxYear")->setText(year);
+        auto *month = child<QComboBox>(m_window, "dcbTaxMonth");
+        SetBoundValue(month, "02");
+        m_monthName = month->currentText();
+        month->setFocus();
+        m_seams->answer(platform::vbNo); // no copy of an earlier month
+        QTest::keyClick(month, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    QStringList gridColumn(int column) const
+    {
+        QStringList out;
+        const auto *proxy = m_window->browser()->proxy();
+        for (int r = 0; r < proxy->rowCount(); ++r)
+            out << proxy->index(r, column).data(Qt::EditRole).toString();
+        return out;
+    }
+
+    // Prints and hands back what the preview showed.
+    ReportLayout print()
+    {
+        ReportLayout shown;
+        m_seams->onModal([&](QDialog *d) {
+            auto *preview = qobject_cast<platform::ReportPreview *>(d);
+            if (!preview)
+                return -1;
+            shown = preview->layout();
+            m_preview = preview->windowTitle();
+            return 0;
+        });
+        child<QPushButton>(m_window, "cmdPrintHogh")->click();
+        return shown;
+    }
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<Seams> m_seams;
+    frmHogog1 *m_window = nullptr;
+    QString m_monthName;
+    QString m_preview;
+};
+
+QTEST_MAIN(tst_rpthogogtextfile)
+#include "tst_rpthogogtextfile.moc"
