@@ -44,10 +44,12 @@ namespace submission {
 
 namespace {
 
-const int kStyleRefused = 0x190010;  // stop icon, right-aligned, right-to-left, to the front
-const int kStyleWarning = 0x90010;   // stop icon, right-aligned, to the front
-const int kStyleNote = 64;           // information icon, OK button
-const int kStyleCheckEnd = 0x180040; // information icon, right-aligned, right-to-left
+const int kStyleRefused = 0x190010; // stop icon, right-aligned, right-to-left, to the front
+const int kStyleWarning = 0x90010;  // stop icon, right-aligned, to the front
+const int kStyleNote = 64;          // information icon, OK button
+
+// The end of a structure check: information icon, right-aligned, right-to-left.
+const int kStyleCheckEnd = 0x180040;
 
 const QChar kCr(u'\r');
 const QString kCrLf = QStringLiteral("\r\n");
