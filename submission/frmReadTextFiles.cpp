@@ -1,6 +1,7 @@
 #include "frmReadTextFiles.h"
 
 #include "AppFolder.h"
+#include "CheckReport.h"
 #include "FileDialog.h"
 #include "FormBuilder.h"
 #include "FormHelpers.h"
@@ -8,6 +9,7 @@
 #include "GridSearchPanel.h"
 #include "HogogFileReader.h"
 #include "KholFileReader.h"
+#include "KholListCheck.h"
 #include "ReadTextFilesTexts.h"
 #include "State.h"
 #include "Ui.h"
@@ -15,6 +17,7 @@
 #include "Windows.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -31,6 +34,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <optional>
+
 using namespace core;
 
 using platform::MsgBox;
@@ -42,6 +47,9 @@ namespace {
 const int kStyleRefused = 0x190010; // stop icon, right-aligned, right-to-left, to the front
 const int kStyleWarning = 0x90010;  // stop icon, right-aligned, to the front
 const int kStyleNote = 64;          // information icon, OK button
+
+// The end of a structure check: information icon, right-aligned, right-to-left.
+const int kStyleCheckEnd = 0x180040;
 
 const QChar kCr(u'\r');
 const QString kCrLf = QStringLiteral("\r\n");
@@ -190,6 +198,8 @@ frmReadTextFiles::frmReadTextFiles(QWidget *parent) : QDialog(parent)
             &frmReadTextFiles::cmdShowKholTextFilePath_Click);
     connect(cmdHogogShow, &QPushButton::clicked, this, &frmReadTextFiles::cmdHogogShow_Click);
     connect(cmdKholShow, &QPushButton::clicked, this, &frmReadTextFiles::cmdKholShow_Click);
+    connect(cmdCheckKholStructure, &QPushButton::clicked, this,
+            &frmReadTextFiles::cmdCheckKholStructure_Click);
     connect(chkCreatHogogErrorLogFile, &QCheckBox::clicked, this,
             &frmReadTextFiles::chkCreatHogogErrorLogFile_Click);
     connect(cmdShowErrorLogFile, &QPushButton::clicked, this,
@@ -388,11 +398,12 @@ void frmReadTextFiles::Form_Load()
     for (QCheckBox *box : {chkTowFirstLineAreChecked, chkDisplayOnlyHogogErrors,
                            chkDisplayOnlyKholErrors, chkCreatHogogErrorLogFile})
         box->setChecked(true);
-    // The structure checks come with their own work; until then they rest.
+    // The salary list check comes with its own work; until then it rests.
     for (QWidget *w : std::initializer_list<QWidget *>{
-             cmdCheckHogogStructure, cmdCheckKholStructure, chkTowFirstLineAreChecked,
-             chkDisplayOnlyHogogErrors, chkDisplayOnlyKholErrors})
+             cmdCheckHogogStructure, chkTowFirstLineAreChecked, chkDisplayOnlyHogogErrors})
         w->setEnabled(false);
+    cmdCheckKholStructure->setEnabled(true);
+    chkDisplayOnlyKholErrors->setEnabled(true);
     // Printing comes with the report; until then the button rests.
     cmdPrint->setEnabled(false);
     LabelHogogTextErrorLogPath->setText(QDir::toNativeSeparators(errorLogPath()));
@@ -406,6 +417,10 @@ void frmReadTextFiles::Form_Load()
 
 void frmReadTextFiles::done(int result)
 {
+    // A run lets events through between its lines; closing then would pull the
+    // window from under it.
+    if (m_checking)
+        return;
     // The next opening starts with no file chosen unless its caller sets one.
     LabelHogogPath->clear();
     LabelKholPath->clear();
@@ -553,6 +568,49 @@ void frmReadTextFiles::cmdKholShow_Click()
     }
     cmdHogogShow->setEnabled(true);
     m_reading = false;
+}
+
+// ---------------------------------------------------------------- structure checks
+
+void frmReadTextFiles::cmdCheckKholStructure_Click()
+{
+    // One run at a time: a click that arrives while a run handles its events is dropped.
+    if (m_checking)
+        return;
+    m_checking = true;
+    SSTab1->setCurrentIndex(TabCheckKhol);
+    txtKholStructure->clear();
+    QCoreApplication::processEvents();
+
+    // An empty path label means no file is chosen, whatever the path value holds.
+    const QString path = LabelKholPath->text().isEmpty() ? QString() : gKholTextFilePath;
+    std::optional<WaitingScope> waiting;
+    if (!path.isEmpty() && isKholFileName(path))
+        waiting.emplace(PPICWaitingMessage);
+    validation::CheckOptions options;
+    options.errorsOnly = chkDisplayOnlyKholErrors->isChecked();
+    // The count follows every line; the window repaints now and then, not at every line.
+    QElapsedTimer sinceDrawn;
+    options.progress = [&](int lines) {
+        PPICWaitingMessage->setText(validation::progressLabel(lines));
+        if (sinceDrawn.isValid() && sinceDrawn.elapsed() < 50)
+            return;
+        if (waiting)
+            waiting->step();
+        sinceDrawn.start();
+    };
+    const validation::CheckResult result = validation::checkKholListFile(path, options);
+    waiting.reset();
+
+    txtKholStructure->setPlainText(result.report);
+    if (!result.message.isEmpty()) {
+        MsgBox(result.message);
+    } else if (result.outcome == validation::CheckOutcome::Finished) {
+        const validation::FinalBox box =
+            validation::finalBox(validation::CheckKind::Khol, result.errorCount);
+        MsgBox(box.text, kStyleCheckEnd, box.title);
+    }
+    m_checking = false;
 }
 
 // ---------------------------------------------------------------- check log

@@ -41,6 +41,7 @@ public:
     void cmdShowKholTextFilePath_Click();
     void cmdHogogShow_Click();
     void cmdKholShow_Click();
+    void cmdCheckKholStructure_Click();
     void chkCreatHogogErrorLogFile_Click();
     void cmdShowErrorLogFile_Click();
     void cmdExit_Click();
@@ -68,6 +69,7 @@ private:
     ReaderTableModel *m_hogogModel = nullptr, *m_karfarmaModel = nullptr, *m_kholModel = nullptr;
     ShownFileValues m_shown;
     bool m_reading = false;
+    bool m_checking = false; // a structure check is running
 
     QLabel *lblForm = nullptr, *LabelHogogPath = nullptr, *LabelKholPath = nullptr,
            *lblKhol = nullptr, *lblHogog = nullptr, *lblKarfarma = nullptr,

@@ -204,7 +204,7 @@ FileText readFileText(const QString &path)
     return {std::move(text), false, {}};
 }
 
-void checkLines(CheckReport &report, const QString &text)
+void checkLines(CheckReport &report, const QString &text, const std::function<void(int)> &progress)
 {
     const QList<QStringView> lines = QStringView(text).split(u"\r\n"_s);
     for (qsizetype index = 0; index < lines.size(); ++index) {
@@ -222,6 +222,8 @@ void checkLines(CheckReport &report, const QString &text)
                 checkField(report, fields, field);
         for (int field = kKholFields + 1; field <= found; ++field)
             report.extraField(field, fields.at(field - 1), number);
+        if (progress)
+            progress(number);
     }
 }
 
@@ -255,7 +257,7 @@ CheckResult checkKholListFile(const QString &path, const CheckOptions &options)
         if (!file.error.isEmpty())
             return result(CheckOutcome::FileError, file.error);
 
-        checkLines(report, file.text);
+        checkLines(report, file.text, options.progress);
         report.endLine();
         return result(CheckOutcome::Finished);
     } catch (const std::exception &) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace validation {
 
 // The structure check of a summary list file WK<yyyy><mm>.TXT: the file name, 25 fields
@@ -20,6 +22,8 @@ struct CheckOptions
 {
     bool errorsOnly = true;
     StampSource stamp = currentStamp;
+    // Called after each checked line with the number of lines checked so far.
+    std::function<void(int lines)> progress;
 };
 
 struct CheckResult

@@ -38,4 +38,23 @@ inline const QString kPassport = QStringLiteral("شماره گذرنامه");
 inline const QString kKarfarmaBefore = QStringLiteral("اين پرداخت کننده حقوق داراي پرونده اي با کد : ");
 inline const QString kBranch = QStringLiteral(" - کد شعبه ");
 
+// The summary list structure check as the window shows it.
+inline const QString kCheckStartKhol = QStringLiteral(" - در حال کنترل نام فايل خلاصه ليست حقوق ... ");
+inline const QString kCheckPlainError = QStringLiteral(" خطاي شماره ");
+inline const QString kCheckNoKholFile = QStringLiteral(" -- ابتدا فايل متني خلاصه ليست حقوق را از مسير مورد نظر انتخاب نماييد");
+inline const QString kCheckWrongKholName = QStringLiteral(" -- نام گذاري فايل خلاصه ليست حقوق اشتباه است و يا آنرا صحيح انتخاب ننموده ايد.قوانين نامگذاري فايل در دفترچه آمده است ");
+inline const QString kCheckNameNoteKhol = QStringLiteral(" -- فايل خلاصه ليست حقوق صحيح نامگذاري شده است ");
+inline const QString kCheckEndKhol = QStringLiteral("- پايان عمليات کنترل ساختار فايل متني خلاصه ليست حقوق");
+inline const QString kCheckCountOk = QStringLiteral("  =====>  تعداد فيلدهاي موجود در خط : ");
+inline const QString kCheckCountOkEnd = QStringLiteral(" صحيح است");
+inline const QString kCheckErrorMark = QStringLiteral("  ÷÷÷÷÷>  خطاي شماره ");
+inline const QString kCheckBoxEndKhol = QStringLiteral("عمليات کنترل ساختار فايل متني خلاصه ليست به پايان رسيد");
+inline const QString kCheckBoxNoErrors = QStringLiteral("ساختار فايل متني صحيح ميباشد.با بستن اين فرم جزئيات بيشتر نمايش داده خواهد شد");
+inline const QString kCheckBoxErrorsOpen = QStringLiteral("در ساختار فايل متني ايجاد شده تعداد : ");
+inline const QString kCheckBoxErrorsCount = QStringLiteral("  خطا وجود دارد.اصلاح اين خطاها قبل از تسليم فايلهاي متني به اداره کوبارس الزامي ميباشد");
+inline const QString kCheckBoxErrorsDetails = QStringLiteral("جهت اطلاع از جزئيات اين خطا(ها)، اين فرم را ببنديد و گزارش ارائه شده را مطالعه نماييد");
+inline const QString kCheckBoxErrorsMark = QStringLiteral("جهت سهولت و خوانايي متن ، کليه خطاها با علامت  ÷÷÷÷÷>  مشخص گرديده اند ");
+inline const QString kCheckBoxErrorsTitle = QStringLiteral("خطا");
+inline const QString kCheckProgressCount = QStringLiteral("( تعداد = ");
+
 } // namespace expected_reader

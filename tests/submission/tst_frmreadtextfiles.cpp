@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -69,6 +70,15 @@ QString employee(const QString &code, const QString &family, const QString &nati
     return f.join(QLatin1Char(','));
 }
 
+// A submission file of the given lines: UTF-16LE with its mark, CR LF after each line.
+QByteArray utf16Lines(const QStringList &lines)
+{
+    const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    QByteArray bytes("\xFF\xFE", 2);
+    bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    return bytes;
+}
+
 // A salary list file of the given payer with three employees.
 QByteArray salaryFile(const QString &tfn)
 {
@@ -90,10 +100,7 @@ QByteArray salaryFile(const QString &tfn)
         employee(validCode("002345678"), QStringLiteral("رضايي"), "1"),
         employee(QStringLiteral("P1234"), QStringLiteral("a'b%c*[d"), "2"),
     };
-    const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    QByteArray bytes("\xFF\xFE", 2);
-    bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-    return bytes;
+    return utf16Lines(lines);
 }
 
 QByteArray summaryFile(const QString &tfn)
@@ -101,11 +108,12 @@ QByteArray summaryFile(const QString &tfn)
     QStringList f = {tfn, "1389", "01"};
     for (int i = 4; i <= 25; ++i)
         f.append(i == 16 || i == 21 ? QStringLiteral("13890115") : QString::number(i * 100));
-    const QString text = f.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    QByteArray bytes("\xFF\xFE", 2);
-    bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
-    return bytes;
+    return utf16Lines({f.join(QLatin1Char(','))});
 }
+
+// A summary line that passes every field rule: paid in cash.
+const QString kCorrectSummaryLine =
+    QStringLiteral("411122223333,1405,09,1000000,900000,50000,,,,,,,,,,14050910,12,0,1,,,,,,50000");
 
 // The file and the folders it needs.
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -167,6 +175,31 @@ class tst_frmreadtextfiles : public QObject
         return m->data(m->index(row, column), role).toString();
     }
 
+    // Opens the window with LabelKholPath and gKholTextFilePath set, and tab 0 shown.
+    submission::frmReadTextFiles *openForCheck(const QString &label, const QString &path)
+    {
+        gKholTextFilePath = path;
+        auto *w = qobject_cast<submission::frmReadTextFiles *>(
+            windowInstance(QStringLiteral("frmReadTextFiles")));
+        child<QLabel>(w, "LabelKholPath")->setText(label);
+        open();
+        child<QTabWidget>(w, "SSTab1")->setCurrentIndex(0);
+        return w;
+    }
+
+    // The report box shows each CR LF of the report as a line break.
+    static QStringList reportLines(QDialog *w)
+    {
+        return child<QPlainTextEdit>(w, "txtKholStructure")->toPlainText().split(u'\n');
+    }
+
+    static QString finalBoxWithErrors(int count)
+    {
+        using namespace expected_reader;
+        return kCheckBoxEndKhol + '\r' + kCheckBoxErrorsOpen + QString::number(count) +
+               kCheckBoxErrorsCount + '\r' + kCheckBoxErrorsDetails + '\r' + kCheckBoxErrorsMark;
+    }
+
     static int rows(QDialog *w, const char *grid)
     {
         return child<QTableView>(w, grid)->model()->rowCount();
@@ -204,9 +237,10 @@ private slots:
         QVERIFY(!child<QPushButton>(w, "cmdPrint")->isEnabled());
         QVERIFY(child<QPushButton>(w, "cmdHogogShow")->isEnabled());
         QVERIFY(child<QPushButton>(w, "cmdKholShow")->isEnabled());
-        // The structure checks are there and rest until they are built.
-        for (const char *name : {"cmdCheckHogogStructure", "cmdCheckKholStructure"})
-            QVERIFY(!child<QPushButton>(w, name)->isEnabled());
+        // The salary list check rests until it is built; the summary list check works.
+        QVERIFY(!child<QPushButton>(w, "cmdCheckHogogStructure")->isEnabled());
+        QVERIFY(child<QPushButton>(w, "cmdCheckKholStructure")->isEnabled());
+        QVERIFY(child<QCheckBox>(w, "chkDisplayOnlyKholErrors")->isEnabled());
         for (const char *name : {"chkTowFirstLineAreChecked", "chkDisplayOnlyHogogErrors",
                                  "chkDisplayOnlyKholErrors", "chkCreatHogogErrorLogFile"})
             QVERIFY(child<QCheckBox>(w, name)->isChecked());
@@ -625,6 +659,125 @@ private slots:
         child<QPushButton>(w, "cmdShowErrorLogFile")->click();
         QCOMPARE(m_seams->opened, QStringList{log});
         QCOMPARE(m_seams->boxes.size(), 1);
+    }
+    // No file chosen, or a file not named WK…: one plain error line, no box, nothing changed.
+    void checkKholStops_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("message");
+        QTest::addRow("no file chosen")
+            << false << "WK138901.TXT" << expected_reader::kCheckNoKholFile;
+        QTest::addRow("salary list name")
+            << true << "WH138901.TXT" << expected_reader::kCheckWrongKholName;
+        QTest::addRow("no name") << true << "K138901.TXT" << expected_reader::kCheckWrongKholName;
+    }
+    void checkKholStops()
+    {
+        QFETCH(bool, chosen);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        const QString path = folder() + '/' + name;
+        writeFile(path, utf16Lines({kCorrectSummaryLine}));
+        auto *w = openForCheck(chosen ? path : QString(), path);
+        child<QPushButton>(w, "cmdCheckKholStructure")->click();
+
+        QCOMPARE(child<QTabWidget>(w, "SSTab1")->currentIndex(), 4);
+        const QStringList lines = reportLines(w);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines.at(0).startsWith(expected_reader::kCheckStartKhol));
+        QCOMPARE(lines.at(1), expected_reader::kCheckPlainError + "1 : " + message);
+        QCOMPARE(lines.at(2), QString());
+        QVERIFY(m_seams->boxes.isEmpty());
+        QVERIFY(!child<QWidget>(w, "PPICWaitingMessage")->isVisible());
+        QCOMPARE(child<QLabel>(w, "LabelKholPath")->text(), chosen ? path : QString());
+        QCOMPARE(gKholTextFilePath, path);
+    }
+
+    // A correct file: the report, with or without confirmations, then the final box.
+    void checkKholCorrectFile_data()
+    {
+        QTest::addColumn<bool>("errorsOnly");
+        QTest::addRow("errors only ticked") << true;
+        QTest::addRow("errors only unticked") << false;
+    }
+    void checkKholCorrectFile()
+    {
+        using namespace expected_reader;
+        QFETCH(bool, errorsOnly);
+        writeFile(wk(), utf16Lines({kCorrectSummaryLine, kCorrectSummaryLine}));
+        auto *w = openForCheck(wk(), wk());
+        if (!errorsOnly)
+            child<QCheckBox>(w, "chkDisplayOnlyKholErrors")->click();
+        child<QPushButton>(w, "cmdCheckKholStructure")->click();
+
+        const QString report = child<QPlainTextEdit>(w, "txtKholStructure")->toPlainText();
+        const QStringList lines = reportLines(w);
+        QVERIFY(lines.at(0).startsWith(kCheckStartKhol));
+        QCOMPARE(lines.at(1), kCheckNameNoteKhol);
+        QVERIFY(lines.at(lines.size() - 2).startsWith(kCheckEndKhol));
+        QVERIFY(!report.contains(kCheckErrorMark));
+        for (const char *line : {"1", "2"})
+            QCOMPARE(report.contains(kCheckCountOk + line + kCheckCountOkEnd + "\n"), !errorsOnly);
+
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->lastText(), kCheckBoxEndKhol + '\r' + kCheckBoxNoErrors);
+        QCOMPARE(m_seams->boxes.last().style, 0x180040);
+        QVERIFY(!child<QWidget>(w, "PPICWaitingMessage")->isVisible());
+        QCOMPARE(child<QLabel>(w, "LabelWaitingMessage")->text(),
+                 kWaiting + kCheckProgressCount + "1)");
+        QCOMPARE(child<QLabel>(w, "LabelKholPath")->text(), wk());
+        QCOMPARE(gKholTextFilePath, wk());
+    }
+
+    // Errors: numbered in the report, counted in the box, titled as an error.
+    void checkKholFileWithErrors()
+    {
+        QStringList shortLine = kCorrectSummaryLine.split(u',');
+        shortLine.removeLast();
+        writeFile(wk(), utf16Lines({shortLine.join(u','), kCorrectSummaryLine + ",x,y"}));
+        auto *w = openForCheck(wk(), wk());
+        child<QPushButton>(w, "cmdCheckKholStructure")->click();
+
+        const QString report = child<QPlainTextEdit>(w, "txtKholStructure")->toPlainText();
+        const int errors = int(report.count(expected_reader::kCheckErrorMark));
+        QVERIFY(errors >= 3); // the count of line 1, its missing field, the count of line 2, ...
+        QVERIFY(
+            report.contains(expected_reader::kCheckErrorMark + QString::number(errors) + " : "));
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->lastText(), finalBoxWithErrors(errors));
+        QCOMPARE(m_seams->boxes.last().title, expected_reader::kCheckBoxErrorsTitle);
+        QCOMPARE(m_seams->boxes.last().style, 0x180040);
+    }
+
+    // While a run lets events through, a second click and a close request are refused.
+    void checkKholRunsOnceAndKeepsWindow()
+    {
+        writeFile(wk(), utf16Lines({kCorrectSummaryLine}));
+        auto *w = openForCheck(wk(), wk());
+        bool ran = false, visibleThen = false;
+        qsizetype boxesThen = -1;
+        QTimer::singleShot(0, w, [&] {
+            ran = true;
+            boxesThen = m_seams->boxes.size();
+            w->cmdCheckKholStructure_Click();
+            w->close();
+            visibleThen = w->isVisible();
+        });
+        child<QPushButton>(w, "cmdCheckKholStructure")->click();
+
+        QVERIFY(ran);
+        QCOMPARE(boxesThen, 0);             // the run was going on
+        QCOMPARE(m_seams->boxes.size(), 1); // one run, one final box
+        QVERIFY(visibleThen);
+        QVERIFY(w->isVisible());
+        const QString report = child<QPlainTextEdit>(w, "txtKholStructure")->toPlainText();
+        QCOMPARE(report.count(expected_reader::kCheckStartKhol), 1);
+        QCOMPARE(report.count(expected_reader::kCheckEndKhol), 1);
+
+        // After the run the window closes as usual.
+        w->close();
+        QVERIFY(!w->isVisible());
     }
 };
 
