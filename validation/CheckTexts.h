@@ -163,3 +163,135 @@ inline const QString kEmptyKhol =
     u" فايل خلاصه ليست حقوق خالي ميباشد و هيچ رکوردي در آن موجود نميباشد"_s;
 
 } // namespace validation
+
+namespace validation {
+
+// The salary list file check.
+inline const QString kHogogNoFile =
+    u" -- ابتدا فايل متني ليست حقوق را از مسير مورد نظر انتخاب نماييد"_s;
+inline const QString kHogogWrongName =
+    u" -- نام گذاري فايل ليست حقوق اشتباه است و يا آنرا صحيح انتخاب ننموده ايد،جهت اجراي عمليات کنترل ساختار فايل متني ، اصلاح نام آن ضروري ميباشد.قوانين نامگذاري فايل در دفترچه آمده است "_s;
+inline const QString kTwoRecords =
+    u" فايل متني ليست حقوق حداقل بايد حاوي 2 رکورد باشد و ميان رکوردهاي آن هيچ خط خالي اي نبايد وجود داشته باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kStampNoteOpen =
+    u" فيلد ميباشد.براي اطلاعات بيشتر به دفترچه راهنما مراجعه نماييد(توجه:يکي از علل اين خطا ميتواند استفاده از نسخه هاي قديمي برنامه يعني نسخ قبل از : "_s;
+inline const QString kStampNoteMiddle =
+    u"باشد.نسخه فايل متني موجود "_s;
+inline const QString kStampNoteClose =
+    u" ميباشد."_s;
+inline const QString kPayerHeader1 =
+    u" (شماره پرونده)"_s;
+inline const QString kPayerHeader2 =
+    u" (کد شعبه)"_s;
+inline const QString kPayerHeader3 =
+    u" (سال پرداخت)"_s;
+inline const QString kPayerHeader4 =
+    u" (ماه پرداخت)"_s;
+inline const QString kPayerHeader5 =
+    u" (نوع اصلي پرداخت کننده حقوق)"_s;
+inline const QString kPayerHeader6 =
+    u" (نوع فرعي پرداخت کننده حقوق)"_s;
+inline const QString kPayerHeader7 =
+    u" (نام پرداخت کننده حقوق)"_s;
+inline const QString kPayerHeader8 =
+    u" (نام خانوادگي پرداخت کننده حقوق/نام شرکت)"_s;
+inline const QString kPayerHeader9 =
+    u" (نام شعبه)"_s;
+inline const QString kPayerHeader10 =
+    u" (شماره اقتصادي / کد ملي پرداخت کننده حقوق)"_s;
+inline const QString kPayerHeader11 =
+    u" (کد پستي پرداخت کننده حقوق)"_s;
+inline const QString kPayerHeader12 =
+    u" (شماره تلفن پرداخت کننده حقوق)"_s;
+inline const QString kPayerHeader13 =
+    u" (آدرس)"_s;
+inline const QString kPayerHeader14 =
+    u" (شماره ملي/گذرنامه امضا کننده اول)"_s;
+inline const QString kPayerHeader15 =
+    u" (نام امضا کننده اول)"_s;
+inline const QString kPayerHeader16 =
+    u" (نام خانوادگي امضا کننده اول)"_s;
+inline const QString kPayerHeader17 =
+    u" (سمت امضا کننده اول)"_s;
+inline const QString kPayerHeader18 =
+    u" (شماره ملي/گذرنامه امضا کننده دوم)"_s;
+inline const QString kPayerHeader19 =
+    u" (نام امضا کننده دوم)"_s;
+inline const QString kPayerHeader20 =
+    u" (نام خانوادگي امضا کننده دوم)"_s;
+inline const QString kPayerHeader21 =
+    u" (سمت امضا کننده دوم)"_s;
+inline const QString kPayerNameFileNumber =
+    u"شماره پرونده"_s;
+inline const QString kPayerNameBranchCode =
+    u"کد شعبه"_s;
+inline const QString kPayerNameYear =
+    u"سال"_s;
+inline const QString kPayerNameMonth =
+    u"ماه"_s;
+inline const QString kPayerNameMainType =
+    u"نوع اصلي پرداخت کننده حقوق"_s;
+inline const QString kPayerNameSubType =
+    u"نوع فرعي پرداخت کننده حقوق"_s;
+inline const QString kPayerNameFirstName =
+    u"نام پرداخت کننده حقوق"_s;
+inline const QString kPayerNameFamilyName =
+    u"نام خانوادگي پرداخت کننده حقوق/نام شرکت"_s;
+inline const QString kPayerNameBranchName =
+    u"نام شعبه"_s;
+inline const QString kPayerNameEconomicNumberLong =
+    u"شماره اقتصادي پرداخت کننده حقوق"_s;
+inline const QString kPayerNameEconomicNumber =
+    u"شماره اقتصادي"_s;
+inline const QString kPayerNameNationalCode =
+    u"کد ملي پرداخت کننده حقوق"_s;
+inline const QString kPayerNamePostCodeJoined =
+    u"کدپستي"_s;
+inline const QString kPayerNamePostCode =
+    u"کد پستي"_s;
+inline const QString kPayerNamePhone =
+    u"شماره تلفن"_s;
+inline const QString kPayerNameAddress =
+    u"آدرس"_s;
+inline const QString kPayerNameSigner1Name =
+    u"نام امضا کننده اول"_s;
+inline const QString kPayerNameSigner1Family =
+    u"نام خانوادگي امضا کننده اول"_s;
+inline const QString kPayerNameSigner1Position =
+    u"سمت امضا کننده اول"_s;
+inline const QString kPayerNameSigner2Name =
+    u"نام امضا کننده دوم"_s;
+inline const QString kPayerNameSigner2Family =
+    u"نام خانوادگي امضا کننده دوم"_s;
+inline const QString kPayerNameSigner2Position =
+    u"سمت امضا کننده دوم"_s;
+inline const QString kUnitDigits =
+    u"رقم"_s;
+inline const QString kUnitChars =
+    u"کاراکتر"_s;
+inline const QString kPayerTemplateR =
+    u" فيلد (<name>) جزو فيلدهاي الزامي بوده و نميتواند خالي و يا طول آن بيش از <n> <unit> باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kPayerTemplateE =
+    u" طول فيلد (<name>) بايد <n> رقم باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kPayerTemplateX =
+    u" طول فيلد (<name>) بايد حداکثر <n> رقم باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kPayerTemplateN =
+    u" وجود کاراکتر غير عددي در فيلد (<name>) غير مجاز ميباشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kPayerTemplateD =
+    u"وجود کاراکتر عددي در فيلد (<name>) غير مجاز ميباشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kPayerTemplateF =
+    u" (<name>) يک فيلد غير عددي ميباشد..لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kPayerMessage6a =
+    u" براي موديان حقوقي ، فيلد (نوع فرعي پرداخت کننده حقوق) جزو فيلدهاي الزامي بوده و نميتواند خالي و يا طول آن بيش از 1 رقم باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kPayerMessage6b =
+    u" نوع اصلي پرداخت کننده حقوق (حقيقي) انتخاب شده است،در اين حالت وجود نوع فرعي پرداخت کننده حقوق بي منعي ميباشد و ذکر نوع اصلي پرداخت کننده حقوق کافيست.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kPayerMessage7a =
+    u" براي موديان (حقيقي) ، فيلد (نام پرداخت کننده حقوق) جزو فيلدهاي الزامي بوده و نميتواند خالي و يا طول آن بيش از 15 رقم باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kPayerMessage7b =
+    u" نوع اصلي پرداخت کننده حقوق (حقيقي) انتخاب نشده است،در اين حالت وجود نام پرداخت کننده حقوق بي منعي ميباشد و ذکر نام شرکت کافيست.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kPayerMessage8 =
+    u"وجود کاراکتر عددي در فيلد (نام خانوادگي پرداخت کننده حقوق/نام شرکت) غير مجاز عددي ميباشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kPayerMessage17 =
+    u"(سمت امضا کننده اول) يک فيلد غير عددي ميباشد..لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+
+} // namespace validation

@@ -1,0 +1,605 @@
+#include "Base64.h"
+#include "CheckTexts.h"
+#include "HogogCheck.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace validation;
+
+namespace {
+
+const QString kDate = u"1405/09/23"_s;
+const QString kTime = u"10:20:30"_s;
+const QString kVersion = u"( نسخه 1.1.38 - 89/03/03 )"_s;
+
+ReportStamp fixedStamp()
+{
+    return {kDate, kTime};
+}
+
+// A legal payer whose every field is right, with the running version's stamp.
+QStringList legalPayer()
+{
+    return {u"411122223333"_s,
+            u"12345"_s,
+            u"1405"_s,
+            u"09"_s,
+            u"2"_s,
+            u"1"_s,
+            {},
+            u"شرکت نمونه"_s,
+            u"مرکزي"_s,
+            u"411122223333"_s,
+            u"1234567890"_s,
+            u"02112345678"_s,
+            u"تهران، خيابان 5"_s,
+            u"0012345678"_s,
+            u"علي"_s,
+            u"احمدي"_s,
+            u"مدير"_s,
+            {},
+            {},
+            {},
+            {},
+            core::Base64Encode(kVersion)};
+}
+
+QString employeeLine(int fields)
+{
+    QStringList f;
+    for (int i = 0; i < fields; ++i)
+        f << u"0"_s;
+    return f.join(u',');
+}
+
+const QString *const kHeaders[22] = {
+    nullptr,         &kPayerHeader1,  &kPayerHeader2,  &kPayerHeader3,  &kPayerHeader4,
+    &kPayerHeader5,  &kPayerHeader6,  &kPayerHeader7,  &kPayerHeader8,  &kPayerHeader9,
+    &kPayerHeader10, &kPayerHeader11, &kPayerHeader12, &kPayerHeader13, &kPayerHeader14,
+    &kPayerHeader15, &kPayerHeader16, &kPayerHeader17, &kPayerHeader18, &kPayerHeader19,
+    &kPayerHeader20, &kPayerHeader21};
+
+QString named(const QString &pattern, const QString &name, int n = 0, const QString &unit = {})
+{
+    return QString(pattern)
+        .replace(u"<name>"_s, name)
+        .replace(u"<n>"_s, QString::number(n))
+        .replace(u"<unit>"_s, unit);
+}
+
+QString codeTail(const QString &code)
+{
+    return kCodeTailOpen + code + kCodeTailClose;
+}
+
+// The expected report, composed line by line as the check must write it.
+class Expected
+{
+public:
+    explicit Expected(bool errorsOnly) : m_errorsOnly(errorsOnly) {}
+
+    void line(const QString &s) { m_text += s + u"\r\n"_s; }
+    void start()
+    {
+        line(kStartHogog + kStartStamp + kDate + u" - "_s + kTime + u")"_s);
+        line(kNameNoteHogog);
+        line(kReadingHogog);
+    }
+    void lineHead(int number)
+    {
+        line(kLineProgress + QString::number(number) + kLineTailHogog);
+        line(kFieldCountLine + QString::number(number) + kLineTailHogog);
+    }
+    void countOk(int number) { ok(kFieldCountOk + QString::number(number) + kFieldCountOkEnd); }
+    void countError(int number, int expected, int found)
+    {
+        err((number == 1 ? kFieldCountOpeningHogog1 : kFieldCountOpeningHogog2) +
+            QString::number(expected) + kFieldCountMiddle + QString::number(found) +
+            kFieldCountEnd + u"\r\n"_s + kFieldCountRetry);
+    }
+    void field(int number, const QString &value)
+    {
+        m_text += kFieldHeader + QString::number(number) + *kHeaders[number];
+        line(kValueOpen + value + kValueRecord + u"1"_s + kValueTailHogog);
+    }
+    void missing(int number)
+    {
+        m_text += kFieldHeader + QString::number(number) + *kHeaders[number] + u"\r\n"_s;
+        err(kMissingField);
+    }
+    void extra(int number, int lineNo, const QString &message)
+    {
+        line(kFieldHeader + QString::number(number) + kExtraFieldRecord + QString::number(lineNo) +
+             kValueTailHogog);
+        err(message);
+    }
+    // A field that passes its length and character rules.
+    void good(int number, const QString &value)
+    {
+        field(number, value);
+        ok(kOkLength);
+        ok(kOkChars);
+    }
+    void emptyOk(int number, const QString &confirmation)
+    {
+        field(number, {});
+        ok(confirmation);
+    }
+    void err(const QString &message)
+    {
+        line(kErrorMark + QString::number(++m_errors) + u" : "_s + message);
+    }
+    void ok(const QString &text)
+    {
+        if (!m_errorsOnly)
+            line(text);
+    }
+    void end() { line(kEndHogog + kEndStamp + kDate + u" - "_s + kTime + u")"_s); }
+
+    QString text() const { return m_text; }
+    int errors() const { return m_errors; }
+
+private:
+    bool m_errorsOnly;
+    QString m_text;
+    int m_errors = 0;
+};
+
+// Fields from..to of the correct legal payer line.
+void legalPayerReport(Expected &e, int from = 1, int to = 21)
+{
+    const QStringList f = legalPayer();
+    for (int n = from; n <= to; ++n) {
+        if (n == 7)
+            e.emptyOk(7, kOkLengthAndKind);
+        else if (n >= 18)
+            e.emptyOk(n, kOkLengthAndChars);
+        else
+            e.good(n, f.at(n - 1));
+    }
+}
+
+// The employee lines from..to of employeeLine(34), whose fields are not yet judged.
+void employeeReport(Expected &e, int from, int to)
+{
+    for (int n = from; n <= to; ++n) {
+        e.lineHead(n);
+        e.countOk(n);
+    }
+}
+
+QByteArray utf16File(const QString &text)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    for (QChar c : text) {
+        bytes.append(char(c.unicode() & 0xFF));
+        bytes.append(char(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+const QString kCrLf = u"\r\n"_s;
+
+} // namespace
+
+class TestHogogCheck : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString writeFile(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            qFatal("cannot write fixture");
+        f.write(bytes);
+        return path;
+    }
+
+    static void compareLines(const QString &actual, const QString &expected)
+    {
+        const QStringList a = actual.split(kCrLf);
+        const QStringList b = expected.split(kCrLf);
+        for (qsizetype i = 0; i < qMin(a.size(), b.size()); ++i)
+            QCOMPARE(QString(a.at(i)), QString(b.at(i)));
+        QCOMPARE(a.size(), b.size());
+    }
+
+private slots:
+    void reports_data();
+    void reports();
+    void nameAndPath_data();
+    void nameAndPath();
+    void emptyAndRefusedFiles_data();
+    void emptyAndRefusedFiles();
+    void fifoAndFinalBox();
+};
+
+void TestHogogCheck::reports_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<bool>("errorsOnly");
+    QTest::addColumn<bool>("twoLines");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("errors");
+
+    const auto row = [](const char *name, const QString &content, bool errorsOnly, bool twoLines,
+                        const Expected &e) {
+        QTest::addRow("%s", name) << content << errorsOnly << twoLines << e.text() << e.errors();
+    };
+    const QString payer = legalPayer().join(u',');
+    const QString employee = employeeLine(34);
+    const QString threeLines = payer + kCrLf + employee + kCrLf + employee + kCrLf;
+
+    for (bool errorsOnly : {false, true}) {
+        Expected e(errorsOnly);
+        e.start();
+        e.lineHead(1);
+        e.countOk(1);
+        legalPayerReport(e);
+        employeeReport(e, 2, 2);
+        e.end();
+        row(errorsOnly ? "correct, errors only" : "correct, two lines", threeLines, errorsOnly,
+            true, e);
+    }
+    {
+        Expected e(false);
+        e.start();
+        e.lineHead(1);
+        e.countOk(1);
+        legalPayerReport(e);
+        employeeReport(e, 2, 3);
+        e.end();
+        row("correct, every line", threeLines, false, false, e);
+        row("correct, no final line end", payer + kCrLf + employee + kCrLf + employee, false, false,
+            e);
+        row("correct, line ends after the last line", threeLines + kCrLf + kCrLf, false, false, e);
+    }
+    {
+        // A payer line of 21 fields, no stamp.
+        QStringList f = legalPayer();
+        f.removeLast();
+        Expected e(false);
+        e.start();
+        e.lineHead(1);
+        e.countOk(1);
+        legalPayerReport(e);
+        employeeReport(e, 2, 2);
+        e.end();
+        row("payer line without stamp", f.join(u',') + kCrLf + employee + kCrLf, false, true, e);
+    }
+    {
+        QStringList f = legalPayer();
+        f[0] = u"41112222333"_s;    // 11 digits
+        f[1] = QString();           // required
+        f[2] = u"14O5"_s;           // a letter O
+        f[4] = u"02"_s;             // too long, still a legal person
+        f[5] = QString();           // a legal person's sub-type is required
+        f[6] = u"x"_s;              // no first name for a legal person
+        f[7] = u"123"_s;            // digits only
+        f[9] = u"1234567890"_s;     // a national code's length
+        f[10] = u"12345abcde"_s;    // letters
+        f[11] = u"1-2"_s;           // a dash
+        f[12] = QString(151, u'x'); // too long
+        f[13] = QString();          // anything goes
+        f[14] = QString();          // required
+        f[16] = u"12"_s;            // digits
+        f[17] = u"x"_s;             // anything goes
+        f[18] = u"12"_s;            // digits
+        f[19] = QString(51, u'ن');  // too long
+        Expected e(false);
+        e.start();
+        e.lineHead(1);
+        e.countOk(1);
+        e.field(1, f[0]);
+        e.err(named(kPayerTemplateR, kPayerNameFileNumber, 12, kUnitDigits));
+        e.ok(kOkChars);
+        e.field(2, f[1]);
+        e.err(named(kPayerTemplateR, kPayerNameBranchCode, 5, kUnitDigits));
+        e.field(3, f[2]);
+        e.ok(kOkLength);
+        e.err(named(kPayerTemplateN, kPayerNameYear) + codeTail(u" 79"_s));
+        e.good(4, f[3]);
+        e.field(5, f[4]);
+        e.err(named(kPayerTemplateR, kPayerNameMainType, 1, kUnitDigits));
+        e.ok(kOkChars);
+        e.field(6, f[5]);
+        e.err(kPayerMessage6a);
+        e.field(7, f[6]);
+        e.err(kPayerMessage7b);
+        e.field(8, f[7]);
+        e.ok(kOkLength);
+        e.err(kPayerMessage8 + codeTail(u" 49"_s));
+        e.good(9, f[8]);
+        e.field(10, f[9]);
+        e.err(named(kPayerTemplateE, kPayerNameEconomicNumberLong, 12));
+        e.ok(kOkChars);
+        e.field(11, f[10]);
+        e.ok(kOkLength);
+        e.err(named(kPayerTemplateN, kPayerNamePostCode) + codeTail(u" 97"_s));
+        e.field(12, f[11]);
+        e.ok(kOkLength);
+        e.err(named(kPayerTemplateN, kPayerNamePhone) + codeTail(u" 45"_s));
+        e.field(13, f[12]);
+        e.err(named(kPayerTemplateR, kPayerNameAddress, 150, kUnitChars));
+        e.ok(kOkChars);
+        e.field(14, f[13]);
+        e.ok(kOkLength);
+        e.field(15, f[14]);
+        e.err(named(kPayerTemplateX, kPayerNameSigner1Name, 15));
+        e.good(16, f[15]);
+        e.field(17, f[16]);
+        e.ok(kOkLength);
+        e.err(kPayerMessage17 + codeTail(u" 49"_s));
+        e.good(18, f[17]);
+        e.field(19, f[18]);
+        e.ok(kOkLength);
+        e.err(named(kPayerTemplateF, kPayerNameSigner2Name) + codeTail(u" 49"_s));
+        e.field(20, f[19]);
+        e.err(named(kPayerTemplateX, kPayerNameSigner2Family, 50));
+        e.ok(kOkChars);
+        e.emptyOk(21, kOkLengthAndChars);
+        employeeReport(e, 2, 2);
+        e.end();
+        row("legal payer with errors", f.join(u',') + kCrLf + employee + kCrLf, false, true, e);
+    }
+    {
+        QStringList f = legalPayer();
+        f[4] = u"1"_s;                                // a natural person
+        f[5] = u"3"_s;                                // no sub-type allowed
+        f[6] = u"123"_s;                              // digits in the first name
+        f[8] = u"12"_s;                               // digits in the branch name
+        f[9] = u"411122223333"_s;                     // an economic number's length
+        f[14] = u"علي 2"_s;                           // a digit among letters passes
+        f[20] = u"مدير مالي خيلي خيلي خيلي طولاني"_s; // 31 characters
+        Expected e(false);
+        e.start();
+        e.lineHead(1);
+        e.countOk(1);
+        legalPayerReport(e, 1, 4);
+        e.good(5, f[4]);
+        e.field(6, f[5]);
+        e.err(kPayerMessage6b);
+        e.field(7, f[6]);
+        e.ok(kOkLength);
+        e.err(named(kPayerTemplateD, kPayerNameFirstName) + codeTail(u" 49"_s));
+        e.good(8, f[7]);
+        e.field(9, f[8]);
+        e.ok(kOkLength);
+        e.err(named(kPayerTemplateD, kPayerNameBranchName) + codeTail(u" 49"_s));
+        e.field(10, f[9]);
+        e.err(named(kPayerTemplateE, kPayerNameNationalCode, 10));
+        e.ok(kOkChars);
+        legalPayerReport(e, 11, 14);
+        e.good(15, f[14]);
+        legalPayerReport(e, 16, 20);
+        e.field(21, f[20]);
+        e.err(named(kPayerTemplateX, kPayerNameSigner2Position, 30));
+        e.ok(kOkChars);
+        employeeReport(e, 2, 2);
+        e.end();
+        row("natural payer with errors", f.join(u',') + kCrLf + employee + kCrLf, false, true, e);
+    }
+    {
+        // A natural person with an empty first name, errors only.
+        QStringList f = legalPayer();
+        f[4] = u"1"_s;
+        f[5] = QString();
+        f[9] = u"0012345678"_s;
+        Expected e(true);
+        e.start();
+        e.lineHead(1);
+        e.field(1, f[0]);
+        for (int n = 2; n <= 6; ++n)
+            e.field(n, f[n - 1]);
+        e.field(7, {});
+        e.err(kPayerMessage7a);
+        for (int n = 8; n <= 21; ++n)
+            e.field(n, f[n - 1]);
+        employeeReport(e, 2, 2);
+        e.end();
+        row("natural payer without first name", f.join(u',') + kCrLf + employee + kCrLf, true, true,
+            e);
+    }
+    {
+        QStringList f = legalPayer();
+        f.resize(10);
+        Expected e(false);
+        e.start();
+        e.lineHead(1);
+        e.countError(1, 21, 10);
+        legalPayerReport(e, 1, 10);
+        for (int n = 11; n <= 21; ++n)
+            e.missing(n);
+        employeeReport(e, 2, 2);
+        e.end();
+        row("short payer line", f.join(u',') + kCrLf + employee + kCrLf, false, true, e);
+    }
+    {
+        QStringList f = legalPayer();
+        f[21] = u"abc"_s;
+        f << QString() << u"ي"_s;
+        Expected e(false);
+        e.start();
+        e.lineHead(1);
+        e.countError(1, 21, 24);
+        legalPayerReport(e);
+        e.extra(22, 1,
+                kExtraFieldOpen + u"abc"_s + kExtraFieldCodeFirst + u"97"_s + kExtraFieldClose);
+        e.extra(23, 1, kExtraComma);
+        e.extra(24, 1,
+                kExtraFieldOpen + u"ي"_s + kExtraFieldCodeFirst + u"237"_s + kExtraFieldClose);
+        employeeReport(e, 2, 2);
+        e.end();
+        row("long payer line", f.join(u',') + kCrLf + employee + kCrLf, false, true, e);
+    }
+    {
+        QStringList f = legalPayer();
+        f[21] = u"abc"_s;
+        Expected e(false);
+        e.start();
+        e.lineHead(1);
+        e.countError(1, 21, 22);
+        legalPayerReport(e);
+        e.extra(22, 1,
+                kExtraFieldOpen + u"abc"_s + kExtraFieldCodeFirst + u"97"_s + kExtraFieldClose);
+        employeeReport(e, 2, 2);
+        e.end();
+        row("22nd field not a stamp", f.join(u',') + kCrLf + employee + kCrLf, false, true, e);
+    }
+    {
+        QStringList f = legalPayer();
+        f[21] = u" "_s + core::Base64Encode(u"( نسخه 1.1.30 )"_s) + u" "_s;
+        Expected e(false);
+        e.start();
+        e.lineHead(1);
+        e.err(kFieldCountOpeningHogog1 + u"21"_s + kFieldCountMiddle + u"22"_s + kStampNoteOpen +
+              kVersion + kStampNoteMiddle + u"( نسخه 1.1.30 )"_s + kStampNoteClose + kCrLf +
+              kFieldCountRetry);
+        legalPayerReport(e);
+        employeeReport(e, 2, 2);
+        e.end();
+        row("stamp of another version", f.join(u',') + kCrLf + employee + kCrLf, false, true, e);
+    }
+    {
+        Expected e(true);
+        e.start();
+        e.lineHead(1);
+        legalPayerReport(e);
+        e.lineHead(2);
+        e.countError(2, 34, 36);
+        e.extra(35, 2, kExtraComma);
+        e.extra(36, 2, kExtraFieldOpen + u"x"_s + kExtraFieldCode + u"120"_s + kExtraFieldClose);
+        e.lineHead(3);
+        e.countError(3, 34, 30);
+        e.end();
+        row("long and short employee lines",
+            payer + kCrLf + employee + u",,x"_s + kCrLf + employeeLine(30) + kCrLf, true, false, e);
+    }
+    {
+        Expected e(true);
+        e.start();
+        e.lineHead(1);
+        legalPayerReport(e);
+        e.err(kTwoRecords);
+        e.end();
+        row("payer line alone", payer + kCrLf, true, true, e);
+        row("payer line alone, no line end", payer, true, true, e);
+    }
+    {
+        Expected e(true);
+        e.start();
+        e.err(kTwoRecords);
+        e.end();
+        row("first line empty", kCrLf + payer + kCrLf + employee + kCrLf, true, true, e);
+        row("line end alone", kCrLf, true, true, e);
+    }
+    {
+        Expected e(true);
+        e.start();
+        e.lineHead(1);
+        legalPayerReport(e);
+        e.lineHead(2);
+        e.lineHead(3);
+        e.err(kTwoRecords);
+        e.end();
+        row("empty line between records", threeLines + kCrLf + employee + kCrLf, true, false, e);
+    }
+}
+
+void TestHogogCheck::reports()
+{
+    QFETCH(QString, content);
+    QFETCH(bool, errorsOnly);
+    QFETCH(bool, twoLines);
+    QFETCH(QString, expected);
+    QFETCH(int, errors);
+
+    const QString path = writeFile(u"WH140509.TXT"_s, utf16File(content));
+    const CheckResult r = checkHogogFile(path, {errorsOnly, twoLines, kVersion, fixedStamp});
+    compareLines(r.report, expected);
+    QCOMPARE(r.errorCount, errors);
+    QCOMPARE(r.outcome, CheckOutcome::Finished);
+    QVERIFY(r.message.isEmpty());
+}
+
+void TestHogogCheck::nameAndPath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::addRow("small letters") << u"wh140509.txt"_s << true;
+    QTest::addRow("summary name") << u"WK140509.TXT"_s << false;
+    QTest::addRow("shortened") << u"WH1405.TXT"_s << false;
+}
+
+void TestHogogCheck::nameAndPath()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    const QString content = legalPayer().join(u',') + kCrLf + employeeLine(34) + kCrLf;
+    const QString path = writeFile(name, utf16File(content));
+    const CheckResult r = checkHogogFile(path, {true, true, kVersion, fixedStamp});
+    const QString start = kStartHogog + kStartStamp + kDate + u" - "_s + kTime + u")"_s + kCrLf;
+    if (accepted) {
+        QCOMPARE(r.outcome, CheckOutcome::Finished);
+        QCOMPARE(r.errorCount, 0);
+    } else {
+        QCOMPARE(r.outcome, CheckOutcome::Stopped);
+        QCOMPARE(r.report, start + kPlainError + u"1 : "_s + kHogogWrongName + kCrLf);
+    }
+    const CheckResult none = checkHogogFile({}, {true, true, kVersion, fixedStamp});
+    QCOMPARE(none.outcome, CheckOutcome::Stopped);
+    QCOMPARE(none.report, start + kPlainError + u"1 : "_s + kHogogNoFile + kCrLf);
+}
+
+void TestHogogCheck::emptyAndRefusedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message"); // empty: the empty-file report
+    QTest::addRow("no byte") << QByteArray() << QString();
+    QTest::addRow("mark alone") << QByteArray("\xFF\xFE", 2) << QString();
+    QTest::addRow("no mark") << QByteArray("1,2,3\r\n") << kFileNotUnicode;
+    QTest::addRow("odd size") << QByteArray("\xFF\xFE\x31\x00\x32", 5) << kFileNotUnicode;
+    QTest::addRow("LF line ends") << utf16File(u"1,2\n3,4\n"_s) << kFileLineEnds;
+}
+
+void TestHogogCheck::emptyAndRefusedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QString path = writeFile(u"WH140509.TXT"_s, bytes);
+    const CheckResult r = checkHogogFile(path, {false, true, kVersion, fixedStamp});
+    QCOMPARE(r.outcome, CheckOutcome::FileError);
+    Expected e(false);
+    e.start();
+    if (message.isEmpty()) {
+        e.line({});
+        e.line(kPlainError + u"1 : "_s + kEmptyHogog);
+        QVERIFY(r.message.isEmpty());
+        QCOMPARE(r.errorCount, 1);
+    } else {
+        QCOMPARE(r.message, message + path);
+        QCOMPARE(r.errorCount, 0);
+    }
+    compareLines(r.report, e.text());
+}
+
+void TestHogogCheck::fifoAndFinalBox()
+{
+    QVERIFY(validation::finalBox(CheckKind::Hogog, 0).text.startsWith(kBoxEndHogog));
+    const QString fifo = m_dir.filePath(u"WHFIFO09.TXT"_s);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const CheckResult r = checkHogogFile(fifo, {true, true, kVersion, fixedStamp});
+    QCOMPARE(r.outcome, CheckOutcome::FileError);
+    QCOMPARE(r.message, kFileNotRegular + fifo);
+}
+
+QTEST_GUILESS_MAIN(TestHogogCheck)
+#include "tst_hogogcheck.moc"
