@@ -295,3 +295,70 @@ inline const QString kPayerMessage17 =
     u"(سمت امضا کننده اول) يک فيلد غير عددي ميباشد..لطفا نسبت به رفع اشکال اقدام نماييد "_s;
 
 } // namespace validation
+
+namespace validation {
+
+// Fields 1 to 16 of an employee line.
+inline const QString kEmployeeLabel1 =
+    u"شماره ملي / شماره گذرنامه دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel2 =
+    u"نام دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel3 =
+    u"نام خانوادگي دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel4 =
+    u"نام پدر دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel5 =
+    u"نوع استخدام دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel6 =
+    u"کد پستي دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel7 =
+    u"سمت يا شغل دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel8 =
+    u"سابقه دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel9 =
+    u"کد مدرک تحصيلي دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel10 =
+    u"کد رسته دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel11 =
+    u"کد معافيت دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel12 =
+    u"کد مليت دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel13 =
+    u"نام کشور دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel14 =
+    u"کد نوع بيمه دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel15 =
+    u"نام بيمه دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel16 =
+    u"شماره بيمه دريافت کننده حقوق"_s;
+inline const QString kEmployeeWordTwo =
+    u"دو"_s;
+inline const QString kEmployeeTemplateNoDigit =
+    u" وجود کاراکتر عددي در فيلد (<label>) غير مجاز ميباشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kEmployeeTemplateNoDigitJoined =
+    u"وجود کاراکتر عددي در فيلد (<label>) غيرمجاز ميباشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kEmployee1IranianLength =
+    u" براي دريافت کنندگان حقوق ايراني فيلد (شماره ملي دريافت کننده حقوق) جزو فيلدهاي الزامي بوده و نميتواند خالي و يا طول آن مخالف 10 کاراکتر باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kEmployee1ForeignLength =
+    u" براي دريافت کنندگان حقوق خارجي فيلد (شماره گذرنامه دريافت کننده حقوق) جزو فيلدهاي الزامي بوده و نميتواند خالي و يا طول آن بيشتر از 10 کاراکتر باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kEmployee6Length =
+    u" طول فيلد (کد پستي دريافت کننده حقوق) بايد  10 رقم باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kEmployee13ForeignLength =
+    u" در حالتيکه مليت پرداخت کننده حقوق خارجي باشد،فيلد (نام کشور دريافت کننده حقوق) جزو فيلدهاي الزامي بوده و نميتواند خالي و يا طول آن بيش از 20 کاراکتر باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kEmployee16Length =
+    u" طول فيلد (شماره بيمه دريافت کننده حقوق) بايد حداکثر 12 رقم باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kEmployee13Iranian =
+    u" مليت دريافت کننده حقوق (ايراني) انتخاب شده است،در اين حالت ذکر نام کشور دريافت کننده حقوق (يعني ايران) الزامي نميباشد و ذکر مليت دريافت کننده حقوق کافيست.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kEmployee15NotOther =
+    u" در صورت ساير نبودن نوع بيمه  فيلد (نام بيمه دريافت کننده حقوق) جزو فيلدهاي الزامي نبوده و نميتواند غير خالي باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kEmployee16Other =
+    u" نوع بيمه اين دريافت کننده حقوق (ساير) انتخاب شده است،در اين حالت وجود شماره بيمه بي منعي ميباشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kEmployee1NonDigit =
+    u" وجود کاراکتر غير عددي در فيلد (شماره ملي دريافت کننده حقوق) غير مجاز ميباشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kEmployee1CheckDigit =
+    u" شماره ملي دريافت کننده حقوق نامعتبر ميباشد.لطفا نسبت به اصلاح آن اقدام نماييد "_s;
+// The bound is the width at which the file writer puts the field.
+inline const QString kEmployee15OtherLength =
+    u" در صورت ساير بودن نوع بيمه فيلد (نام بيمه دريافت کننده حقوق) جزو فيلدهاي الزامي بوده و نميتواند خالي و يا طول آن بيش از <n> کاراکتر باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+
+} // namespace validation

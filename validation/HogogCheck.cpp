@@ -1,6 +1,7 @@
 #include "HogogCheck.h"
 
 #include "Base64.h"
+#include "CheckDigit.h"
 #include "CheckFile.h"
 #include "CheckTexts.h"
 #include "Db.h"
@@ -20,28 +21,37 @@ inline constexpr int kEmployeeFields = 34;
 inline constexpr double kLegalPayer = 2;
 
 enum class Length {
-    Exact,       // exactly n characters
-    Required,    // not empty, at most n
-    Optional,    // empty, or at most n
-    MustBeEmpty, // nothing allowed
-    Any,         // no rule: always confirmed
+    Exact,        // exactly n characters
+    Required,     // not empty, at most n
+    Optional,     // empty, or at most n
+    MustBeEmpty,  // nothing allowed
+    Any,          // no rule: always confirmed
+    EmptyOrExact, // empty, or exactly n
+    AtMost,       // at most n, empty included
 };
 
-enum class Chars { Digit, NoDigit, ConfirmOnly };
+enum class Chars {
+    Digit,
+    NoDigit,
+    NoDigitEvenEmpty, // the no-digit rule runs on an empty value too
+    ConfirmOnly,      // no test: a value that is not empty is confirmed
+};
 
-struct PayerRule
+struct FieldRule
 {
     Length length;
     int bound;
     QString lengthError;
     Chars chars;
     QString charError;
+    QString emptyConfirmation = kOkLengthAndKind; // of a value that must be empty
 };
 
 QString named(const QString &pattern, const QString &name, int bound = 0, const QString &unit = {})
 {
     QString s = pattern;
     s.replace(u"<name>"_s, name);
+    s.replace(u"<label>"_s, name);
     s.replace(u"<n>"_s, QString::number(bound));
     s.replace(u"<unit>"_s, unit);
     return s;
@@ -57,7 +67,7 @@ QString nonDigit(const QString &name)
     return named(kPayerTemplateN, name);
 }
 
-PayerRule payerRule(int field, bool legal)
+FieldRule payerRule(int field, bool legal)
 {
     switch (field) {
     case 1:
@@ -141,7 +151,7 @@ const std::array<const QString *, kPayerFields> kPayerHeaders{
     &kPayerHeader21};
 
 // The length rule, then the character rule of a value that is not empty.
-void applyPayerRule(CheckReport &report, const PayerRule &rule, const QString &value)
+void applyRule(CheckReport &report, const FieldRule &rule, const QString &value)
 {
     const qsizetype length = value.size();
     switch (rule.length) {
@@ -167,21 +177,36 @@ void applyPayerRule(CheckReport &report, const PayerRule &rule, const QString &v
         break;
     case Length::MustBeEmpty:
         if (value.isEmpty())
-            report.confirm(kOkLengthAndKind);
+            report.confirm(rule.emptyConfirmation);
         else
             report.error(rule.lengthError);
         return;
     case Length::Any:
-        report.confirm(kOkLength);
+    case Length::AtMost:
+        if (rule.length == Length::AtMost && length > rule.bound)
+            report.error(rule.lengthError);
+        else
+            report.confirm(kOkLength);
+        break;
+    case Length::EmptyOrExact:
+        if (value.isEmpty()) {
+            report.confirm(kOkLengthAndChars);
+            return;
+        }
+        if (length != rule.bound)
+            report.error(rule.lengthError);
+        else
+            report.confirm(kOkLength);
         break;
     }
-    if (value.isEmpty())
+    if (value.isEmpty() && rule.chars != Chars::NoDigitEvenEmpty)
         return;
     switch (rule.chars) {
     case Chars::Digit:
         report.digitRule(value, rule.charError, kOkChars);
         break;
     case Chars::NoDigit:
+    case Chars::NoDigitEvenEmpty:
         report.noDigitRule(value, rule.charError, kOkChars);
         break;
     case Chars::ConfirmOnly:
@@ -190,16 +215,21 @@ void applyPayerRule(CheckReport &report, const PayerRule &rule, const QString &v
     }
 }
 
+QString trimmedBlanks(const QString &text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text.at(from) == u' ')
+        ++from;
+    while (to > from && text.at(to - 1) == u' ')
+        --to;
+    return text.mid(from, to - from);
+}
+
 // Base64Decode of the field with its blanks trimmed; an error text when it is no stamp.
 QString decodedStamp(const QString &field)
 {
-    qsizetype from = 0;
-    qsizetype to = field.size();
-    while (from < to && field.at(from) == u' ')
-        ++from;
-    while (to > from && field.at(to - 1) == u' ')
-        --to;
-    return core::Base64Decode(field.mid(from, to - from));
+    return core::Base64Decode(trimmedBlanks(field));
 }
 
 bool isDecodeError(const QString &decoded)
@@ -237,7 +267,7 @@ void checkPayerLine(CheckReport &report, const QStringList &fields)
         }
         const QString &value = fields.at(field - 1);
         report.valueLine(value, 1);
-        applyPayerRule(report, payerRule(field, legal), value);
+        applyRule(report, payerRule(field, legal), value);
         if (field == 5)
             legal = platform::vbVal(value).toDouble() == kLegalPayer;
     }
@@ -250,8 +280,120 @@ void checkPayerLine(CheckReport &report, const QStringList &fields)
     }
 }
 
+inline constexpr int kIdentityFields = 16;
+inline constexpr int kNationalityField = 12;
+inline constexpr int kInsuranceField = 14;
+inline constexpr int kWorkHistoryWidth = 2;
+inline constexpr int kInsuranceNameWidth = 15;
+
+const std::array<const QString *, kIdentityFields> kEmployeeLabels{
+    &kEmployeeLabel1,  &kEmployeeLabel2,  &kEmployeeLabel3,  &kEmployeeLabel4,
+    &kEmployeeLabel5,  &kEmployeeLabel6,  &kEmployeeLabel7,  &kEmployeeLabel8,
+    &kEmployeeLabel9,  &kEmployeeLabel10, &kEmployeeLabel11, &kEmployeeLabel12,
+    &kEmployeeLabel13, &kEmployeeLabel14, &kEmployeeLabel15, &kEmployeeLabel16};
+
+// What the rules of fields 1, 13, 15 and 16 depend on.
+struct Payee
+{
+    bool iranian = true;
+    bool otherInsurance = false;
+};
+
+bool readsAs(const QString &value, double number)
+{
+    return platform::vbVal(value).toDouble() == number;
+}
+
+FieldRule employeeRule(int field, const Payee &payee)
+{
+    const QString &label = *kEmployeeLabels.at(field - 1);
+    const auto req = [&label](int bound, const QString &unit) {
+        return named(kPayerTemplateR, label, bound, unit);
+    };
+    const QString digits = named(kPayerTemplateN, label);
+    const QString noDigits = named(kEmployeeTemplateNoDigit, label);
+    const QString noDigitsJoined = named(kEmployeeTemplateNoDigitJoined, label);
+    switch (field) {
+    case 1:
+        if (payee.iranian)
+            return {Length::Exact, 10, kEmployee1IranianLength, Chars::Digit, kEmployee1NonDigit};
+        return {Length::Required, 10, kEmployee1ForeignLength, Chars::ConfirmOnly, {}};
+    case 2:
+    case 4:
+        return {Length::Required, 15, req(15, kUnitChars), Chars::NoDigit, noDigits};
+    case 3:
+        return {Length::Required, 50, req(50, kUnitChars), Chars::NoDigit, noDigits};
+    case 5: {
+        // The bound is written as a word.
+        QString message = kPayerTemplateR;
+        message.replace(u"<name>"_s, label)
+            .replace(u"<n>"_s, kEmployeeWordTwo)
+            .replace(u"<unit>"_s, kUnitDigits);
+        return {Length::Required, 2, message, Chars::Digit, digits};
+    }
+    case 6:
+        return {Length::EmptyOrExact, 10, kEmployee6Length, Chars::Digit, digits};
+    case 7:
+        return {Length::Required, 20, req(20, kUnitChars), Chars::NoDigitEvenEmpty, noDigitsJoined};
+    case 8:
+        return {Length::Required, kWorkHistoryWidth, req(kWorkHistoryWidth, kUnitDigits),
+                Chars::Digit, digits};
+    case 9:
+    case 10:
+    case 11:
+        return {Length::Required, 2, req(2, kUnitDigits), Chars::Digit, digits};
+    case 12:
+    case 14:
+        return {Length::Exact, 1, req(1, kUnitDigits), Chars::Digit, digits};
+    case 13:
+        if (payee.iranian)
+            return {Length::MustBeEmpty, 0, kEmployee13Iranian, Chars::ConfirmOnly, {}};
+        return {Length::Required, 20, kEmployee13ForeignLength, Chars::NoDigit, noDigitsJoined};
+    case 15:
+        if (payee.otherInsurance)
+            return {Length::Required, kInsuranceNameWidth,
+                    named(kEmployee15OtherLength, label, kInsuranceNameWidth), Chars::NoDigit,
+                    noDigitsJoined};
+        return {Length::MustBeEmpty, 0, kEmployee15NotOther, Chars::ConfirmOnly, {}, kOkLength};
+    default:
+        if (payee.otherInsurance)
+            return {Length::MustBeEmpty, 0, kEmployee16Other, Chars::ConfirmOnly, {}};
+        return {Length::AtMost, 12, kEmployee16Length, Chars::Digit, digits};
+    }
+}
+
+void checkIdentityFields(CheckReport &report, const QStringList &fields, int line)
+{
+    Payee payee;
+    for (int field = 1; field <= kIdentityFields; ++field) {
+        report.fieldHeader(field, u" ("_s + *kEmployeeLabels.at(field - 1) + u')');
+        if (fields.size() < field) {
+            report.missingField();
+            continue;
+        }
+        const QString &value = fields.at(field - 1);
+        report.valueLine(value, line);
+        // Field 1 looks ahead at the nationality; a line too short to hold it is
+        // judged as an Iranian payee's.
+        if (field == 1 && fields.size() >= kNationalityField)
+            payee.iranian = readsAs(fields.at(kNationalityField - 1), 1);
+        applyRule(report, employeeRule(field, payee), value);
+        if (field == 1 && payee.iranian) {
+            if (platform::IsValidNationalCode(trimmedBlanks(value)))
+                report.confirm(kOkMelliCode);
+            else
+                report.error(kEmployee1CheckDigit);
+        }
+        if (field == kNationalityField)
+            payee.iranian = readsAs(value, 1);
+        if (field == kInsuranceField)
+            payee.otherInsurance = readsAs(value, 0);
+    }
+}
+
 void checkEmployeeLine(CheckReport &report, const QStringList &fields, int line)
 {
+    checkIdentityFields(report, fields, line);
     for (int field = kEmployeeFields + 1; field <= fields.size(); ++field)
         report.extraField(field, fields.at(field - 1), line);
 }

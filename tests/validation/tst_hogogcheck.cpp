@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 using namespace validation;
@@ -48,13 +50,32 @@ QStringList legalPayer()
             core::Base64Encode(kVersion)};
 }
 
+// An Iranian employee with his own insurance, fields 1 to 16 right; amounts all "0".
+QStringList employeeFields()
+{
+    QStringList f{u"0012345679"_s, u"علي"_s,    u"رضايي"_s, u"حسن"_s, u"1"_s,
+                  u"1234567890"_s, u"کارمند"_s, u"5"_s,     u"4"_s,   u"3"_s,
+                  u"1"_s,          u"1"_s,      {},         u"1"_s,   {},
+                  u"123456"_s};
+    while (f.size() < 34)
+        f << u"0"_s;
+    return f;
+}
+
 QString employeeLine(int fields)
 {
-    QStringList f;
-    for (int i = 0; i < fields; ++i)
+    QStringList f = employeeFields();
+    while (f.size() < fields)
         f << u"0"_s;
+    f.resize(fields);
     return f.join(u',');
 }
+
+const QString *const kEmployeeLabels[17] = {
+    nullptr,           &kEmployeeLabel1,  &kEmployeeLabel2,  &kEmployeeLabel3,  &kEmployeeLabel4,
+    &kEmployeeLabel5,  &kEmployeeLabel6,  &kEmployeeLabel7,  &kEmployeeLabel8,  &kEmployeeLabel9,
+    &kEmployeeLabel10, &kEmployeeLabel11, &kEmployeeLabel12, &kEmployeeLabel13, &kEmployeeLabel14,
+    &kEmployeeLabel15, &kEmployeeLabel16};
 
 const QString *const kHeaders[22] = {
     nullptr,         &kPayerHeader1,  &kPayerHeader2,  &kPayerHeader3,  &kPayerHeader4,
@@ -67,6 +88,7 @@ QString named(const QString &pattern, const QString &name, int n = 0, const QStr
 {
     return QString(pattern)
         .replace(u"<name>"_s, name)
+        .replace(u"<label>"_s, name)
         .replace(u"<n>"_s, QString::number(n))
         .replace(u"<unit>"_s, unit);
 }
@@ -105,6 +127,24 @@ public:
     {
         m_text += kFieldHeader + QString::number(number) + *kHeaders[number];
         line(kValueOpen + value + kValueRecord + u"1"_s + kValueTailHogog);
+    }
+    void employeeField(int lineNo, int number, const QString &value)
+    {
+        m_text +=
+            kFieldHeader + QString::number(number) + u" ("_s + *kEmployeeLabels[number] + u")"_s;
+        line(kValueOpen + value + kValueRecord + QString::number(lineNo) + kValueTailHogog);
+    }
+    void employeeGood(int lineNo, int number, const QString &value)
+    {
+        employeeField(lineNo, number, value);
+        ok(kOkLength);
+        ok(kOkChars);
+    }
+    void employeeMissing(int number)
+    {
+        m_text += kFieldHeader + QString::number(number) + u" ("_s + *kEmployeeLabels[number] +
+                  u")"_s + u"\r\n"_s;
+        err(kMissingField);
     }
     void missing(int number)
     {
@@ -163,12 +203,32 @@ void legalPayerReport(Expected &e, int from = 1, int to = 21)
     }
 }
 
-// The employee lines from..to of employeeLine(34), whose fields are not yet judged.
+// Fields from..to of line lineNo, which holds employeeFields() there.
+void employeeFieldsReport(Expected &e, int lineNo, int from = 1, int to = 16)
+{
+    const QStringList f = employeeFields();
+    for (int n = from; n <= to; ++n) {
+        if (n == 13) {
+            e.employeeField(lineNo, n, {});
+            e.ok(kOkLengthAndKind);
+        } else if (n == 15) {
+            e.employeeField(lineNo, n, {});
+            e.ok(kOkLength);
+        } else {
+            e.employeeGood(lineNo, n, f.at(n - 1));
+            if (n == 1)
+                e.ok(kOkMelliCode);
+        }
+    }
+}
+
+// The correct employee lines from..to.
 void employeeReport(Expected &e, int from, int to)
 {
     for (int n = from; n <= to; ++n) {
         e.lineHead(n);
         e.countOk(n);
+        employeeFieldsReport(e, n);
     }
 }
 
@@ -468,6 +528,144 @@ void TestHogogCheck::reports_data()
         e.end();
         row("stamp of another version", f.join(u',') + kCrLf + employee + kCrLf, false, true, e);
     }
+    const auto employeeRow = [&row, &payer](const char *name, const QStringList &f,
+                                            const std::function<void(Expected &)> &fields) {
+        Expected e(false);
+        e.start();
+        e.lineHead(1);
+        e.countOk(1);
+        legalPayerReport(e);
+        e.lineHead(2);
+        if (f.size() == 34)
+            e.countOk(2);
+        else
+            e.countError(2, 34, int(f.size()));
+        fields(e);
+        e.end();
+        row(name, payer + kCrLf + f.join(u',') + kCrLf, false, true, e);
+    };
+    {
+        QStringList f = employeeFields();
+        f[0] = u"A1234567"_s;
+        f[11] = u"2"_s;
+        f[12] = u"آلمان"_s;
+        f[13] = u"0"_s;
+        f[14] = u"بيمه آلمان"_s;
+        f[15] = QString();
+        employeeRow("foreign employee with another insurance", f, [&f](Expected &e) {
+            for (int n = 1; n <= 15; ++n)
+                if (n == 1 || n >= 12)
+                    e.employeeGood(2, n, f[n - 1]);
+                else
+                    employeeFieldsReport(e, 2, n, n);
+            e.employeeField(2, 16, {});
+            e.ok(kOkLengthAndKind);
+        });
+    }
+    {
+        QStringList f = employeeFields();
+        f[0] = QString();
+        f[11] = QString(); // foreign, as it reads as 0
+        f[12] = QString();
+        f[13] = QString(); // another insurance
+        f[14] = QString();
+        f[15] = u"12"_s;
+        employeeRow("foreign employee, empty fields", f, [&f](Expected &e) {
+            e.employeeField(2, 1, {});
+            e.err(kEmployee1ForeignLength);
+            employeeFieldsReport(e, 2, 2, 11);
+            e.employeeField(2, 12, {});
+            e.err(named(kPayerTemplateR, kEmployeeLabel12, 1, kUnitDigits));
+            e.employeeField(2, 13, {});
+            e.err(kEmployee13ForeignLength);
+            e.employeeField(2, 14, {});
+            e.err(named(kPayerTemplateR, kEmployeeLabel14, 1, kUnitDigits));
+            e.employeeField(2, 15, {});
+            e.err(named(kEmployee15OtherLength, {}, 15));
+            e.employeeField(2, 16, f[15]);
+            e.err(kEmployee16Other);
+        });
+    }
+    for (const QString &code : {u"0012345678"_s, u"001234567"_s, u"12345678x9"_s}) {
+        QStringList f = employeeFields();
+        f[0] = code;
+        const QByteArray name = "wrong national code " + code.toLatin1();
+        employeeRow(name.constData(), f, [&code](Expected &e) {
+            e.employeeField(2, 1, code);
+            if (code.size() == 10)
+                e.ok(kOkLength);
+            else
+                e.err(kEmployee1IranianLength);
+            if (code.contains(u'x'))
+                e.err(kEmployee1NonDigit + codeTail(u" 120"_s));
+            else
+                e.ok(kOkChars);
+            e.err(kEmployee1CheckDigit);
+            employeeFieldsReport(e, 2, 2);
+        });
+    }
+    {
+        QStringList f = employeeFields();
+        f[1] = u"123"_s;            // a number as a whole
+        f[2] = u"رضايي 2"_s;        // a digit among letters
+        f[4] = QString();           // required
+        f[5] = u"12345"_s;          // five digits
+        f[6] = QString();           // required, no-digit passes
+        f[7] = u"123"_s;            // wider than the file's field
+        f[9] = u" 12"_s;            // not trimmed
+        f[11] = u" 1"_s;            // too long, still Iranian
+        f[12] = u"ايران"_s;         // no country for an Iranian
+        f[14] = u"x"_s;             // no insurance name for kind 1
+        f[15] = u"1234567890123"_s; // thirteen digits
+        employeeRow("Iranian employee with errors", f, [&f](Expected &e) {
+            employeeFieldsReport(e, 2, 1, 1);
+            e.employeeField(2, 2, f[1]);
+            e.ok(kOkLength);
+            e.err(named(kEmployeeTemplateNoDigit, kEmployeeLabel2) + codeTail(u" 49"_s));
+            e.employeeGood(2, 3, f[2]);
+            employeeFieldsReport(e, 2, 4, 4);
+            e.employeeField(2, 5, {});
+            e.err(QString(kPayerTemplateR)
+                      .replace(u"<name>"_s, kEmployeeLabel5)
+                      .replace(u"<n>"_s, kEmployeeWordTwo)
+                      .replace(u"<unit>"_s, kUnitDigits));
+            e.employeeField(2, 6, f[5]);
+            e.err(kEmployee6Length);
+            e.ok(kOkChars);
+            e.employeeField(2, 7, {});
+            e.err(named(kPayerTemplateR, kEmployeeLabel7, 20, kUnitChars));
+            e.ok(kOkChars);
+            e.employeeField(2, 8, f[7]);
+            e.err(named(kPayerTemplateR, kEmployeeLabel8, 2, kUnitDigits));
+            e.ok(kOkChars);
+            employeeFieldsReport(e, 2, 9, 9);
+            e.employeeField(2, 10, f[9]);
+            e.err(named(kPayerTemplateR, kEmployeeLabel10, 2, kUnitDigits));
+            e.ok(kOkChars);
+            employeeFieldsReport(e, 2, 11, 11);
+            e.employeeField(2, 12, f[11]);
+            e.err(named(kPayerTemplateR, kEmployeeLabel12, 1, kUnitDigits));
+            e.ok(kOkChars);
+            e.employeeField(2, 13, f[12]);
+            e.err(kEmployee13Iranian);
+            employeeFieldsReport(e, 2, 14, 14);
+            e.employeeField(2, 15, f[14]);
+            e.err(kEmployee15NotOther);
+            e.employeeField(2, 16, f[15]);
+            e.err(kEmployee16Length);
+            e.ok(kOkChars);
+        });
+    }
+    {
+        // Too short to hold the nationality: field 1 is an Iranian's, field 2 is there.
+        QStringList f = employeeFields();
+        f.resize(11);
+        employeeRow("employee line of 11 fields", f, [](Expected &e) {
+            employeeFieldsReport(e, 2, 1, 11);
+            for (int n = 12; n <= 16; ++n)
+                e.employeeMissing(n);
+        });
+    }
     {
         Expected e(true);
         e.start();
@@ -475,10 +673,12 @@ void TestHogogCheck::reports_data()
         legalPayerReport(e);
         e.lineHead(2);
         e.countError(2, 34, 36);
+        employeeFieldsReport(e, 2);
         e.extra(35, 2, kExtraComma);
         e.extra(36, 2, kExtraFieldOpen + u"x"_s + kExtraFieldCode + u"120"_s + kExtraFieldClose);
         e.lineHead(3);
         e.countError(3, 34, 30);
+        employeeFieldsReport(e, 3);
         e.end();
         row("long and short employee lines",
             payer + kCrLf + employee + u",,x"_s + kCrLf + employeeLine(30) + kCrLf, true, false, e);
@@ -507,7 +707,9 @@ void TestHogogCheck::reports_data()
         e.lineHead(1);
         legalPayerReport(e);
         e.lineHead(2);
+        employeeFieldsReport(e, 2);
         e.lineHead(3);
+        employeeFieldsReport(e, 3);
         e.err(kTwoRecords);
         e.end();
         row("empty line between records", threeLines + kCrLf + employee + kCrLf, true, false, e);
