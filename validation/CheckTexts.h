@@ -362,3 +362,61 @@ inline const QString kEmployee15OtherLength =
     u" در صورت ساير بودن نوع بيمه فيلد (نام بيمه دريافت کننده حقوق) جزو فيلدهاي الزامي بوده و نميتواند خالي و يا طول آن بيش از <n> کاراکتر باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
 
 } // namespace validation
+
+namespace validation {
+
+// Fields 17 to 34 of an employee line, the amounts.
+inline const QString kAmountLabel17 =
+    u"حقوق و مزايـــاي نقدي مستمر پرداختي / تخصيصي در ماه جاري"_s;
+inline const QString kAmountLabel18 =
+    u"اضافه کار و مزاياي غير مستمر نقدي  پرداختي در ماه جاري"_s;
+inline const QString kAmountLabel19 =
+    u"ساير پرداختهاي ماه جاري"_s;
+inline const QString kAmountLabel20 =
+    u"جمع کل مبالغ پرداختي/ تخصيصي نقدي در ماه جاري"_s;
+inline const QString kAmountLabel21 =
+    u"کسر ميشود معافيت ماده 91 (به استثنا بندهاي 10 و 13)"_s;
+inline const QString kAmountLabel22 =
+    u"مانده پرداختي/تخصيصي نقدي پس از کسر معافيت مـــاده 91 (به استثنابندهاي10و13)"_s;
+inline const QString kAmountLabel23 =
+    u"مبلغ پرداختي/تخصيصي غير نقدي ماه جاري"_s;
+inline const QString kAmountLabel24 =
+    u"مبلغ قابل احتساب بابت مسکن ماه جاري(بند الف ماده 83)"_s;
+inline const QString kAmountLabel25 =
+    u"مبلغ قابل احتساب بابت اتومبيل در ماه جاري(بند ب ماده 83)"_s;
+inline const QString kAmountLabel26 =
+    u"جمع کل مبالغ پرداختي/ تخصيصي غير نقدي ماه جاري"_s;
+inline const QString kAmountLabel27 =
+    u"مانده پرداختي/ تخصيصي غير نقدي ماه جاري پس از کسر معافيت موضوع بند 13 ماده 91"_s;
+inline const QString kAmountLabel28 =
+    u"مبلغ پرداختي/تخصيصي پـاداش يــا عيدي پايان سال درماه جاري"_s;
+inline const QString kAmountLabel29 =
+    u"مانده پرداختي/ تخصيصي عيدي يا پاداش پس از کسر معافيت بند 10 ماده 91 در ماه جاري"_s;
+inline const QString kAmountLabel30 =
+    u"جمع کل مانده حقوق و مزاياي نقدي،غير نقدي و عيدي و پاداش در ماه جاري"_s;
+inline const QString kAmountLabel31 =
+    u"کسر ميشود ساير معافيت هاي ماه جاري(به غير از معافيت موضوع ماده 84"_s;
+inline const QString kAmountLabel32 =
+    u"درآمد مشمول ماليات حقوق پس از کسر معافيت موضوع ماده 84"_s;
+inline const QString kAmountLabel33 =
+    u"ماليات قابل پرداخت ماه جاري"_s;
+inline const QString kAmountLabel34 =
+    u"ماليات قابل پرداخت پس از اعمال معافيت موضوع ماده 92 (ويژه مناطق کمتر توسعه يافته)"_s;
+inline const QString kAmountLength =
+    u" طول فيلد (<label>) بايد حداکثر 10 رقم باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kAmountNonDigit =
+    u" وجود کاراکتر غير عددي در فيلد (<label>) غير مجاز ميباشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kAmount31Length =
+    u" طول فيلد ( کسر ميشود ساير معافيت هاي ماه جاري(به غير از معافيت موضوع ماده 84)) بايد حداکثر 10 رقم باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kAmount31NonDigit =
+    u" وجود کاراکتر غير عددي در فيلد ( کسر ميشود ساير معافيت هاي ماه جاري(به غير از معافيت موضوع ماده 84)) غير مجاز ميباشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kAmount33Length =
+    u" طول فيلد (ماليات قابل پرداخت ماه جاري ) بايد حداکثر 10 رقم باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kAmount33NonDigit =
+    u" وجود کاراکتر غير عددي در فيلد (ماليات قابل پرداخت ماه جاري ) غير مجاز ميباشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kAmount34Length =
+    u" طول فيلد (ماليات قابل پرداخت پس از اعمال معافيت موضوع ماده 92 (ويژه مناطق کمتر توسعه يافته) ) بايد حداکثر 10 رقم باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+inline const QString kAmount34NonDigit =
+    u" وجود کاراکتر غير عددي در فيلد (ماليات قابل پرداخت پس از اعمال معافيت موضوع ماده 92 (ويژه مناطق کمتر توسعه يافته) ) غير مجاز ميباشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
+
+} // namespace validation

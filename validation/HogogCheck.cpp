@@ -391,9 +391,56 @@ void checkIdentityFields(CheckReport &report, const QStringList &fields, int lin
     }
 }
 
+inline constexpr int kFirstAmountField = 17;
+inline constexpr int kAmountWidth = 10;
+inline constexpr int kTotalNonCashField = 26;
+
+const std::array<const QString *, kEmployeeFields - kIdentityFields> kAmountLabels{
+    &kAmountLabel17, &kAmountLabel18, &kAmountLabel19, &kAmountLabel20, &kAmountLabel21,
+    &kAmountLabel22, &kAmountLabel23, &kAmountLabel24, &kAmountLabel25, &kAmountLabel26,
+    &kAmountLabel27, &kAmountLabel28, &kAmountLabel29, &kAmountLabel30, &kAmountLabel31,
+    &kAmountLabel32, &kAmountLabel33, &kAmountLabel34};
+
+// An amount may be empty; else at most ten characters and a number.
+void checkAmountFields(CheckReport &report, const QStringList &fields, int line)
+{
+    for (int field = kFirstAmountField; field <= kEmployeeFields; ++field) {
+        const QString &label = *kAmountLabels.at(field - kFirstAmountField);
+        report.fieldHeader(field, u" ("_s + label + u')');
+        if (fields.size() < field) {
+            report.missingField();
+            continue;
+        }
+        const QString &value = fields.at(field - 1);
+        report.valueLine(value, line);
+        if (value.isEmpty()) {
+            report.confirm(field == kTotalNonCashField ? kOkLength : kOkChars);
+            continue;
+        }
+        QString lengthError = named(kAmountLength, label);
+        QString charError = named(kAmountNonDigit, label);
+        if (field == 31) {
+            lengthError = kAmount31Length;
+            charError = kAmount31NonDigit;
+        } else if (field == 33) {
+            lengthError = kAmount33Length;
+            charError = kAmount33NonDigit;
+        } else if (field == 34) {
+            lengthError = kAmount34Length;
+            charError = kAmount34NonDigit;
+        }
+        if (value.size() > kAmountWidth)
+            report.error(lengthError);
+        else
+            report.confirm(kOkLength);
+        report.digitRule(value, charError, kOkChars);
+    }
+}
+
 void checkEmployeeLine(CheckReport &report, const QStringList &fields, int line)
 {
     checkIdentityFields(report, fields, line);
+    checkAmountFields(report, fields, line);
     for (int field = kEmployeeFields + 1; field <= fields.size(); ++field)
         report.extraField(field, fields.at(field - 1), line);
 }

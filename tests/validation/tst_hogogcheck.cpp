@@ -98,6 +98,17 @@ QString codeTail(const QString &code)
     return kCodeTailOpen + code + kCodeTailClose;
 }
 
+const QString *const kAmountLabels[35] = {
+    nullptr,         nullptr,         nullptr,         nullptr,         nullptr,
+    nullptr,         nullptr,         nullptr,         nullptr,         nullptr,
+    nullptr,         nullptr,         nullptr,         nullptr,         nullptr,
+    nullptr,         nullptr,         &kAmountLabel17, &kAmountLabel18, &kAmountLabel19,
+    &kAmountLabel20, &kAmountLabel21, &kAmountLabel22, &kAmountLabel23, &kAmountLabel24,
+    &kAmountLabel25, &kAmountLabel26, &kAmountLabel27, &kAmountLabel28, &kAmountLabel29,
+    &kAmountLabel30, &kAmountLabel31, &kAmountLabel32, &kAmountLabel33, &kAmountLabel34};
+
+const QString kCrLf = u"\r\n"_s;
+
 // The expected report, composed line by line as the check must write it.
 class Expected
 {
@@ -140,6 +151,8 @@ public:
         ok(kOkLength);
         ok(kOkChars);
     }
+    void amountField(int lineNo, int number, const QString &value);
+    void amountMissing(int number);
     void employeeMissing(int number)
     {
         m_text += kFieldHeader + QString::number(number) + u" ("_s + *kEmployeeLabels[number] +
@@ -203,6 +216,19 @@ void legalPayerReport(Expected &e, int from = 1, int to = 21)
     }
 }
 
+void Expected::amountField(int lineNo, int number, const QString &value)
+{
+    m_text += kFieldHeader + QString::number(number) + u" ("_s + *kAmountLabels[number] + u")"_s;
+    line(kValueOpen + value + kValueRecord + QString::number(lineNo) + kValueTailHogog);
+}
+
+void Expected::amountMissing(int number)
+{
+    m_text +=
+        kFieldHeader + QString::number(number) + u" ("_s + *kAmountLabels[number] + u")"_s + kCrLf;
+    err(kMissingField);
+}
+
 // Fields from..to of line lineNo, which holds employeeFields() there.
 void employeeFieldsReport(Expected &e, int lineNo, int from = 1, int to = 16)
 {
@@ -222,6 +248,16 @@ void employeeFieldsReport(Expected &e, int lineNo, int from = 1, int to = 16)
     }
 }
 
+// Amounts from..to of line lineNo, each "0".
+void amountsReport(Expected &e, int lineNo, int from = 17, int to = 34)
+{
+    for (int n = from; n <= to; ++n) {
+        e.amountField(lineNo, n, u"0"_s);
+        e.ok(kOkLength);
+        e.ok(kOkChars);
+    }
+}
+
 // The correct employee lines from..to.
 void employeeReport(Expected &e, int from, int to)
 {
@@ -229,6 +265,7 @@ void employeeReport(Expected &e, int from, int to)
         e.lineHead(n);
         e.countOk(n);
         employeeFieldsReport(e, n);
+        amountsReport(e, n);
     }
 }
 
@@ -241,8 +278,6 @@ QByteArray utf16File(const QString &text)
     }
     return bytes;
 }
-
-const QString kCrLf = u"\r\n"_s;
 
 } // namespace
 
@@ -541,6 +576,13 @@ void TestHogogCheck::reports_data()
         else
             e.countError(2, 34, int(f.size()));
         fields(e);
+        for (int n = 17; n <= 34; ++n) {
+            if (n > f.size()) {
+                e.amountMissing(n);
+            } else {
+                amountsReport(e, 2, n, n);
+            }
+        }
         e.end();
         row(name, payer + kCrLf + f.join(u',') + kCrLf, false, true, e);
     };
@@ -657,6 +699,72 @@ void TestHogogCheck::reports_data()
         });
     }
     {
+        QStringList f = employeeFields();
+        f[16] = QString();
+        f[17] = u"1234567890"_s;
+        f[18] = u"12345678901"_s;
+        f[19] = u"1234567890a"_s;
+        f[20] = u"12a"_s;
+        f[21] = u"-5"_s;
+        f[22] = u" 12345678 "_s;
+        f[23] = u"1 2"_s;
+        f[25] = QString();
+        f[30] = u"x"_s;
+        f[32] = u"12345678901"_s;
+        f[33] = u"۱۲"_s; // Persian digits, outside the code page
+        Expected e(false);
+        e.start();
+        e.lineHead(1);
+        e.countOk(1);
+        legalPayerReport(e);
+        e.lineHead(2);
+        e.countOk(2);
+        employeeFieldsReport(e, 2);
+        const auto length = [](int n) { return named(kAmountLength, *kAmountLabels[n]); };
+        const auto chars = [](int n, const QString &code) {
+            return named(kAmountNonDigit, *kAmountLabels[n]) + codeTail(code);
+        };
+        e.amountField(2, 17, {});
+        e.ok(kOkChars);
+        e.amountField(2, 18, f[17]);
+        e.ok(kOkLength);
+        e.ok(kOkChars);
+        e.amountField(2, 19, f[18]);
+        e.err(length(19));
+        e.ok(kOkChars);
+        e.amountField(2, 20, f[19]);
+        e.err(length(20));
+        e.err(chars(20, u" 97"_s));
+        e.amountField(2, 21, f[20]);
+        e.ok(kOkLength);
+        e.err(chars(21, u" 97"_s));
+        e.amountField(2, 22, f[21]);
+        e.ok(kOkLength);
+        e.ok(kOkChars);
+        e.amountField(2, 23, f[22]);
+        e.ok(kOkLength);
+        e.ok(kOkChars);
+        e.amountField(2, 24, f[23]);
+        e.ok(kOkLength);
+        e.err(chars(24, u" 32"_s));
+        amountsReport(e, 2, 25, 25);
+        e.amountField(2, 26, {});
+        e.ok(kOkLength);
+        amountsReport(e, 2, 27, 30);
+        e.amountField(2, 31, f[30]);
+        e.ok(kOkLength);
+        e.err(kAmount31NonDigit + codeTail(u" 120"_s));
+        amountsReport(e, 2, 32, 32);
+        e.amountField(2, 33, f[32]);
+        e.err(kAmount33Length);
+        e.ok(kOkChars);
+        e.amountField(2, 34, f[33]);
+        e.ok(kOkLength);
+        e.err(kAmount34NonDigit + codeTail(u" 63"_s));
+        e.end();
+        row("amounts", payer + kCrLf + f.join(u',') + kCrLf, false, true, e);
+    }
+    {
         // Too short to hold the nationality: field 1 is an Iranian's, field 2 is there.
         QStringList f = employeeFields();
         f.resize(11);
@@ -674,11 +782,15 @@ void TestHogogCheck::reports_data()
         e.lineHead(2);
         e.countError(2, 34, 36);
         employeeFieldsReport(e, 2);
+        amountsReport(e, 2);
         e.extra(35, 2, kExtraComma);
         e.extra(36, 2, kExtraFieldOpen + u"x"_s + kExtraFieldCode + u"120"_s + kExtraFieldClose);
         e.lineHead(3);
         e.countError(3, 34, 30);
         employeeFieldsReport(e, 3);
+        amountsReport(e, 3, 17, 30);
+        for (int n = 31; n <= 34; ++n)
+            e.amountMissing(n);
         e.end();
         row("long and short employee lines",
             payer + kCrLf + employee + u",,x"_s + kCrLf + employeeLine(30) + kCrLf, true, false, e);
@@ -708,8 +820,10 @@ void TestHogogCheck::reports_data()
         legalPayerReport(e);
         e.lineHead(2);
         employeeFieldsReport(e, 2);
+        amountsReport(e, 2);
         e.lineHead(3);
         employeeFieldsReport(e, 3);
+        amountsReport(e, 3);
         e.err(kTwoRecords);
         e.end();
         row("empty line between records", threeLines + kCrLf + employee + kCrLf, true, false, e);
