@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <exception>
+
 namespace validation {
 
 CheckedFileText readCheckedFile(const QString &path, const QString &notFoundMessage)
@@ -43,12 +45,55 @@ CheckedFileText readCheckedFile(const QString &path, const QString &notFoundMess
     return {std::move(text), false, {}};
 }
 
+namespace {
+
 bool onlyLineEnds(const QString &text)
 {
     qsizetype end = text.size();
     while (end >= 2 && text.at(end - 2) == u'\r' && text.at(end - 1) == u'\n')
         end -= 2;
     return end == 0;
+}
+
+} // namespace
+
+CheckResult runFileCheck(CheckReport &report, const QString &path, const CheckFrame &frame,
+                         const std::function<void(const QString &text)> &checkLines)
+{
+    const auto result = [&report](CheckOutcome outcome, const QString &message = {}) {
+        return CheckResult{report.text(), report.errorCount(), outcome, message};
+    };
+    try {
+        report.startLine();
+        if (path.isEmpty()) {
+            report.plainError(frame.noFile);
+            return result(CheckOutcome::Stopped);
+        }
+        if (!path.right(12).toUpper().startsWith(frame.namePrefix)) {
+            report.plainError(frame.wrongName);
+            return result(CheckOutcome::Stopped);
+        }
+        report.nameNote();
+        report.readingNote();
+
+        const CheckedFileText file = readCheckedFile(path, frame.notFound);
+        if (file.empty ||
+            (frame.lineEndsAreEmpty && file.error.isEmpty() && onlyLineEnds(file.text))) {
+            report.newLine();
+            report.plainError(frame.emptyFile);
+            return result(CheckOutcome::FileError);
+        }
+        if (!file.error.isEmpty())
+            return result(CheckOutcome::FileError, file.error);
+
+        checkLines(file.text);
+        report.endLine();
+        return result(CheckOutcome::Finished);
+    } catch (const std::exception &) {
+        return result(CheckOutcome::Failed, kUnexpectedFailure + path);
+    } catch (...) {
+        return result(CheckOutcome::Failed, kUnexpectedFailure + path);
+    }
 }
 
 } // namespace validation

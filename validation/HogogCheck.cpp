@@ -10,13 +10,13 @@
 
 #include <array>
 #include <climits>
-#include <exception>
 
 namespace validation {
 
 namespace {
 
 inline constexpr int kPayerFields = 21;
+const QString kHogogPrefix = u"WH"_s;
 inline constexpr int kEmployeeFields = 34;
 inline constexpr double kLegalPayer = 2;
 
@@ -215,21 +215,10 @@ void applyRule(CheckReport &report, const FieldRule &rule, const QString &value)
     }
 }
 
-QString trimmedBlanks(const QString &text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text.at(from) == u' ')
-        ++from;
-    while (to > from && text.at(to - 1) == u' ')
-        --to;
-    return text.mid(from, to - from);
-}
-
 // Base64Decode of the field with its blanks trimmed; an error text when it is no stamp.
 QString decodedStamp(const QString &field)
 {
-    return core::Base64Decode(trimmedBlanks(field));
+    return core::Base64Decode(trimmedBlanks(field).toString());
 }
 
 bool isDecodeError(const QString &decoded)
@@ -379,7 +368,7 @@ void checkIdentityFields(CheckReport &report, const QStringList &fields, int lin
             payee.iranian = readsAs(fields.at(kNationalityField - 1), 1);
         applyRule(report, employeeRule(field, payee), value);
         if (field == 1 && payee.iranian) {
-            if (platform::IsValidNationalCode(trimmedBlanks(value)))
+            if (platform::IsValidNationalCode(trimmedBlanks(value).toString()))
                 report.confirm(kOkMelliCode);
             else
                 report.error(kEmployee1CheckDigit);
@@ -485,49 +474,16 @@ void checkLines(CheckReport &report, const QString &text, const HogogCheckOption
         report.error(kTwoRecords);
 }
 
-bool hasHogogFileName(const QString &path)
-{
-    return path.right(12).toUpper().startsWith(u"WH"_s);
-}
-
 } // namespace
 
 CheckResult checkHogogFile(const QString &path, const HogogCheckOptions &options)
 {
     CheckReport report(CheckKind::Hogog, options.errorsOnly, options.stamp);
-    const auto result = [&report](CheckOutcome outcome, const QString &message = {}) {
-        return CheckResult{report.text(), report.errorCount(), outcome, message};
-    };
-    try {
-        report.startLine();
-        if (path.isEmpty()) {
-            report.plainError(kHogogNoFile);
-            return result(CheckOutcome::Stopped);
-        }
-        if (!hasHogogFileName(path)) {
-            report.plainError(kHogogWrongName);
-            return result(CheckOutcome::Stopped);
-        }
-        report.nameNote();
-        report.readingNote();
-
-        const CheckedFileText file = readCheckedFile(path, kNotFoundHogog);
-        if (file.empty) {
-            report.newLine();
-            report.plainError(kEmptyHogog);
-            return result(CheckOutcome::FileError);
-        }
-        if (!file.error.isEmpty())
-            return result(CheckOutcome::FileError, file.error);
-
-        checkLines(report, file.text, options);
-        report.endLine();
-        return result(CheckOutcome::Finished);
-    } catch (const std::exception &) {
-        return result(CheckOutcome::Failed, kUnexpectedFailure + path);
-    } catch (...) {
-        return result(CheckOutcome::Failed, kUnexpectedFailure + path);
-    }
+    // The first line of text is judged by the two-record rule, not as an empty file.
+    const CheckFrame frame{kHogogNoFile,   kHogogWrongName, kHogogPrefix,
+                           kNotFoundHogog, kEmptyHogog,     false};
+    return runFileCheck(report, path, frame,
+                        [&](const QString &text) { checkLines(report, text, options); });
 }
 
 } // namespace validation

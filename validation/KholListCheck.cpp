@@ -6,13 +6,13 @@
 #include <QStringList>
 
 #include <array>
-#include <exception>
 
 namespace validation {
 
 namespace {
 
 inline constexpr int kKholFields = 25;
+const QString kKholPrefix = u"WK"_s;
 inline constexpr int kPaymentField = 19;
 inline constexpr double kNonCashPayment = 2;
 
@@ -152,11 +152,6 @@ void checkField(CheckReport &report, const QStringList &fields, int number)
     }
 }
 
-bool hasKholFileName(const QString &path)
-{
-    return path.right(12).toUpper().startsWith(u"WK"_s);
-}
-
 void checkLines(CheckReport &report, const QString &text)
 {
     const QList<QStringView> lines = QStringView(text).split(u"\r\n"_s);
@@ -183,40 +178,10 @@ void checkLines(CheckReport &report, const QString &text)
 CheckResult checkKholListFile(const QString &path, const CheckOptions &options)
 {
     CheckReport report(CheckKind::Khol, options.errorsOnly, options.stamp);
-    const auto result = [&report](CheckOutcome outcome, const QString &message = {}) {
-        return CheckResult{report.text(), report.errorCount(), outcome, message};
-    };
-    try {
-        report.startLine();
-        if (path.isEmpty()) {
-            report.plainError(kKholNoFile);
-            return result(CheckOutcome::Stopped);
-        }
-        if (!hasKholFileName(path)) {
-            report.plainError(kKholWrongName);
-            return result(CheckOutcome::Stopped);
-        }
-        report.nameNote();
-        report.readingNote();
-
-        const CheckedFileText file = readCheckedFile(path, kNotFoundKhol);
-        // No line at all: nothing but line ends after the mark.
-        if (file.empty || (file.error.isEmpty() && onlyLineEnds(file.text))) {
-            report.newLine();
-            report.plainError(kEmptyKhol);
-            return result(CheckOutcome::FileError);
-        }
-        if (!file.error.isEmpty())
-            return result(CheckOutcome::FileError, file.error);
-
-        checkLines(report, file.text);
-        report.endLine();
-        return result(CheckOutcome::Finished);
-    } catch (const std::exception &) {
-        return result(CheckOutcome::Failed, kUnexpectedFailure + path);
-    } catch (...) {
-        return result(CheckOutcome::Failed, kUnexpectedFailure + path);
-    }
+    const CheckFrame frame{kKholNoFile,   kKholWrongName, kKholPrefix,
+                           kNotFoundKhol, kEmptyKhol,     true};
+    return runFileCheck(report, path, frame,
+                        [&](const QString &text) { checkLines(report, text); });
 }
 
 } // namespace validation

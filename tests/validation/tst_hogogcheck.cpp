@@ -1,4 +1,5 @@
 #include "Base64.h"
+#include "CheckFixtures.h"
 #include "CheckTexts.h"
 #include "HogogCheck.h"
 
@@ -11,17 +12,11 @@
 #include <sys/stat.h>
 
 using namespace validation;
+using namespace checkfixtures;
 
 namespace {
 
-const QString kDate = u"1405/09/23"_s;
-const QString kTime = u"10:20:30"_s;
 const QString kVersion = u"( نسخه 1.1.38 - 89/03/03 )"_s;
-
-ReportStamp fixedStamp()
-{
-    return {kDate, kTime};
-}
 
 // A legal payer whose every field is right, with the running version's stamp.
 QStringList legalPayer()
@@ -91,11 +86,6 @@ QString named(const QString &pattern, const QString &name, int n = 0, const QStr
         .replace(u"<label>"_s, name)
         .replace(u"<n>"_s, QString::number(n))
         .replace(u"<unit>"_s, unit);
-}
-
-QString codeTail(const QString &code)
-{
-    return kCodeTailOpen + code + kCodeTailClose;
 }
 
 const QString *const kAmountLabels[35] = {
@@ -269,16 +259,6 @@ void employeeReport(Expected &e, int from, int to)
     }
 }
 
-QByteArray utf16File(const QString &text)
-{
-    QByteArray bytes("\xFF\xFE", 2);
-    for (QChar c : text) {
-        bytes.append(char(c.unicode() & 0xFF));
-        bytes.append(char(c.unicode() >> 8));
-    }
-    return bytes;
-}
-
 } // namespace
 
 class TestHogogCheck : public QObject
@@ -290,21 +270,7 @@ private:
 
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
-        const QString path = m_dir.filePath(name);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qFatal("cannot write fixture");
-        f.write(bytes);
-        return path;
-    }
-
-    static void compareLines(const QString &actual, const QString &expected)
-    {
-        const QStringList a = actual.split(kCrLf);
-        const QStringList b = expected.split(kCrLf);
-        for (qsizetype i = 0; i < qMin(a.size(), b.size()); ++i)
-            QCOMPARE(QString(a.at(i)), QString(b.at(i)));
-        QCOMPARE(a.size(), b.size());
+        return writeFixture(m_dir, name, bytes);
     }
 
 private slots:

@@ -1,3 +1,4 @@
+#include "CheckFixtures.h"
 #include "CheckTexts.h"
 #include "KholListCheck.h"
 
@@ -9,16 +10,9 @@
 #include <sys/stat.h>
 
 using namespace validation;
+using namespace checkfixtures;
 
 namespace {
-
-const QString kDate = u"1405/09/23"_s;
-const QString kTime = u"10:20:30"_s;
-
-ReportStamp fixedStamp()
-{
-    return {kDate, kTime};
-}
 
 // A correct summary line, payment in cash (1).
 QStringList correctFields()
@@ -114,11 +108,6 @@ QString fill(const QString &pattern, const QString &label, int n)
     return QString(pattern).replace(u"<label>"_s, label).replace(u"<n>"_s, QString::number(n));
 }
 
-QString codeTail(const QString &code)
-{
-    return kCodeTailOpen + code + kCodeTailClose;
-}
-
 const QString kHeaders[26] = {
     {},           kKholHeader1,  kKholHeader2, kKholHeader3, kKholLabel4,  kKholLabel5,
     kKholLabel6,  kKholLabel7,   kKholLabel8,  kKholLabel9,  kKholLabel10, kKholLabel11,
@@ -142,16 +131,6 @@ void correctFieldsReport(Expected &e, const QStringList &f, int from = 1, int to
     }
 }
 
-QByteArray utf16File(const QString &text)
-{
-    QByteArray bytes("\xFF\xFE", 2);
-    for (QChar c : text) {
-        bytes.append(char(c.unicode() & 0xFF));
-        bytes.append(char(c.unicode() >> 8));
-    }
-    return bytes;
-}
-
 } // namespace
 
 class TestKholListCheck : public QObject
@@ -163,26 +142,12 @@ private:
 
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
-        const QString path = m_dir.filePath(name);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qFatal("cannot write fixture");
-        f.write(bytes);
-        return path;
+        return writeFixture(m_dir, name, bytes);
     }
 
     CheckResult run(const QString &path, bool errorsOnly)
     {
         return checkKholListFile(path, CheckOptions{errorsOnly, fixedStamp});
-    }
-
-    static void compareLines(const QString &actual, const QString &expected)
-    {
-        const QStringList a = actual.split(u"\r\n"_s);
-        const QStringList b = expected.split(u"\r\n"_s);
-        for (qsizetype i = 0; i < qMin(a.size(), b.size()); ++i)
-            QCOMPARE(QString(a.at(i)), QString(b.at(i)));
-        QCOMPARE(a.size(), b.size());
     }
 
 private slots:
