@@ -57,4 +57,85 @@ inline void compareLines(const QString &actual, const QString &expected)
     QCOMPARE(a.size(), b.size());
 }
 
+// The expected report, composed line by line as a check must write it.
+class ExpectedReport
+{
+public:
+    ExpectedReport(validation::CheckKind kind, bool errorsOnly)
+        : m_hogog(kind == validation::CheckKind::Hogog), m_errorsOnly(errorsOnly)
+    {
+    }
+
+    void line(const QString &s) { m_text += s + u"\r\n"_s; }
+    void start()
+    {
+        using namespace validation;
+        line((m_hogog ? kStartHogog : kStartKhol) + kStartStamp + kDate + u" - "_s + kTime +
+             u")"_s);
+        line(m_hogog ? kNameNoteHogog : kNameNoteKhol);
+        line(m_hogog ? kReadingHogog : kReadingKhol);
+    }
+    // The progress and field-count lines of a line of the file.
+    void lineLines(int number)
+    {
+        using namespace validation;
+        const QString &tail = m_hogog ? kLineTailHogog : kLineTailKhol;
+        line(kLineProgress + QString::number(number) + tail);
+        line(kFieldCountLine + QString::number(number) + tail);
+    }
+    void countError(const QString &opening, int expected, int found)
+    {
+        using namespace validation;
+        err(opening + QString::number(expected) + kFieldCountMiddle + QString::number(found) +
+            kFieldCountEnd + u"\r\n"_s + kFieldCountRetry);
+    }
+    void fieldLines(int number, const QString &header, const QString &value, int lineNo = 1)
+    {
+        using namespace validation;
+        m_text += kFieldHeader + QString::number(number) + header;
+        line(kValueOpen + value + kValueRecord + QString::number(lineNo) + valueTail());
+    }
+    void missingLines(int number, const QString &header)
+    {
+        using namespace validation;
+        m_text += kFieldHeader + QString::number(number) + header + u"\r\n"_s;
+        err(kMissingField);
+    }
+    void extra(int number, int lineNo, const QString &message)
+    {
+        using namespace validation;
+        line(kFieldHeader + QString::number(number) + kExtraFieldRecord + QString::number(lineNo) +
+             valueTail());
+        err(message);
+    }
+    void err(const QString &message)
+    {
+        line(validation::kErrorMark + QString::number(++m_errors) + u" : "_s + message);
+    }
+    void ok(const QString &text)
+    {
+        if (!m_errorsOnly)
+            line(text);
+    }
+    void end()
+    {
+        using namespace validation;
+        line((m_hogog ? kEndHogog : kEndKhol) + kEndStamp + kDate + u" - "_s + kTime + u")"_s);
+    }
+
+    QString text() const { return m_text; }
+    int errors() const { return m_errors; }
+
+private:
+    const QString &valueTail() const
+    {
+        return m_hogog ? validation::kValueTailHogog : validation::kValueTailKhol;
+    }
+
+    bool m_hogog;
+    bool m_errorsOnly;
+    QString m_text;
+    int m_errors = 0;
+};
+
 } // namespace checkfixtures

@@ -99,68 +99,44 @@ const QString *const kAmountLabels[35] = {
 
 const QString kCrLf = u"\r\n"_s;
 
-// The expected report, composed line by line as the check must write it.
-class Expected
+QString employeeHeader(int number)
+{
+    return u" ("_s + *kEmployeeLabels[number] + u")"_s;
+}
+
+QString amountHeader(int number);
+
+class Expected : public ExpectedReport
 {
 public:
-    explicit Expected(bool errorsOnly) : m_errorsOnly(errorsOnly) {}
+    explicit Expected(bool errorsOnly) : ExpectedReport(CheckKind::Hogog, errorsOnly) {}
 
-    void line(const QString &s) { m_text += s + u"\r\n"_s; }
-    void start()
-    {
-        line(kStartHogog + kStartStamp + kDate + u" - "_s + kTime + u")"_s);
-        line(kNameNoteHogog);
-        line(kReadingHogog);
-    }
-    void lineHead(int number)
-    {
-        line(kLineProgress + QString::number(number) + kLineTailHogog);
-        line(kFieldCountLine + QString::number(number) + kLineTailHogog);
-    }
+    void lineHead(int number) { lineLines(number); }
     void countOk(int number) { ok(kFieldCountOk + QString::number(number) + kFieldCountOkEnd); }
     void countError(int number, int expected, int found)
     {
-        err((number == 1 ? kFieldCountOpeningHogog1 : kFieldCountOpeningHogog2) +
-            QString::number(expected) + kFieldCountMiddle + QString::number(found) +
-            kFieldCountEnd + u"\r\n"_s + kFieldCountRetry);
+        ExpectedReport::countError(
+            number == 1 ? kFieldCountOpeningHogog1 : kFieldCountOpeningHogog2, expected, found);
     }
-    void field(int number, const QString &value)
-    {
-        m_text += kFieldHeader + QString::number(number) + *kHeaders[number];
-        line(kValueOpen + value + kValueRecord + u"1"_s + kValueTailHogog);
-    }
+    void field(int number, const QString &value) { fieldLines(number, *kHeaders[number], value); }
+    void missing(int number) { missingLines(number, *kHeaders[number]); }
     void employeeField(int lineNo, int number, const QString &value)
     {
-        m_text +=
-            kFieldHeader + QString::number(number) + u" ("_s + *kEmployeeLabels[number] + u")"_s;
-        line(kValueOpen + value + kValueRecord + QString::number(lineNo) + kValueTailHogog);
+        fieldLines(number, employeeHeader(number), value, lineNo);
     }
+    void employeeMissing(int number) { missingLines(number, employeeHeader(number)); }
     void employeeGood(int lineNo, int number, const QString &value)
     {
         employeeField(lineNo, number, value);
         ok(kOkLength);
         ok(kOkChars);
     }
-    void amountField(int lineNo, int number, const QString &value);
-    void amountMissing(int number);
-    void employeeMissing(int number)
+    void amountField(int lineNo, int number, const QString &value)
     {
-        m_text += kFieldHeader + QString::number(number) + u" ("_s + *kEmployeeLabels[number] +
-                  u")"_s + u"\r\n"_s;
-        err(kMissingField);
+        fieldLines(number, amountHeader(number), value, lineNo);
     }
-    void missing(int number)
-    {
-        m_text += kFieldHeader + QString::number(number) + *kHeaders[number] + u"\r\n"_s;
-        err(kMissingField);
-    }
-    void extra(int number, int lineNo, const QString &message)
-    {
-        line(kFieldHeader + QString::number(number) + kExtraFieldRecord + QString::number(lineNo) +
-             kValueTailHogog);
-        err(message);
-    }
-    // A field that passes its length and character rules.
+    void amountMissing(int number) { missingLines(number, amountHeader(number)); }
+    // A payer field that passes its length and character rules.
     void good(int number, const QString &value)
     {
         field(number, value);
@@ -172,24 +148,6 @@ public:
         field(number, {});
         ok(confirmation);
     }
-    void err(const QString &message)
-    {
-        line(kErrorMark + QString::number(++m_errors) + u" : "_s + message);
-    }
-    void ok(const QString &text)
-    {
-        if (!m_errorsOnly)
-            line(text);
-    }
-    void end() { line(kEndHogog + kEndStamp + kDate + u" - "_s + kTime + u")"_s); }
-
-    QString text() const { return m_text; }
-    int errors() const { return m_errors; }
-
-private:
-    bool m_errorsOnly;
-    QString m_text;
-    int m_errors = 0;
 };
 
 // Fields from..to of the correct legal payer line.
@@ -206,17 +164,9 @@ void legalPayerReport(Expected &e, int from = 1, int to = 21)
     }
 }
 
-void Expected::amountField(int lineNo, int number, const QString &value)
+QString amountHeader(int number)
 {
-    m_text += kFieldHeader + QString::number(number) + u" ("_s + *kAmountLabels[number] + u")"_s;
-    line(kValueOpen + value + kValueRecord + QString::number(lineNo) + kValueTailHogog);
-}
-
-void Expected::amountMissing(int number)
-{
-    m_text +=
-        kFieldHeader + QString::number(number) + u" ("_s + *kAmountLabels[number] + u")"_s + kCrLf;
-    err(kMissingField);
+    return u" ("_s + *kAmountLabels[number] + u")"_s;
 }
 
 // Fields from..to of line lineNo, which holds employeeFields() there.
@@ -447,6 +397,29 @@ void TestHogogCheck::reports_data()
         employeeReport(e, 2, 2);
         e.end();
         row("natural payer with errors", f.join(u',') + kCrLf + employee + kCrLf, false, true, e);
+    }
+    {
+        // A huge number in field 5 is no legal person and does not end the run.
+        QStringList f = legalPayer();
+        f[4] = u"2E999"_s;
+        Expected e(true);
+        e.start();
+        e.lineHead(1);
+        legalPayerReport(e, 1, 4);
+        e.field(5, f[4]);
+        e.err(named(kPayerTemplateR, kPayerNameMainType, 1, kUnitDigits));
+        e.field(6, f[5]);
+        e.err(kPayerMessage6b);
+        e.field(7, {});
+        e.err(kPayerMessage7a);
+        legalPayerReport(e, 8, 9);
+        e.field(10, f[9]);
+        e.err(named(kPayerTemplateE, kPayerNameNationalCode, 10));
+        legalPayerReport(e, 11, 21);
+        employeeReport(e, 2, 2);
+        e.end();
+        row("payer type beyond the number range", f.join(u',') + kCrLf + employeeLine(34) + kCrLf,
+            true, true, e);
     }
     {
         // A natural person with an empty first name, errors only.

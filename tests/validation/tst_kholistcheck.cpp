@@ -45,62 +45,24 @@ QStringList correctFields()
 }
 
 // The expected report, composed line by line as the check must write it.
-class Expected
+class Expected : public ExpectedReport
 {
 public:
-    explicit Expected(bool errorsOnly) : m_errorsOnly(errorsOnly) {}
+    explicit Expected(bool errorsOnly) : ExpectedReport(CheckKind::Khol, errorsOnly) {}
 
-    void line(const QString &s) { m_text += s + u"\r\n"_s; }
-    void start()
-    {
-        line(kStartKhol + kStartStamp + kDate + u" - "_s + kTime + u")"_s);
-        line(kNameNoteKhol);
-        line(kReadingKhol);
-    }
     void lineHead(int number, int found)
     {
-        line(kLineProgress + QString::number(number) + kLineTailKhol);
-        line(kFieldCountLine + QString::number(number) + kLineTailKhol);
+        lineLines(number);
         if (found == 25)
             ok(kFieldCountOk + QString::number(number) + kFieldCountOkEnd);
         else
-            err(kFieldCountOpeningKhol + u"25"_s + kFieldCountMiddle + QString::number(found) +
-                kFieldCountEnd + u"\r\n"_s + kFieldCountRetry);
+            countError(kFieldCountOpeningKhol, 25, found);
     }
     void field(int number, const QString &header, const QString &value)
     {
-        m_text += kFieldHeader + QString::number(number) + header;
-        line(kValueOpen + value + kValueRecord + u"1"_s + kValueTailKhol);
+        fieldLines(number, header, value);
     }
-    void missing(int number, const QString &header)
-    {
-        m_text += kFieldHeader + QString::number(number) + header + u"\r\n"_s;
-        err(kMissingField);
-    }
-    void extra(int number, int lineNo, const QString &message)
-    {
-        line(kFieldHeader + QString::number(number) + kExtraFieldRecord + QString::number(lineNo) +
-             kValueTailKhol);
-        err(message);
-    }
-    void err(const QString &message)
-    {
-        line(kErrorMark + QString::number(++m_errors) + u" : "_s + message);
-    }
-    void ok(const QString &text)
-    {
-        if (!m_errorsOnly)
-            line(text);
-    }
-    void end() { line(kEndKhol + kEndStamp + kDate + u" - "_s + kTime + u")"_s); }
-
-    QString text() const { return m_text; }
-    int errors() const { return m_errors; }
-
-private:
-    bool m_errorsOnly;
-    QString m_text;
-    int m_errors = 0;
+    void missing(int number, const QString &header) { missingLines(number, header); }
 };
 
 QString fill(const QString &pattern, const QString &label, int n)
