@@ -31,17 +31,6 @@ bool isOctDigit(QChar c)
     return c >= u'0' && c <= u'7';
 }
 
-QStringView trimmedBlanks(QStringView s)
-{
-    qsizetype from = 0;
-    qsizetype to = s.size();
-    while (from < to && s.at(from) == u' ')
-        ++from;
-    while (to > from && s.at(to - 1) == u' ')
-        --to;
-    return s.mid(from, to - from);
-}
-
 // The number-to-text form of a code: a blank before a number that is not negative.
 QString signedCodeText(int code)
 {
@@ -60,6 +49,17 @@ bool needsMark(char16_t u)
 }
 
 } // namespace
+
+QStringView trimmedBlanks(QStringView s)
+{
+    qsizetype from = 0;
+    qsizetype to = s.size();
+    while (from < to && s.at(from) == u' ')
+        ++from;
+    while (to > from && s.at(to - 1) == u' ')
+        --to;
+    return s.mid(from, to - from);
+}
 
 ReportStamp currentStamp()
 {

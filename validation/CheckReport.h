@@ -20,6 +20,9 @@ struct ReportStamp
 using StampSource = std::function<ReportStamp()>;
 ReportStamp currentStamp();
 
+// The text without the blanks (only U+0020) at both ends.
+QStringView trimmedBlanks(QStringView s);
+
 // The runtime's numeric test as the checks rely on it: blanks around, a sign, digits
 // with one decimal point, an exponent, or the &H / &O notations. Never overflows.
 bool isNumeric(const QString &text);

@@ -1,19 +1,18 @@
 #include "KholListCheck.h"
 
+#include "CheckFile.h"
 #include "CheckTexts.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QStringDecoder>
+#include <QStringList>
 
 #include <array>
-#include <exception>
 
 namespace validation {
 
 namespace {
 
 inline constexpr int kKholFields = 25;
+const QString kKholPrefix = u"WK"_s;
 inline constexpr int kPaymentField = 19;
 inline constexpr double kNonCashPayment = 2;
 
@@ -153,57 +152,6 @@ void checkField(CheckReport &report, const QStringList &fields, int number)
     }
 }
 
-bool hasKholFileName(const QString &path)
-{
-    return path.right(12).toUpper().startsWith(u"WK"_s);
-}
-
-// The file's text after the byte-order mark, or the reason it cannot be checked.
-struct FileText
-{
-    QString text;
-    bool empty = false;
-    QString error;
-};
-
-FileText readFileText(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {{}, false, kNotFoundKhol + u'\r' + path};
-    // A folder, a FIFO or a device would block or make no sense as a list file.
-    if (!info.isFile())
-        return {{}, false, kFileNotRegular + path};
-    if (info.size() > kMaxCheckedFileSize)
-        return {{}, false, kFileTooLarge + path};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.isSequential())
-        return {{}, false, kFileUnreadable + path};
-    const QByteArray bytes = file.read(kMaxCheckedFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return {{}, false, kFileUnreadable + path};
-    if (bytes.size() > kMaxCheckedFileSize)
-        return {{}, false, kFileTooLarge + path};
-    if (bytes.isEmpty())
-        return {{}, true, {}};
-    const bool hasMark =
-        bytes.size() >= 2 && uchar(bytes.at(0)) == 0xFF && uchar(bytes.at(1)) == 0xFE;
-    if (!hasMark || bytes.size() % 2 != 0)
-        return {{}, false, kFileNotUnicode + path};
-    QStringDecoder decode(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless);
-    QString text = decode(bytes.mid(2));
-    // No line at all: nothing but line ends after the mark.
-    qsizetype end = text.size();
-    while (end >= 2 && text.at(end - 2) == u'\r' && text.at(end - 1) == u'\n')
-        end -= 2;
-    if (end == 0)
-        return {{}, true, {}};
-    // Line ends of another editor: the whole file would read as one line.
-    if (!text.contains(u"\r\n"_s) && (text.contains(u'\n') || text.contains(u'\r')))
-        return {{}, false, kFileLineEnds + path};
-    return {std::move(text), false, {}};
-}
-
 void checkLines(CheckReport &report, const QString &text, const std::function<void(int)> &progress)
 {
     const QList<QStringView> lines = QStringView(text).split(u"\r\n"_s);
@@ -232,39 +180,10 @@ void checkLines(CheckReport &report, const QString &text, const std::function<vo
 CheckResult checkKholListFile(const QString &path, const CheckOptions &options)
 {
     CheckReport report(CheckKind::Khol, options.errorsOnly, options.stamp);
-    const auto result = [&report](CheckOutcome outcome, const QString &message = {}) {
-        return CheckResult{report.text(), report.errorCount(), outcome, message};
-    };
-    try {
-        report.startLine();
-        if (path.isEmpty()) {
-            report.plainError(kKholNoFile);
-            return result(CheckOutcome::Stopped);
-        }
-        if (!hasKholFileName(path)) {
-            report.plainError(kKholWrongName);
-            return result(CheckOutcome::Stopped);
-        }
-        report.nameNote();
-        report.readingNote();
-
-        const FileText file = readFileText(path);
-        if (file.empty) {
-            report.newLine();
-            report.plainError(kEmptyKhol);
-            return result(CheckOutcome::FileError);
-        }
-        if (!file.error.isEmpty())
-            return result(CheckOutcome::FileError, file.error);
-
-        checkLines(report, file.text, options.progress);
-        report.endLine();
-        return result(CheckOutcome::Finished);
-    } catch (const std::exception &) {
-        return result(CheckOutcome::Failed, kUnexpectedFailure + path);
-    } catch (...) {
-        return result(CheckOutcome::Failed, kUnexpectedFailure + path);
-    }
+    const CheckFrame frame{kKholNoFile,   kKholWrongName, kKholPrefix,
+                           kNotFoundKhol, kEmptyKhol,     true};
+    return runFileCheck(report, path, frame,
+                        [&](const QString &text) { checkLines(report, text, options.progress); });
 }
 
 } // namespace validation

@@ -1,3 +1,4 @@
+#include "CheckFixtures.h"
 #include "CheckTexts.h"
 #include "KholListCheck.h"
 
@@ -9,16 +10,9 @@
 #include <sys/stat.h>
 
 using namespace validation;
+using namespace checkfixtures;
 
 namespace {
-
-const QString kDate = u"1405/09/23"_s;
-const QString kTime = u"10:20:30"_s;
-
-ReportStamp fixedStamp()
-{
-    return {kDate, kTime};
-}
 
 // A correct summary line, payment in cash (1).
 QStringList correctFields()
@@ -51,72 +45,29 @@ QStringList correctFields()
 }
 
 // The expected report, composed line by line as the check must write it.
-class Expected
+class Expected : public ExpectedReport
 {
 public:
-    explicit Expected(bool errorsOnly) : m_errorsOnly(errorsOnly) {}
+    explicit Expected(bool errorsOnly) : ExpectedReport(CheckKind::Khol, errorsOnly) {}
 
-    void line(const QString &s) { m_text += s + u"\r\n"_s; }
-    void start()
-    {
-        line(kStartKhol + kStartStamp + kDate + u" - "_s + kTime + u")"_s);
-        line(kNameNoteKhol);
-        line(kReadingKhol);
-    }
     void lineHead(int number, int found)
     {
-        line(kLineProgress + QString::number(number) + kLineTailKhol);
-        line(kFieldCountLine + QString::number(number) + kLineTailKhol);
+        lineLines(number);
         if (found == 25)
             ok(kFieldCountOk + QString::number(number) + kFieldCountOkEnd);
         else
-            err(kFieldCountOpeningKhol + u"25"_s + kFieldCountMiddle + QString::number(found) +
-                kFieldCountEnd + u"\r\n"_s + kFieldCountRetry);
+            countError(kFieldCountOpeningKhol, 25, found);
     }
     void field(int number, const QString &header, const QString &value)
     {
-        m_text += kFieldHeader + QString::number(number) + header;
-        line(kValueOpen + value + kValueRecord + u"1"_s + kValueTailKhol);
+        fieldLines(number, header, value);
     }
-    void missing(int number, const QString &header)
-    {
-        m_text += kFieldHeader + QString::number(number) + header + u"\r\n"_s;
-        err(kMissingField);
-    }
-    void extra(int number, int lineNo, const QString &message)
-    {
-        line(kFieldHeader + QString::number(number) + kExtraFieldRecord + QString::number(lineNo) +
-             kValueTailKhol);
-        err(message);
-    }
-    void err(const QString &message)
-    {
-        line(kErrorMark + QString::number(++m_errors) + u" : "_s + message);
-    }
-    void ok(const QString &text)
-    {
-        if (!m_errorsOnly)
-            line(text);
-    }
-    void end() { line(kEndKhol + kEndStamp + kDate + u" - "_s + kTime + u")"_s); }
-
-    QString text() const { return m_text; }
-    int errors() const { return m_errors; }
-
-private:
-    bool m_errorsOnly;
-    QString m_text;
-    int m_errors = 0;
+    void missing(int number, const QString &header) { missingLines(number, header); }
 };
 
 QString fill(const QString &pattern, const QString &label, int n)
 {
     return QString(pattern).replace(u"<label>"_s, label).replace(u"<n>"_s, QString::number(n));
-}
-
-QString codeTail(const QString &code)
-{
-    return kCodeTailOpen + code + kCodeTailClose;
 }
 
 const QString kHeaders[26] = {
@@ -142,16 +93,6 @@ void correctFieldsReport(Expected &e, const QStringList &f, int from = 1, int to
     }
 }
 
-QByteArray utf16File(const QString &text)
-{
-    QByteArray bytes("\xFF\xFE", 2);
-    for (QChar c : text) {
-        bytes.append(char(c.unicode() & 0xFF));
-        bytes.append(char(c.unicode() >> 8));
-    }
-    return bytes;
-}
-
 } // namespace
 
 class TestKholListCheck : public QObject
@@ -163,26 +104,12 @@ private:
 
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
-        const QString path = m_dir.filePath(name);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qFatal("cannot write fixture");
-        f.write(bytes);
-        return path;
+        return writeFixture(m_dir, name, bytes);
     }
 
     CheckResult run(const QString &path, bool errorsOnly)
     {
         return checkKholListFile(path, CheckOptions{errorsOnly, fixedStamp});
-    }
-
-    static void compareLines(const QString &actual, const QString &expected)
-    {
-        const QStringList a = actual.split(u"\r\n"_s);
-        const QStringList b = expected.split(u"\r\n"_s);
-        for (qsizetype i = 0; i < qMin(a.size(), b.size()); ++i)
-            QCOMPARE(QString(a.at(i)), QString(b.at(i)));
-        QCOMPARE(a.size(), b.size());
     }
 
 private slots:
