@@ -1,4 +1,5 @@
 #include "EmployeeWindows.h"
+#include "MaintenanceWindows.h"
 #include "PayerWindows.h"
 #include "SalaryWindows.h"
 #include "Startup.h"
@@ -15,5 +16,6 @@ int main(int argc, char **argv)
     salaries::registerSalaryWindows();
     summary::registerSummaryWindows();
     submission::registerSubmissionWindows();
+    maintenance::registerMaintenanceWindows();
     return core::runVelmar(app);
 }

@@ -5,6 +5,7 @@
 // decide what the windows show.
 #include "Db.h"
 #include "EmployeeWindows.h"
+#include "MaintenanceWindows.h"
 #include "Password.h"
 #include "PayerWindows.h"
 #include "SalaryWindows.h"
@@ -882,6 +883,7 @@ private slots:
         salaries::registerSalaryWindows();
         summary::registerSummaryWindows();
         submission::registerSubmissionWindows();
+        maintenance::registerMaintenanceWindows();
         core::runVelmar(*qApp);
     }
 

@@ -1,0 +1,11 @@
+#include "CodingUpgrade.h"
+
+#include "UpgradeRun.h"
+
+namespace maintenance {
+
+void RepairUserCodingRecords(UpgradeRun &) {}
+
+void InsertNewCodingRecords(UpgradeRun &) {}
+
+} // namespace maintenance

@@ -1,0 +1,7 @@
+#include "MaintenanceWindows.h"
+
+namespace maintenance {
+
+void registerMaintenanceWindows() {}
+
+} // namespace maintenance
