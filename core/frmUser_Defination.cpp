@@ -40,7 +40,7 @@ const QString kMsgUserExists = QStringLiteral("اين نام كاربري قبل
 const QString kMsgTooLong = QStringLiteral("طول مقدار وارد شده بيش از حد مجاز است. ");
 } // namespace
 
-frmUser_Defination::frmUser_Defination(QWidget *parent) : QDialog(parent)
+frmUser_Defination::frmUser_Defination(QWidget *parent) : core::FormWindow(parent)
 {
     setObjectName(QStringLiteral("frmUser_Defination"));
     setLayoutDirection(Qt::RightToLeft);
@@ -220,13 +220,6 @@ void frmUser_Defination::buildControls()
     m_keys->setEscAction(nullptr);
 
     resize(720, 560);
-}
-
-void frmUser_Defination::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        Form_Load();
 }
 
 void frmUser_Defination::Form_Load()

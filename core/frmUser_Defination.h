@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormWindow.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -15,7 +17,7 @@ class GridSearchPanel;
 
 // The user accounts window: key stage (user name and password), data stage (name
 // and family name), password change, and the account list. Supervisors only.
-class frmUser_Defination : public QDialog
+class frmUser_Defination : public core::FormWindow
 {
     Q_OBJECT
 public:
@@ -37,13 +39,12 @@ public:
     void LoadUserBrowser();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildControls();
-    void Form_Load();
+    void Form_Load() override;
     bool InsertUserRecord();
     bool UpdateUserRecord();
     void DeleteRoutine();

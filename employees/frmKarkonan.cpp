@@ -53,7 +53,7 @@ int codeNumber(const QString &code)
 
 } // namespace
 
-frmKarkonan::frmKarkonan(QWidget *parent) : QDialog(parent)
+frmKarkonan::frmKarkonan(QWidget *parent) : core::FormWindow(parent, Esc::OwnLadder)
 {
     setObjectName(QStringLiteral("frmKarkonan"));
     setLayoutDirection(Qt::RightToLeft);
@@ -341,22 +341,6 @@ void frmKarkonan::buildControls()
 
     resize(1010, 720);
 }
-
-void frmKarkonan::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        Form_Load();
-}
-
-void frmKarkonan::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    done(QDialog::Rejected);
-}
-
-// Esc is the window's own ladder; the dialog never closes by itself.
-void frmKarkonan::reject() {}
 
 void frmKarkonan::done(int result)
 {

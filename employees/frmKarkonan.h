@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormWindow.h"
+
 #include "ResultRows.h"
 
 #include <QDialog>
@@ -26,7 +28,7 @@ struct GridColumn;
 // and the browse grid of all employees with its search panel. The automatic
 // search by name runs when the typing in the name boxes pauses; the grid keeps
 // its column widths while it follows the typing.
-class frmKarkonan : public QDialog
+class frmKarkonan : public core::FormWindow
 {
     Q_OBJECT
 public:
@@ -34,7 +36,7 @@ public:
     ~frmKarkonan() override;
 
     // Runs at every showing.
-    void Form_Load();
+    void Form_Load() override;
 
     void cmdKeyOk_Click();
     void cmdDataOk_Click();
@@ -54,11 +56,6 @@ public:
     core::GridSearchPanel *browser() const { return mPanel; }
 
     void done(int result) override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
 
 private:
     void buildControls();

@@ -54,7 +54,7 @@ void showRefusal(const payer::Refusal &r)
 
 } // namespace
 
-frmKarfarma::frmKarfarma(QWidget *parent) : QDialog(parent)
+frmKarfarma::frmKarfarma(QWidget *parent) : core::FormWindow(parent, Esc::OwnLadder)
 {
     setObjectName(QStringLiteral("frmKarfarma"));
     setLayoutDirection(Qt::RightToLeft);
@@ -336,22 +336,6 @@ bool frmKarfarma::helpShown() const
 {
     return m_stack->currentWidget() == frmHelp;
 }
-
-void frmKarfarma::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        Form_Load();
-}
-
-void frmKarfarma::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    done(QDialog::Rejected);
-}
-
-// Esc is the window's own three-step ladder; the dialog never closes by itself.
-void frmKarfarma::reject() {}
 
 bool frmKarfarma::eventFilter(QObject *watched, QEvent *event)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormWindow.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -20,7 +22,7 @@ class GridSearchPanel;
 // The payer window: key stage (file number and branch code), data stage (the
 // payer's other fields and two signers), the guarded delete, the branch-code
 // help panel and the hidden payer grid that counts the payers.
-class frmKarfarma : public QDialog
+class frmKarfarma : public core::FormWindow
 {
     Q_OBJECT
 public:
@@ -28,7 +30,7 @@ public:
     ~frmKarfarma() override;
 
     // Runs at every showing.
-    void Form_Load();
+    void Form_Load() override;
 
     void cmdKeyOk_Click();
     void cmdDataOk_Click();
@@ -44,9 +46,6 @@ public:
     bool helpShown() const;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

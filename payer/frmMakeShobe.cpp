@@ -37,7 +37,7 @@ qint64 boxValue(const QLineEdit *box)
 
 } // namespace
 
-frmMakeShobe::frmMakeShobe(QWidget *parent) : QDialog(parent)
+frmMakeShobe::frmMakeShobe(QWidget *parent) : core::FormWindow(parent)
 {
     setObjectName(QStringLiteral("frmMakeShobe"));
     setLayoutDirection(Qt::RightToLeft);
@@ -104,21 +104,13 @@ void frmMakeShobe::buildControls()
     resize(620, 260);
 }
 
-void frmMakeShobe::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous()) {
-        Form_Load();
-        txtNeededShoeb->setFocus();
-    }
-}
-
 void frmMakeShobe::Form_Load()
 {
     // The window keeps nothing between showings; the count lives in the setting.
     txtMojodShobe->setText(QString::number(branches::StoredBranchCount()));
     txtNeededShoeb->clear();
     txtNeededShoeb_Change();
+    txtNeededShoeb->setFocus();
 }
 
 void frmMakeShobe::txtNeededShoeb_Change()

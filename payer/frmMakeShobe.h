@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormWindow.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -13,20 +15,17 @@ class WaitingPanel;
 
 // Branch installations: asks how many new branches are wanted and makes them
 // (see BranchMaker.h).
-class frmMakeShobe : public QDialog
+class frmMakeShobe : public core::FormWindow
 {
     Q_OBJECT
 public:
     explicit frmMakeShobe(QWidget *parent = nullptr);
     ~frmMakeShobe() override;
 
-    void Form_Load();
+    void Form_Load() override;
     void txtNeededShoeb_Change();
     void cmdUpgrades_Click();
     void cmdExit_Click();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void buildControls();

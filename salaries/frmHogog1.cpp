@@ -77,7 +77,7 @@ bool isFourDigitYear(const QString &year)
 
 } // namespace
 
-frmHogog1::frmHogog1(QWidget *parent) : QDialog(parent)
+frmHogog1::frmHogog1(QWidget *parent) : core::FormWindow(parent, Esc::OwnLadder)
 {
     setObjectName(QStringLiteral("frmHogog1"));
     setLayoutDirection(Qt::RightToLeft);
@@ -475,22 +475,6 @@ void frmHogog1::fitGrid()
     // Rows one text line high, so that more of them show under that header.
     grid->verticalHeader()->setDefaultSectionSize(fm.height() + 2 * margin);
 }
-
-void frmHogog1::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        Form_Load();
-}
-
-void frmHogog1::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    done(QDialog::Rejected);
-}
-
-// Esc is the window's own ladder; the dialog never closes by itself.
-void frmHogog1::reject() {}
 
 bool frmHogog1::eventFilter(QObject *watched, QEvent *event)
 {

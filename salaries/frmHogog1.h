@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormWindow.h"
+
 #include "SalaryAmounts.h"
 
 #include <QDialog>
@@ -25,7 +27,7 @@ struct SalaryRow;
 // The salary window: the year and month stage (framKey), the employee stage
 // (framKey1), the amount stage (framData, four frames of amounts kept in step
 // by their rules) and the browse grid of the payer's salary rows.
-class frmHogog1 : public QDialog
+class frmHogog1 : public core::FormWindow
 {
     Q_OBJECT
 public:
@@ -33,7 +35,7 @@ public:
     ~frmHogog1() override;
 
     // Runs at every showing.
-    void Form_Load();
+    void Form_Load() override;
 
     void cmdKeyOk_Click();
     void cmdKeyReturn_Click();
@@ -56,9 +58,6 @@ public:
     core::GridSearchPanel *browser() const { return mPanel; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

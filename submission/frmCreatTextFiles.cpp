@@ -67,7 +67,7 @@ QLabel *makePathLabel(QWidget *parent, const char *name)
 
 } // namespace
 
-frmCreatTextFiles::frmCreatTextFiles(QWidget *parent) : QDialog(parent)
+frmCreatTextFiles::frmCreatTextFiles(QWidget *parent) : core::FormWindow(parent)
 {
     setObjectName(QStringLiteral("frmCreatTextFiles"));
     setLayoutDirection(Qt::RightToLeft);
@@ -167,13 +167,6 @@ void frmCreatTextFiles::buildControls()
     for (QWidget *w : std::initializer_list<QWidget *>{txtTaxYear, dcbTaxMonth, cmdTextFilesConfig,
                                                        cmdShowFiles, cmdExit, cmdCreatTextFiles})
         setControlTabIndex(w, tab++);
-}
-
-void frmCreatTextFiles::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        Form_Load();
 }
 
 bool frmCreatTextFiles::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormWindow.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -18,7 +20,7 @@ namespace submission {
 // of a tax year and month into ERSAL/<yyyymm> of the program folder, shows
 // their paths before anything is written, copies them to a chosen folder (for
 // the CD) and hands both paths to the file reader.
-class frmCreatTextFiles : public QDialog
+class frmCreatTextFiles : public core::FormWindow
 {
     Q_OBJECT
 public:
@@ -26,7 +28,7 @@ public:
     ~frmCreatTextFiles() override;
 
     // Runs at every showing: the window opens fresh.
-    void Form_Load();
+    void Form_Load() override;
 
     void cmdCreatTextFiles_Click();
     void cmdShowFiles_Click();
@@ -34,7 +36,6 @@ public:
     void cmdExit_Click();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

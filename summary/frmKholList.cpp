@@ -52,7 +52,7 @@ void warn(const QString &text, const QString &title)
 
 } // namespace
 
-frmKholList::frmKholList(QWidget *parent) : QDialog(parent)
+frmKholList::frmKholList(QWidget *parent) : core::FormWindow(parent, Esc::OwnLadder)
 {
     setObjectName(QStringLiteral("frmKholList"));
     setLayoutDirection(Qt::RightToLeft);
@@ -360,22 +360,6 @@ void frmKholList::buildControls()
 
     resize(1010, 740);
 }
-
-void frmKholList::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        Form_Load();
-}
-
-void frmKholList::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    done(QDialog::Rejected);
-}
-
-// Esc is the window's own ladder; the dialog never closes by itself.
-void frmKholList::reject() {}
 
 bool frmKholList::eventFilter(QObject *watched, QEvent *event)
 {

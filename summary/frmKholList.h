@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormWindow.h"
+
 #include "SummaryRecord.h"
 
 #include <QDialog>
@@ -25,7 +27,7 @@ namespace summary {
 // months' totals from the saved lists, penalties, debt, journal date, counts
 // and the payment with its cheque), save and delete, and the grid of saved
 // lists with its search panel.
-class frmKholList : public QDialog
+class frmKholList : public core::FormWindow
 {
     Q_OBJECT
 public:
@@ -33,7 +35,7 @@ public:
     ~frmKholList() override;
 
     // Runs at every showing.
-    void Form_Load();
+    void Form_Load() override;
 
     void cmdKeyOk_Click();
     void cmdKeyReturn_Click();
@@ -52,9 +54,6 @@ public:
     core::GridSearchPanel *browser() const { return mPanel; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void reject() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
