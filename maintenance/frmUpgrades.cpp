@@ -7,6 +7,7 @@
 #include "Messages.h"
 #include "OneOffCorrections.h"
 #include "State.h"
+#include "TextLogBox.h"
 #include "Ui.h"
 #include "UpgradesTexts.h"
 
@@ -86,9 +87,7 @@ void frmUpgrades::buildControls()
     gl->setColumnStretch(4, 1);
     outer->addWidget(framUpgrades);
 
-    txtLog = new QPlainTextEdit(this);
-    txtLog->setObjectName(QStringLiteral("txtLog"));
-    txtLog->setReadOnly(true);
+    txtLog = makeTextLog(this, QStringLiteral("txtLog"));
     outer->addWidget(txtLog, 1);
 
     cmdUpgrades = makeButton(this, QStringLiteral("cmdUpgrades"), kUpgradesStart);
@@ -139,7 +138,7 @@ void frmUpgrades::optUpgrades_Click(int index)
     txtNewTFN->setEnabled(index == kTfn);
     txtNewCodeShobe->setEnabled(index == kCodeShobe);
     mHelpText = kOptionHelps.at(index) + kCrLf;
-    showLog();
+    showCrLfText(txtLog, mHelpText);
 }
 
 bool frmUpgrades::eventFilter(QObject *watched, QEvent *event)
@@ -189,7 +188,7 @@ void frmUpgrades::cmdUpgrades_Click()
     }
     if (r.outcome == CorrectionOutcome::Failed) {
         mHelpText += r.errorLine;
-        showLog();
+        showCrLfText(txtLog, mHelpText);
     } else {
         MsgBox(r.message, r.style, r.title);
     }
@@ -216,7 +215,7 @@ void frmUpgrades::runFileNumberOrBranch()
                                    : ChangePayerCodeShobe(gConnStr, box->text());
     if (r.outcome == CorrectionOutcome::Failed && r.message.isEmpty()) {
         mHelpText += r.errorLine;
-        showLog();
+        showCrLfText(txtLog, mHelpText);
         return;
     }
     MsgBox(r.message, r.style, r.title);
@@ -226,12 +225,6 @@ void frmUpgrades::runFileNumberOrBranch()
         // The program starts again on the new values.
         platform::EndProcess(0);
     }
-}
-
-// The text keeps CR LF after each line; the box shows plain line breaks.
-void frmUpgrades::showLog()
-{
-    txtLog->setPlainText(QString(mHelpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void frmUpgrades::cmdExit_Click()

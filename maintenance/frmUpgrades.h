@@ -38,7 +38,6 @@ protected:
 
 private:
     void buildControls();
-    void showLog();
     void runFileNumberOrBranch();
 
     int mSelectedOption = 0;

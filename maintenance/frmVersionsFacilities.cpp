@@ -3,6 +3,7 @@
 #include "FormBuilder.h"
 #include "FormHelpers.h"
 #include "FormKeys.h"
+#include "TextLogBox.h"
 #include "VersionsTexts.h"
 
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 
 using namespace core;
+using namespace maintenance;
 using namespace maintenance::versions;
 
 frmVersionsFacilities::frmVersionsFacilities(QWidget *parent) : QDialog(parent)
@@ -43,9 +45,7 @@ void frmVersionsFacilities::buildControls()
     row->addStretch(1);
     outer->addLayout(row);
 
-    txtLog = new QPlainTextEdit(this);
-    txtLog->setObjectName(QStringLiteral("txtLog"));
-    txtLog->setReadOnly(true);
+    txtLog = makeTextLog(this, QStringLiteral("txtLog"));
     outer->addWidget(txtLog, 1);
 
     cmdExit = makeButton(this, QStringLiteral("cmdExit"), kVersionsExit);
@@ -99,14 +99,7 @@ void frmVersionsFacilities::cmbVersionsList_Click()
         for (const QString &line : v.lines)
             mVersionText += line + QStringLiteral("\r\n");
     }
-    showLog();
-}
-
-// The text keeps CR LF after each line; the box shows plain line breaks.
-void frmVersionsFacilities::showLog()
-{
-    txtLog->setPlainText(
-        QString(mVersionText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    showCrLfText(txtLog, mVersionText);
 }
 
 void frmVersionsFacilities::cmdExit_Click()

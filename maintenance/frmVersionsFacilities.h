@@ -30,7 +30,6 @@ protected:
 
 private:
     void buildControls();
-    void showLog();
 
     QString mVersionText;
 
