@@ -224,6 +224,23 @@ private slots:
         QCOMPARE(branchCodes(), QStringList{"7"});
     }
 
+    // A code too long for a column not yet widened: the error line, nothing changed.
+    void branchCodeTooLongForTheColumn()
+    {
+        TestEnv env;
+        {
+            Connection c(env.dbPath());
+            addPayerRow(c, kOld, QStringLiteral("01"));
+            c.exec("ALTER TABLE ZELtbKarfarma ALTER COLUMN CodeShobe TEXT(2)");
+        }
+        const CorrectionResult r = ChangePayerCodeShobe(env.dbPath(), QStringLiteral("12345"));
+        QCOMPARE(int(r.outcome), int(CorrectionOutcome::Failed));
+        QVERIFY(r.message.isEmpty());
+        QVERIFY(r.errorLine.startsWith(expected::kErrCodeShobe + kCrLf));
+        QVERIFY(r.errorLine.size() > (expected::kErrCodeShobe + kCrLf).size());
+        QCOMPARE(branchCodes(), QStringList{"01"});
+    }
+
     // A narrow column is widened keeping its rows; the supplied database's
     // columns are wide already and are left alone.
     void widenColumns_data()
