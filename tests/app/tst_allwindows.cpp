@@ -270,6 +270,24 @@ const Expected kExpected[] = {
         {"frmMakeShobe", "cmdUpgrades", "شروع عمليات"},
         {"frmMakeShobe", "cmdExit", "خروج"},
         {"frmMakeShobe", "lblWaitingMessage", "در حال انجام عمليات ايجاد شعبه . لطفا تا پايان عمليات منتظر بمانيد ..."},
+        // The one-off corrections and the version history, from their menu items.
+        {"frmUpgrades", "", " بروز رساني ساختار بانک اطلاعاتي "},
+        {"frmUpgrades", "lblForm", " بروز رساني ساختار بانک اطلاعاتي "},
+        {"frmUpgrades", "framUpgrades/optUpgrades#0", "اصلاح کد شعبه 2 رقمي کمتر از 10"},
+        {"frmUpgrades", "framUpgrades/optUpgrades#1", "اصلاح طول فيلد \"کدشعبه\" از 2 رقم به 5 رقم"},
+        {"frmUpgrades", "framUpgrades/optUpgrades#2", "اصلاح مقدار فيلد \"کد پرونده (TFN)\" از "},
+        {"frmUpgrades", "framUpgrades/optUpgrades#3", "اصلاح مقدار فيلد \"کد شعبه\" از "},
+        {"frmUpgrades", "framUpgrades/optUpgrades#4", "اصلاح طول فيلد \"شماره سري چک\" از 6 رقم به 15 قم"},
+        {"frmUpgrades", "lblOldTFN", "123456789012"}, // the payer's current values
+        {"frmUpgrades", "lblOldCodeShobe", "1"},
+        {"frmUpgrades", "Label1", "به "},
+        {"frmUpgrades", "Label3", "به "},
+        {"frmUpgrades", "cmdUpgrades", "شروع عمليات بروزرساني و انجام اصلاحات لازم"},
+        {"frmUpgrades", "cmdExit", "خروج"},
+        {"frmVersionsFacilities", "", "نمايش امکانات اضافه شده در نسخه هاي مختلف نرم افزار"},
+        {"frmVersionsFacilities", "lblForm", "نمايش امکانات اضافه شده در نسخه هاي مختلف نرم افزار"},
+        {"frmVersionsFacilities", "lablLTCode", "مشخصات نسخه نرم افزار :"},
+        {"frmVersionsFacilities", "cmdExit", "خروج"},
         {"frmTransferData", "", "فرم انتقال اطلاعات ليست حقوق از يک سال به سال ديگر"},
         {"frmTransferData", "lblForm", "فرم انتقال اطلاعات ليست حقوق از يک سال به سال ديگر"},
         {"frmTransferData", "lblSourceYear", "سال مبدا :"},
@@ -817,6 +835,9 @@ class tst_allwindows : public QObject
             for (const char *item : {"mnusubMakeShobe", "mnuAbout"})
                 if (QAction *a = w->findChild<QAction *>(QLatin1String(item)))
                     a->trigger();
+            // The one-off corrections and the version history, from their menu items.
+            for (const char *item : {"mnusubUpgrades", "mnusubVersionsFacilities"})
+                w->findChild<QAction *>(QLatin1String(item))->trigger();
             // The month transfer, from its menu item.
             if (QAction *a = w->findChild<QAction *>(QStringLiteral("mnusubfrmTransferData")))
                 a->trigger();

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QPlainTextEdit;
+class QWidget;
+
+namespace maintenance {
+
+// The read-only text box the maintenance windows show their help and change
+// lines in: right-to-left paragraphs, right-aligned, wrapped at words.
+QPlainTextEdit *makeTextLog(QWidget *parent, const QString &name);
+// Shows a text kept with CR LF after each line.
+void showCrLfText(QPlainTextEdit *box, const QString &text);
+
+} // namespace maintenance
