@@ -1,4 +1,5 @@
 #include "CodeRepair.h"
+#include "CodingTestRows.h"
 #include "CodingUpgrade.h"
 #include "Db.h"
 #include "ExpectedCodingLines.h"
@@ -8,11 +9,10 @@
 #include <QtTest>
 
 using maintenance::UpgradeRun;
+using namespace coding_tests;
 
 namespace {
 
-const QString kPayer = QStringLiteral("1111111111");
-const QString kOtherPayer = QStringLiteral("2222222222");
 const QStringList kStepLists = {"5", "6", "9", "10", "13", "15", "16", "17", "18", "19"};
 
 // Rows of the given coding lists, "MCode|MDesc|SCode|SDesc", in list and code order.
@@ -32,15 +32,6 @@ QStringList codingRows(platform::Connection &db, const QStringList &lists)
     return out;
 }
 
-QStringList codes(platform::Connection &db, const QString &list)
-{
-    QStringList out;
-    for (const platform::Row &r : db.select(
-             "SELECT SCode FROM ZELtbCoding WHERE MCode = ? ORDER BY val(SCode), SCode", {list}))
-        out << r.value(0).toString();
-    return out;
-}
-
 // The whole log of the coding list step: each insert's line for an added or an
 // existing entry as `exists` says, the other statements' own lines.
 QString expectedLog(const std::function<bool(int number)> &exists, int lastStatement = 43)
@@ -52,27 +43,6 @@ QString expectedLog(const std::function<bool(int number)> &exists, int lastState
         log += QString::fromUtf16(s.insert && exists(s.number) ? s.exists : s.added) + "\r\n";
     }
     return log;
-}
-
-QString line(const QString &text)
-{
-    return text + "\r\n";
-}
-
-void setCode(platform::Connection &db, const QString &column, const QString &tfn,
-             const QString &melli, const QVariant &value)
-{
-    db.exec(QStringLiteral("UPDATE ZELtbKarkonan SET %1 = ? WHERE TFN = ? AND MelliCode = ?")
-                .arg(column),
-            {value, tfn, melli});
-}
-
-QVariant employeeCode(platform::Connection &db, const QString &column, const QString &tfn,
-                      const QString &melli)
-{
-    return db.scalar(
-        QStringLiteral("SELECT %1 FROM ZELtbKarkonan WHERE TFN = ? AND MelliCode = ?").arg(column),
-        {tfn, melli});
 }
 
 } // namespace
@@ -193,7 +163,7 @@ void tst_CodingUpgrade::subTypeRemap()
              QVariant("2"));
     QString log = expectedLog([](int) { return true; });
     if (kept)
-        log += line(expected::kSubTypeKept.arg(before.toString()));
+        log += lines({expected::kSubTypeKept.arg(before.toString())});
     QCOMPARE(run.log, log);
 }
 
@@ -218,7 +188,7 @@ void tst_CodingUpgrade::insertFailureEndsTheStepAndFailsTheRun()
     maintenance::InsertNewCodingRecords(run);
 
     QString log = expectedLog([](int) { return true; }, 34);
-    log += line(QString::fromUtf16(expected::kStatementLines[34].failed));
+    log += lines({QString::fromUtf16(expected::kStatementLines[34].failed)});
     QCOMPARE(run.log, log);
     QVERIFY(!run.failure.isEmpty());
 }
@@ -272,7 +242,7 @@ void tst_CodingUpgrade::deleteUserAddedRecords()
     maintenance::DeleteZELtbCodingUserAddedRecords(run, list, limit);
     QCOMPARE(codes(db, list), after);
     QCOMPARE(codingRows(db, {"2"}), otherList);
-    QCOMPARE(run.log, logLine.isEmpty() ? QString() : line(logLine));
+    QCOMPARE(run.log, logLine.isEmpty() ? QString() : lines({logLine}));
 }
 
 void tst_CodingUpgrade::updateEmployees_data()
@@ -314,11 +284,9 @@ void tst_CodingUpgrade::updateEmployees()
                                 QString::number(l + 1), "0" + QString::number(l + 3)};
     for (int i = 0; i < values.size(); ++i) {
         const QString melli = QString::number(1000000000 + i);
-        addEmployeeRow(db, kPayer, melli);
-        setCode(db, column, kPayer, melli, values[i]);
+        addEmployee(db, kPayer, melli, column, values[i]);
     }
-    addEmployeeRow(db, kOtherPayer, "2000000000");
-    setCode(db, column, kOtherPayer, "2000000000", QString::number(l + 1));
+    addEmployee(db, kOtherPayer, "2000000000", column, QString::number(l + 1));
     addEmployeeRow(db, kPayer, "3000000000"); // no code at all
 
     UpgradeRun run{db};
@@ -332,21 +300,16 @@ void tst_CodingUpgrade::updateEmployees()
     QCOMPARE(employeeCode(db, column, kOtherPayer, "2000000000").toString(),
              QString::number(l + 1));
     QVERIFY(employeeCode(db, column, kPayer, "3000000000").isNull());
-    QCOMPARE(run.log, line(logLine));
+    QCOMPARE(run.log, lines({logLine}));
 }
 
 void tst_CodingUpgrade::updateSummaryListBanks()
 {
     platform::Connection db(m_env->dbPath());
     const QVariantList banks = {"0", "17", "18", "099", QVariant()};
-    for (int i = 0; i < banks.size(); ++i) {
-        const QString month = QString("0%1").arg(i + 1);
-        addSummaryRow(db, kPayer, "1388", month);
-        db.exec("UPDATE ZELtbKholList SET BankName = ? WHERE TFN = ? AND TaxMonth = ?",
-                {banks[i], kPayer, month});
-    }
-    addSummaryRow(db, kOtherPayer, "1388", "01");
-    db.exec("UPDATE ZELtbKholList SET BankName = '18' WHERE TFN = ?", {kOtherPayer});
+    for (int i = 0; i < banks.size(); ++i)
+        addSummary(db, kPayer, QString("0%1").arg(i + 1), banks[i]);
+    addSummary(db, kOtherPayer, "01", "18");
     UpgradeRun run{db};
     run.tfn = kPayer;
     maintenance::UpdateZELtbKholList(run);
@@ -356,9 +319,8 @@ void tst_CodingUpgrade::updateSummaryListBanks()
          db.select("SELECT BankName FROM ZELtbKholList WHERE TFN = ? ORDER BY TaxMonth", {kPayer}))
         now << (r.isNull(0) ? QString("null") : r.value(0).toString());
     QCOMPARE(now, (QStringList{"0", "17", "0", "0", "null"}));
-    QCOMPARE(db.scalar("SELECT BankName FROM ZELtbKholList WHERE TFN = ?", {kOtherPayer}),
-             QVariant("18"));
-    QCOMPARE(run.log, line(expected::kRecords8));
+    QCOMPARE(bank(db, kOtherPayer, "01"), QVariant("18"));
+    QCOMPARE(run.log, lines({expected::kRecords8}));
 }
 
 void tst_CodingUpgrade::repairMethodFailureShowsItsBoxAndLogsNothing_data()
@@ -375,10 +337,8 @@ void tst_CodingUpgrade::repairMethodFailureShowsItsBoxAndLogsNothing()
     QFETCH(int, method);
     QFETCH(QString, title);
     platform::Connection db(m_env->dbPath());
-    addEmployeeRow(db, kPayer, "1000000000");
-    setCode(db, "Madrak", kPayer, "1000000000", "12");
-    addSummaryRow(db, kPayer, "1388", "01");
-    db.exec("UPDATE ZELtbKholList SET BankName = '18'");
+    addEmployee(db, kPayer, "1000000000", "Madrak", "12");
+    addSummary(db, kPayer, "01", "18");
     db.exec("INSERT INTO ZELtbCoding VALUES ('1', 't', '12', 'd')");
     for (const char *table : {"ZELtbCoding", "ZELtbKarkonan", "ZELtbKholList"}) {
         const char *verb = QByteArray(table) == "ZELtbCoding" ? "DELETE" : "UPDATE";

@@ -1,3 +1,4 @@
+#include "CodingTestRows.h"
 #include "CodingUpgrade.h"
 #include "Db.h"
 #include "ExpectedCodingLines.h"
@@ -15,59 +16,9 @@
 
 using maintenance::frmUpgradeZELtbKarkonan;
 using maintenance::UpgradeRun;
+using namespace coding_tests;
 
 namespace {
-
-const QString kPayer = QStringLiteral("1111111111");
-const QString kOtherPayer = QStringLiteral("2222222222");
-
-QString lines(const QStringList &texts)
-{
-    QString log;
-    for (const QString &t : texts)
-        log += t + "\r\n";
-    return log;
-}
-
-void addEmployee(platform::Connection &db, const QString &tfn, const QString &melli,
-                 const QString &column, const QVariant &code)
-{
-    addEmployeeRow(db, tfn, melli);
-    db.exec(QStringLiteral("UPDATE ZELtbKarkonan SET %1 = ? WHERE TFN = ? AND MelliCode = ?")
-                .arg(column),
-            {code, tfn, melli});
-}
-
-QVariant employeeCode(platform::Connection &db, const QString &column, const QString &tfn,
-                      const QString &melli)
-{
-    return db.scalar(
-        QStringLiteral("SELECT %1 FROM ZELtbKarkonan WHERE TFN = ? AND MelliCode = ?").arg(column),
-        {tfn, melli});
-}
-
-void addSummary(platform::Connection &db, const QString &tfn, const QString &month,
-                const QVariant &bank)
-{
-    addSummaryRow(db, tfn, "1388", month);
-    db.exec("UPDATE ZELtbKholList SET BankName = ? WHERE TFN = ? AND TaxMonth = ?",
-            {bank, tfn, month});
-}
-
-QVariant bank(platform::Connection &db, const QString &tfn, const QString &month)
-{
-    return db.scalar("SELECT BankName FROM ZELtbKholList WHERE TFN = ? AND TaxMonth = ?",
-                     {tfn, month});
-}
-
-QStringList codes(platform::Connection &db, const QString &list)
-{
-    QStringList out;
-    for (const platform::Row &r : db.select(
-             "SELECT SCode FROM ZELtbCoding WHERE MCode = ? ORDER BY val(SCode), SCode", {list}))
-        out << r.value(0).toString();
-    return out;
-}
 
 QStringList itemTexts(QListWidget *list)
 {
@@ -101,6 +52,31 @@ QStringList headerCaptions(QTableView *grid)
     return out;
 }
 
+// The repair dialog over a run of the current payer, on the test's database.
+struct DialogCase
+{
+    explicit DialogCase(const QString &path) : db(path) { run.tfn = kPayer; }
+    // Opens the dialog with the items, as the repair step shows it.
+    frmUpgradeZELtbKarkonan &open(const QStringList &items)
+    {
+        dialog = std::make_unique<frmUpgradeZELtbKarkonan>(run);
+        dialog->setItems(items);
+        dialog->show();
+        return *dialog;
+    }
+    QString count() const { return child<QLabel>(dialog.get(), "LabelGridCount")->text(); }
+    QString label(const char *name) const { return child<QLabel>(dialog.get(), name)->text(); }
+    void repair() const
+    {
+        QTest::mouseClick(child<QPushButton>(dialog.get(), "cmdDeleteAndUpdate"), Qt::LeftButton);
+    }
+
+    platform::Connection db;
+    Seams seams;
+    UpgradeRun run{db};
+    std::unique_ptr<frmUpgradeZELtbKarkonan> dialog;
+};
+
 } // namespace
 
 class tst_RepairUserCodingRecords : public QObject
@@ -120,6 +96,7 @@ private slots:
     void dialogRefusesWithoutTickOrConfirmation();
     void dialogGridWithoutRecordsKeepsTexts();
     void dialogCountsInThousands();
+    void dialogShowsWholeTextsOnTheScreen();
     void failureRestoresMissingBanks();
 
 private:
@@ -299,36 +276,33 @@ void tst_RepairUserCodingRecords::dialogRepairsEachKindOfCode()
 
 void tst_RepairUserCodingRecords::dialogOpensOnFirstItemAndFollowsTheClickedOne()
 {
-    platform::Connection db(m_env->dbPath());
-    db.exec("INSERT INTO ZELtbCoding VALUES ('8', 't', '18', 'my bank')");
-    addEmployee(db, kPayer, "1000000001", "EstekhdamType", "7");
-    addEmployee(db, kOtherPayer, "1000000002", "EstekhdamType", "8");
-    addSummary(db, kPayer, "01", "18");
-    Seams seams;
-    UpgradeRun run{db};
-    run.tfn = kPayer;
-    frmUpgradeZELtbKarkonan dialog(run);
-    dialog.setItems({expected::kItem15, expected::kItem08});
-    auto *list = child<QListWidget>(&dialog, "lstJobs");
-    auto *grid = child<QTableView>(&dialog, "dbgLetter_Topic");
+    DialogCase c(m_env->dbPath());
+    c.db.exec("INSERT INTO ZELtbCoding VALUES ('8', 't', '18', 'my bank')");
+    addEmployee(c.db, kPayer, "1000000001", "EstekhdamType", "7");
+    addEmployee(c.db, kOtherPayer, "1000000002", "EstekhdamType", "8");
+    addSummary(c.db, kPayer, "01", "18");
+    frmUpgradeZELtbKarkonan dialog(c.run);
     QCOMPARE(child<QLabel>(&dialog, "lblForm")->text(), expected::kLblFormDesign);
+    QCOMPARE(child<QLabel>(&dialog, "lblMessage")->text(), expected::kLblMessageDesign);
     QCOMPARE(child<QPushButton>(&dialog, "cmdDeleteAndUpdate")->text(),
              expected::kCmdDeleteAndUpdate);
-    dialog.show();
 
+    c.open({expected::kItem15, expected::kItem08});
+    auto *list = child<QListWidget>(c.dialog.get(), "lstJobs");
+    auto *grid = child<QTableView>(c.dialog.get(), "dbgLetter_Topic");
     QCOMPARE(tickedRows(list), QList<int>{0});
-    QCOMPARE(child<QLabel>(&dialog, "LabelGridCount")->text(), QString("2"));
-    QCOMPARE(child<QLabel>(&dialog, "lblForm")->text(), expected::kTitle15);
-    QCOMPARE(child<QLabel>(&dialog, "lblMessage")->text(), expected::kAdvice15);
-    QCOMPARE(dialog.confirmText(), expected::kConfirm15);
+    QCOMPARE(c.count(), QString("2"));
+    QCOMPARE(c.label("lblForm"), expected::kTitle15);
+    QCOMPARE(c.label("lblMessage"), expected::kAdvice15);
+    QCOMPARE(c.dialog->confirmText(), expected::kConfirm15);
     QCOMPARE(headerCaptions(grid), expected::kEmployeeCaptions);
     for (int i = 0; i < expected::kEmployeeTwips.size(); ++i)
         QCOMPARE(grid->columnWidth(i), expected::kEmployeeTwips[i] / 15);
 
     clickItem(list, 1);
     QCOMPARE(tickedRows(list), QList<int>{1});
-    QCOMPARE(child<QLabel>(&dialog, "LabelGridCount")->text(), QString("1"));
-    QCOMPARE(child<QLabel>(&dialog, "lblForm")->text(), expected::kTitle8);
+    QCOMPARE(c.count(), QString("1"));
+    QCOMPARE(c.label("lblForm"), expected::kTitle8);
     QCOMPARE(headerCaptions(grid), expected::kSummaryCaptions);
     for (int i = 0; i < expected::kSummaryTwips.size(); ++i)
         QCOMPARE(grid->columnWidth(i), expected::kSummaryTwips[i] / 15);
@@ -337,84 +311,84 @@ void tst_RepairUserCodingRecords::dialogOpensOnFirstItemAndFollowsTheClickedOne(
     // Clicking the ticked item leaves it ticked.
     clickItem(list, 1);
     QCOMPARE(tickedRows(list), QList<int>{1});
-    QVERIFY(seams.boxes.isEmpty());
+    QVERIFY(c.seams.boxes.isEmpty());
 }
 
 void tst_RepairUserCodingRecords::dialogRefusesWithoutTickOrConfirmation()
 {
-    platform::Connection db(m_env->dbPath());
-    addEmployee(db, kPayer, "1000000001", "EstekhdamType", "7");
-    Seams seams;
-    UpgradeRun run{db};
-    run.tfn = kPayer;
-    frmUpgradeZELtbKarkonan dialog(run);
-    dialog.setItems({expected::kItem15});
-    dialog.show();
-    auto *list = child<QListWidget>(&dialog, "lstJobs");
-    auto *repair = child<QPushButton>(&dialog, "cmdDeleteAndUpdate");
+    DialogCase c(m_env->dbPath());
+    addEmployee(c.db, kPayer, "1000000001", "EstekhdamType", "7");
+    c.open({expected::kItem15});
+    auto *list = child<QListWidget>(c.dialog.get(), "lstJobs");
 
     // No: nothing changes.
-    seams.answer(platform::vbNo);
-    QTest::mouseClick(repair, Qt::LeftButton);
-    QCOMPARE(seams.boxes.size(), 1);
-    QCOMPARE(seams.boxes[0].text, expected::kConfirm15);
+    c.seams.answer(platform::vbNo);
+    c.repair();
+    QCOMPARE(c.seams.boxes.size(), 1);
+    QCOMPARE(c.seams.boxes[0].text, expected::kConfirm15);
     QCOMPARE(list->count(), 1);
 
     // Nothing ticked: the warning.
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Space);
     QVERIFY(tickedRows(list).isEmpty());
-    QTest::mouseClick(repair, Qt::LeftButton);
-    QCOMPARE(seams.boxes.size(), 2);
-    QCOMPARE(seams.boxes[1].text, expected::kNothingTicked);
-    QCOMPARE(seams.boxes[1].title, expected::kNothingTickedTitle);
-    QCOMPARE(seams.boxes[1].style, 0x180010);
+    c.repair();
+    QCOMPARE(c.seams.boxes.size(), 2);
+    QCOMPARE(c.seams.boxes[1].text, expected::kNothingTicked);
+    QCOMPARE(c.seams.boxes[1].title, expected::kNothingTickedTitle);
+    QCOMPARE(c.seams.boxes[1].style, 0x180010);
 
     QCOMPARE(list->count(), 1);
-    QCOMPARE(run.log, QString());
-    QCOMPARE(employeeCode(db, "EstekhdamType", kPayer, "1000000001"), QVariant("7"));
+    QCOMPARE(c.run.log, QString());
+    QCOMPARE(employeeCode(c.db, "EstekhdamType", kPayer, "1000000001"), QVariant("7"));
 }
 
 void tst_RepairUserCodingRecords::dialogGridWithoutRecordsKeepsTexts()
 {
-    platform::Connection db(m_env->dbPath());
-    addEmployee(db, kPayer, "1000000001", "EstekhdamType", "7");
-    Seams seams;
-    UpgradeRun run{db};
-    run.tfn = kPayer;
-    frmUpgradeZELtbKarkonan dialog(run);
-    dialog.setItems({expected::kItem15, expected::kItem10});
-    dialog.show();
-    auto *list = child<QListWidget>(&dialog, "lstJobs");
+    DialogCase c(m_env->dbPath());
+    addEmployee(c.db, kPayer, "1000000001", "EstekhdamType", "7");
+    c.open({expected::kItem15, expected::kItem10});
+    auto *list = child<QListWidget>(c.dialog.get(), "lstJobs");
 
     clickItem(list, 1);
-    QCOMPARE(child<QLabel>(&dialog, "LabelGridCount")->text(), QString("0"));
-    QCOMPARE(child<QLabel>(&dialog, "lblForm")->text(), expected::kTitle15);
-    QCOMPARE(child<QLabel>(&dialog, "lblMessage")->text(), expected::kAdvice15);
-    QCOMPARE(dialog.confirmText(), QString());
-    seams.answer(platform::vbYes);
-    QTest::mouseClick(child<QPushButton>(&dialog, "cmdDeleteAndUpdate"), Qt::LeftButton);
-    QCOMPARE(seams.boxes[0].text, QString());
+    QCOMPARE(c.count(), QString("0"));
+    QCOMPARE(c.label("lblForm"), expected::kTitle15);
+    QCOMPARE(c.label("lblMessage"), expected::kAdvice15);
+    QCOMPARE(c.dialog->confirmText(), QString());
+    c.seams.answer(platform::vbYes);
+    c.repair();
+    QCOMPARE(c.seams.boxes[0].text, QString());
     QCOMPARE(itemTexts(list), QStringList{expected::kItem15});
 }
 
 void tst_RepairUserCodingRecords::dialogCountsInThousands()
 {
-    platform::Connection db(m_env->dbPath());
+    DialogCase c(m_env->dbPath());
     {
-        platform::Transaction t(db);
+        platform::Transaction t(c.db);
         for (int i = 0; i < 1234; ++i)
-            db.exec("INSERT INTO ZELtbKarkonan (TFN, MelliCode, EstekhdamType) VALUES (?, ?, "
-                    "'9')",
-                    {kPayer, QString::number(1000000000 + i)});
+            addEmployee(c.db, kPayer, QString::number(1000000000 + i), "EstekhdamType", "9");
         t.commit();
     }
-    Seams seams;
-    UpgradeRun run{db};
-    frmUpgradeZELtbKarkonan dialog(run);
-    dialog.setItems({expected::kItem15});
-    dialog.show();
-    QCOMPARE(child<QLabel>(&dialog, "LabelGridCount")->text(), QString("1,234"));
+    c.open({expected::kItem15});
+    QCOMPARE(c.count(), QString("1,234"));
+}
+
+void tst_RepairUserCodingRecords::dialogShowsWholeTextsOnTheScreen()
+{
+    ProgramFont font;
+    DialogCase c(m_env->dbPath());
+    addEmployee(c.db, kPayer, "1000000001", "EstekhdamType", "7");
+    frmUpgradeZELtbKarkonan &dialog =
+        c.open({expected::kItem15, expected::kItem01, expected::kItem13, expected::kItem10,
+                expected::kItem08});
+    QVERIFY(dialog.width() <= 1024 && dialog.height() <= 768);
+    QVERIFY(dialog.minimumSizeHint().width() <= dialog.width());
+    QVERIFY(dialog.minimumSizeHint().height() <= dialog.height());
+    auto *button = child<QPushButton>(&dialog, "cmdDeleteAndUpdate");
+    QVERIFY(button->width() >= button->sizeHint().width());
+    auto *list = child<QListWidget>(&dialog, "lstJobs");
+    QVERIFY(list->visualItemRect(list->item(4)).bottom() <= list->viewport()->height());
 }
 
 void tst_RepairUserCodingRecords::failureRestoresMissingBanks()
