@@ -136,7 +136,6 @@ inline const QString kStatement24Exists =
 inline const QString kStatement24Failed =
     QString::fromUtf16(u" خطاي ناشناخته در اضافه نمودن عبارت (ساير دستگاههاي دولتي) به ليست (انواع "
                        u"پرداخت کننده فرعي) از جدول (اطلاعات پايه) رخ داده است");
-inline const QString kTitleAdd = QString::fromUtf16(u"Add");
 
 // Repair methods: list, deletion line, record line (empty when none).
 struct RepairLines

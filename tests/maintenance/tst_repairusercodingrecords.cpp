@@ -97,6 +97,7 @@ private slots:
     void dialogGridWithoutRecordsKeepsTexts();
     void dialogCountsInThousands();
     void dialogShowsWholeTextsOnTheScreen();
+    void dialogGridFailureFailsTheRun();
     void failureRestoresMissingBanks();
 
 private:
@@ -389,6 +390,19 @@ void tst_RepairUserCodingRecords::dialogShowsWholeTextsOnTheScreen()
     QVERIFY(button->width() >= button->sizeHint().width());
     auto *list = child<QListWidget>(&dialog, "lstJobs");
     QVERIFY(list->visualItemRect(list->item(4)).bottom() <= list->viewport()->height());
+}
+
+void tst_RepairUserCodingRecords::dialogGridFailureFailsTheRun()
+{
+    DialogCase c(m_env->dbPath());
+    c.db.exec("DROP TABLE ZELtbCoding");
+    c.open({expected::kItem15});
+    QCOMPARE(c.seams.boxes.size(), 1);
+    QCOMPARE(c.seams.boxes[0].title, QString("Delete"));
+    QCOMPARE(c.seams.boxes[0].style, 0x30);
+    QVERIFY(!hasLatinBesides(c.seams.boxes[0].text, QString()));
+    QVERIFY(!c.run.failure.isEmpty());
+    QCOMPARE(c.count(), QString("0"));
 }
 
 void tst_RepairUserCodingRecords::failureRestoresMissingBanks()
