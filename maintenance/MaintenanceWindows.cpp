@@ -1,7 +1,14 @@
 #include "MaintenanceWindows.h"
 
+#include "Windows.h"
+#include "frmUpgradeDatabaseStructureAndUpdateUserRecords.h"
+
 namespace maintenance {
 
-void registerMaintenanceWindows() {}
+void registerMaintenanceWindows()
+{
+    core::registerWindow("frmUpgradeDatabaseStructureAndUpdateUserRecords",
+                         [] { return new frmUpgradeDatabaseStructureAndUpdateUserRecords; });
+}
 
 } // namespace maintenance
