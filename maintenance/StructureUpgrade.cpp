@@ -8,6 +8,7 @@
 #include "UpgradeRun.h"
 #include "UpgradeTexts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -226,7 +227,8 @@ QString lastLine(const QString &lines)
 
 QString BackupPathFor(const QString &programFolder, const QDateTime &when)
 {
-    const QString stem = programFolder + QStringLiteral("/CopyDBVelmar-") +
+    const QString stem = QDir::fromNativeSeparators(programFolder) +
+                         QStringLiteral("/CopyDBVelmar-") +
                          when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString path = stem + QStringLiteral(".mdb");
     for (int n = 2; QFileInfo::exists(path); ++n)
