@@ -121,6 +121,21 @@ private slots:
         QCOMPARE(seams.exits, QList<int>{0});
     }
 
+    void exitAfterARunThatChangedNothing()
+    {
+        // The supplied database has the current structure: the run changes
+        // nothing, so the exit tells only that the program closes.
+        TestEnv env;
+        Seams seams;
+        maintenance::frmUpgradeDatabaseStructureAndUpdateUserRecords w;
+        w.show();
+        child<QPushButton>(&w, "cmdUpgradeStructure")->click();
+        child<QPushButton>(&w, "cmdExit")->click();
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text, kExitText.section(QStringLiteral("\r\n"), 2, 2));
+        QCOMPARE(seams.exits, QList<int>{0});
+    }
+
     void mainWindowOffersTheUpgradeAndOpensAfterIt()
     {
         TestEnv env;

@@ -171,21 +171,18 @@ private slots:
 
     void backupIsNamedByTheTimeAndChecked()
     {
-        const QString before = oldfixture::fileBytes(m_env->dbPath()).toBase64();
         UpgradeOptions o;
         o.now = [] { return QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)); };
         const UpgradeResult first = UpgradeDatabaseStructure(m_env->folder(), o);
         QCOMPARE(first.backupPath, m_env->folder() + "/CopyDBVelmar-20240102-030405.mdb");
         // The copy is the database as it was before the run.
-        QCOMPARE(oldfixture::fileBytes(first.backupPath).size() > 0, true);
-        QCOMPARE(structureOf(first.backupPath).value("ZELtbHogog").contains("moafiatsum"), true);
+        QVERIFY(structureOf(first.backupPath).value("ZELtbHogog").contains("moafiatsum"));
         // A second run in the same second keeps the first copy.
         const UpgradeResult second = UpgradeDatabaseStructure(m_env->folder(), o);
         QCOMPARE(second.backupPath, m_env->folder() + "/CopyDBVelmar-20240102-030405-2.mdb");
         QVERIFY(QFileInfo::exists(first.backupPath));
         QVERIFY(structureOf(first.backupPath).value("ZELtbHogog").contains("moafiatsum"));
         QVERIFY(!structureOf(second.backupPath).value("ZELtbHogog").contains("moafiatsum"));
-        Q_UNUSED(before);
     }
 
     void secondRunChangesNothing()
