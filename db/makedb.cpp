@@ -5,6 +5,7 @@
 
 #include "Db.h"
 #include "Password.h"
+#include "StructureVersion.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -107,6 +108,7 @@ int main(int argc, char **argv)
                               "Access_Level) VALUES (?, ?, ?, ?, '1')"),
                {user, platform::hashPassword(password), QStringLiteral("مدير"),
                 QStringLiteral("سيستم")});
+        c.exec(QStringLiteral("PRAGMA user_version = %1").arg(platform::kStructureVersion));
         c.exec(QStringLiteral("VACUUM"));
     } catch (const platform::Exception &e) {
         return fail(e.description());

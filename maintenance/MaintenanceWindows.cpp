@@ -1,18 +1,18 @@
 #include "MaintenanceWindows.h"
 
 #include "Windows.h"
+#include "frmUpgradeDatabaseStructureAndUpdateUserRecords.h"
 #include "frmUpgrades.h"
 #include "frmVersionsFacilities.h"
-
-using namespace core;
 
 namespace maintenance {
 
 void registerMaintenanceWindows()
 {
-    // One registerWindow(...) line per window of this folder.
-    registerWindow("frmUpgrades", [] { return new frmUpgrades; });
-    registerWindow("frmVersionsFacilities", [] { return new frmVersionsFacilities; });
+    core::registerWindow("frmUpgradeDatabaseStructureAndUpdateUserRecords",
+                         [] { return new frmUpgradeDatabaseStructureAndUpdateUserRecords; });
+    core::registerWindow("frmUpgrades", [] { return new frmUpgrades; });
+    core::registerWindow("frmVersionsFacilities", [] { return new frmVersionsFacilities; });
 }
 
 } // namespace maintenance

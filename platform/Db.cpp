@@ -971,7 +971,32 @@ void Connection::rebuildTable(const QString &table, const QString &changedColumn
 
     const QString tmp = quoteIdent(table + "__rebuild");
     const QString keptList = kept.join(", ");
+    // Inside a caller's transaction (the structure upgrade) the rebuild is a
+    // savepoint of it, so that the caller's rollback undoes it as well.
+    if (sqlite3_get_autocommit(handleOf(database())) == 0) {
+        exec(QStringLiteral("SAVEPOINT rebuild_table"));
+        try {
+            copyRebuilt(tmp, table, defs, keptList, indexes, changedColumn, newWidth);
+        } catch (...) {
+            try {
+                exec(QStringLiteral("ROLLBACK TO rebuild_table"));
+                exec(QStringLiteral("RELEASE rebuild_table"));
+            } catch (...) {
+            }
+            throw;
+        }
+        exec(QStringLiteral("RELEASE rebuild_table"));
+        return;
+    }
     Transaction tx(*this);
+    copyRebuilt(tmp, table, defs, keptList, indexes, changedColumn, newWidth);
+    tx.commit();
+}
+
+void Connection::copyRebuilt(const QString &tmp, const QString &table, const QStringList &defs,
+                             const QString &keptList, const Rows &indexes,
+                             const QString &changedColumn, int newWidth)
+{
     exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(tmp, defs.join(", ")));
     exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
              .arg(tmp, keptList, quoteIdent(table)));
@@ -984,7 +1009,6 @@ void Connection::rebuildTable(const QString &table, const QString &changedColumn
             continue;
         exec(sql);
     }
-    tx.commit();
 }
 
 void backupDatabase(const QString &sourcePath, const QString &targetPath)

@@ -92,6 +92,9 @@ private:
     int addColumn(const QString &table, const QString &column, const QString &type);
     int dropColumn(const QString &table, const QString &column);
     void rebuildTable(const QString &table, const QString &changedColumn, int newWidth);
+    void copyRebuilt(const QString &tmp, const QString &table, const QStringList &defs,
+                     const QString &keptList, const Rows &indexes, const QString &changedColumn,
+                     int newWidth);
     [[noreturn]] void raise(const QString &databaseText, const QString &sql) const;
 
     QString m_name;

@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 FolderChoiceHook g_folderHook;
 FileChoiceHook g_fileHook;
+SaveChoiceHook g_saveHook;
 DesktopOpenHook g_openHook;
 } // namespace
 
@@ -34,6 +35,18 @@ QString ChooseOpenFile(QWidget *parent, const QString &startFolder)
 void setFileChoiceHook(FileChoiceHook hook)
 {
     g_fileHook = std::move(hook);
+}
+
+QString ChooseSaveFile(QWidget *parent, const QString &suggestedPath)
+{
+    if (g_saveHook)
+        return g_saveHook(suggestedPath);
+    return QFileDialog::getSaveFileName(parent, QString(), suggestedPath);
+}
+
+void setSaveChoiceHook(SaveChoiceHook hook)
+{
+    g_saveHook = std::move(hook);
 }
 
 bool OpenWithDesktop(const QString &path)

@@ -25,6 +25,15 @@ QString ChooseOpenFile(QWidget *parent, const QString &startFolder);
 using FileChoiceHook = std::function<QString(const QString &startFolder)>;
 void setFileChoiceHook(FileChoiceHook hook);
 
+// The choice of a file to write (QFileDialog), starting at a suggested path.
+// Returns the chosen path, or an empty text when the user cancelled.
+QString ChooseSaveFile(QWidget *parent, const QString &suggestedPath);
+
+// Test hook: answers the save choice in place of the dialog (an empty answer is
+// Cancel). It gets the path the dialog would suggest.
+using SaveChoiceHook = std::function<QString(const QString &suggestedPath)>;
+void setSaveChoiceHook(SaveChoiceHook hook);
+
 // Opens a file with the desktop's default application for its kind
 // (QDesktopServices); false when the desktop could not open it.
 bool OpenWithDesktop(const QString &path);

@@ -416,6 +416,13 @@ const Expected kExpected[] = {
         {"frmReadTextFiles", "dbgHogog#33", "ماليات ماه جاري"},
         {"frmReadTextFiles", "dbgHogog#34", "ماليات قابل پرداخت"},
         {"frmReadTextFiles", "dbgHogog#35", "جمع حقوق و مزاياي دريافتي"},
+        {"frmUpgradeDatabaseStructureAndUpdateUserRecords", "", "ماليات بر حقوق"},
+        {"frmUpgradeDatabaseStructureAndUpdateUserRecords", "lblForm", "تبديل ساختار بانک اطلاعاتي به ( نسخه 1.1.38 - 89/03/03 ) و ايجاد رکوردهاي جديد در جداول اطلاعات پايه"},
+        {"frmUpgradeDatabaseStructureAndUpdateUserRecords", "chkDelete", "Delete prevRecord"},
+        {"frmUpgradeDatabaseStructureAndUpdateUserRecords", "cmdUpgradeStructure", "انجام عمليات بروز رساني ساختار بانک اطلاعاتي و ايجاد رکوردهاي جديد در جداول اطلاعات پايه"},
+        {"frmUpgradeDatabaseStructureAndUpdateUserRecords", "cmdSaveLog", "ذخيره گزارش عمليات"},
+        {"frmUpgradeDatabaseStructureAndUpdateUserRecords", "cmdExit", "خروج"},
+        {"frmUpgradeDatabaseStructureAndUpdateUserRecords", "LabelWaitingMessage", "در حال انجام عمليات ، لطفا منتظر بمانيد ...  "},
         {"frmKarkonan", "", "مشخصات دريافت کنندگان حقوق"},
         {"frmKarkonan", "Label3", "مشخصات دريافت کنندگان حقوق"},
         {"frmKarkonan", "lblLTabeyat", "تابعيت حقوق بگير :"},
@@ -841,6 +848,8 @@ class tst_allwindows : public QObject
             // The month transfer, from its menu item.
             if (QAction *a = w->findChild<QAction *>(QStringLiteral("mnusubfrmTransferData")))
                 a->trigger();
+            // The structure upgrade, as its hidden menu item opens it.
+            core::showWindow(QStringLiteral("frmUpgradeDatabaseStructureAndUpdateUserRecords"));
         } else if (name == QLatin1String("frmKarfarma")) {
             choose(w, "dcbMMoadiType", "1");
             take(w, name + "[natural]");

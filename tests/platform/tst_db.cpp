@@ -237,6 +237,29 @@ private slots:
         QCOMPARE(c.scalar("SELECT count(*) FROM Sample").toInt(), 2);
     }
 
+    void columnChangesInsideATransaction_data()
+    {
+        QTest::addColumn<bool>("commit");
+        QTest::addRow("rolled back") << false;
+        QTest::addRow("committed") << true;
+    }
+    void columnChangesInsideATransaction()
+    {
+        // The structure upgrade drops and widens columns inside its own transaction.
+        QFETCH(bool, commit);
+        TestEnv env;
+        Connection c(env.dbPath());
+        makeSample(c);
+        c.begin();
+        c.exec("ALTER TABLE Sample DROP COLUMN Name");
+        c.exec("ALTER TABLE Sample ALTER COLUMN K TEXT(9)");
+        QCOMPARE(c.columns("Sample"), QStringList({"K"}));
+        commit ? c.commit() : c.rollback();
+        QCOMPARE(c.columns("Sample"), commit ? QStringList({"K"}) : QStringList({"K", "Name"}));
+        QCOMPARE(c.columnWidth("Sample", "K"), commit ? 9 : 4);
+        QCOMPARE(c.scalar("SELECT count(*) FROM Sample").toInt(), 2);
+    }
+
     void openNeverCreatesAFile()
     {
         TestEnv env;

@@ -1,0 +1,171 @@
+#include "Db.h"
+#include "FileDialog.h"
+#include "MaintenanceWindows.h"
+#include "OldDatabase.h"
+#include "Settings.h"
+#include "State.h"
+#include "TestSupport.h"
+#include "UpgradeLogLines.h"
+#include "Windows.h"
+#include "frmMain.h"
+#include "frmUpgradeDatabaseStructureAndUpdateUserRecords.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace oldfixture;
+
+namespace {
+const QString kVersion = QStringLiteral("( نسخه 1.1.38 - 89/03/03 )");
+const QString kWindow = QStringLiteral("frmUpgradeDatabaseStructureAndUpdateUserRecords");
+const QString kExitText = QStringLiteral(
+    "با عرض پوزش ، به علت تغيير کلي ساختار جداول و عدم امکان انتقال اطلاعات از ساختار قبلي به "
+    "ساختار جديد،کليه اطلاعات مربوط به ليست حقوق و خلاصه ليست موجود در سيستم حذف گرديده است.لطفا "
+    "نسبت به ورود اطلاعات مربوطه جهت ليست حقوق و خلاصه ليست اقدام نماييد\r\n"
+    "تمامي اطلاعات مربوط به دريافت کنندگان حقوق از ساختار قبلي به ساختار جديد منتقل گرديده است و "
+    "تغييرات اعمال شده در اطلاعات پايه،در اطلاعات کارکنان نيز اعمال گرديده است.لطفا جهت حصول "
+    "اطمينان بيشتر پس از خروج از برنامه و اجراي مجدد آن ، يکبار اطلاعات مربوط به دريافت کنندکان "
+    "حقوق کنترل گردد\r\n"
+    "جهت اعمال تغييرات نياز به خروج از برنامه و اجراي مجدد آن ميباشد.با خروج از اين فرم برنامه "
+    "بصورت اتوماتيک بسته ميشود.جهت استفاده از برنامه و انجام کنترلهاي قيد شده،لطفا برنامه را "
+    "مجددا اجرا نماييد\r\n"
+    "جهت دسترسي به اطلاعات قبلي يک نسخه از پايگاه اطلاعاتي قبل از انجام هر گونه حذف يا تغيير در "
+    "مسير برنامه کپي گرديده است");
+
+// Runs the upgrade from the window as the user does, then leaves it.
+int runAndLeave(QDialog *d)
+{
+    child<QPushButton>(d, "cmdUpgradeStructure")->click();
+    child<QPushButton>(d, "cmdExit")->click();
+    return QDialog::Accepted;
+}
+} // namespace
+
+class tst_frmupgradedatabasestructure : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        core::gVersion = kVersion;
+        maintenance::registerMaintenanceWindows();
+    }
+    void cleanup()
+    {
+        core::resetWindows();
+        platform::setSaveChoiceHook({});
+    }
+
+    void runFromTheWindow()
+    {
+        TestEnv env;
+        Seams seams;
+        writeOldDatabase(env.dbPath());
+        maintenance::frmUpgradeDatabaseStructureAndUpdateUserRecords w;
+        w.show();
+        QCOMPARE(child<QLabel>(&w, "lblForm")->text(),
+                 QStringLiteral("تبديل ساختار بانک اطلاعاتي به ") + kVersion +
+                     QStringLiteral(" و ايجاد رکوردهاي جديد در جداول اطلاعات پايه"));
+        auto *chkDelete = child<QCheckBox>(&w, "chkDelete");
+        QVERIFY(chkDelete->isChecked());
+        QVERIFY(!chkDelete->isVisible());
+        auto *run = child<QPushButton>(&w, "cmdUpgradeStructure");
+        auto *exit = child<QPushButton>(&w, "cmdExit");
+        auto *save = child<QPushButton>(&w, "cmdSaveLog");
+        auto *log = child<QPlainTextEdit>(&w, "txtLog");
+        QVERIFY(!exit->isEnabled());
+        QVERIFY(!save->isEnabled());
+        QVERIFY(log->toPlainText().isEmpty());
+        QVERIFY(!child<QWidget>(&w, "PPICWaitingMessage")->isVisible());
+        QCOMPARE(child<QLabel>(&w, "LabelWaitingMessage")->text(),
+                 QStringLiteral("در حال انجام عمليات ، لطفا منتظر بمانيد ...  "));
+
+        run->click();
+        QVERIFY(!run->isEnabled());
+        QVERIFY(exit->isEnabled());
+        QVERIFY(exit->hasFocus() || QApplication::focusWidget() == nullptr);
+        QVERIFY(!child<QWidget>(&w, "PPICWaitingMessage")->isVisible());
+        const QStringList shown = log->toPlainText().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(shown.mid(4), upgradelog::kUpgradeLines);
+        QCOMPARE(shown.first(), upgradelog::kBackupStart);
+        QVERIFY(shown[1].startsWith(upgradelog::kPathPrefix + env.folder() + "/CopyDBVelmar-"));
+
+        // The log saved to a file, as shown, with CR LF after each line.
+        const QString target = env.folder() + "/upgrade-log.txt";
+        QString suggested;
+        platform::setSaveChoiceHook([&](const QString &s) {
+            suggested = s;
+            return target;
+        });
+        save->click();
+        QVERIFY(suggested.startsWith(env.folder() + "/"));
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString saved = QString::fromUtf8(f.readAll());
+        QCOMPARE(saved, w.upgradeLog());
+        QCOMPARE(saved.split("\r\n", Qt::SkipEmptyParts), shown);
+        // A cancelled choice writes nothing.
+        platform::setSaveChoiceHook([](const QString &) { return QString(); });
+        save->click();
+        QVERIFY(seams.boxes.isEmpty());
+
+        exit->click();
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text, kExitText);
+        QCOMPARE(seams.boxes[0].style, 0x1C0040);
+        QCOMPARE(seams.exits, QList<int>{0});
+    }
+
+    void exitAfterARunThatChangedNothing()
+    {
+        // The supplied database has the current structure: the run changes
+        // nothing, so the exit tells only that the program closes.
+        TestEnv env;
+        Seams seams;
+        maintenance::frmUpgradeDatabaseStructureAndUpdateUserRecords w;
+        w.show();
+        child<QPushButton>(&w, "cmdUpgradeStructure")->click();
+        child<QPushButton>(&w, "cmdExit")->click();
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text, kExitText.section(QStringLiteral("\r\n"), 2, 2));
+        QCOMPARE(seams.exits, QList<int>{0});
+    }
+
+    void mainWindowOffersTheUpgradeAndOpensAfterIt()
+    {
+        TestEnv env;
+        Seams seams;
+        platform::SaveSetting("RegZELClient", "PrevSoftVersion", "PrevSoftVersionKey", kVersion);
+        writeOldDatabase(env.dbPath());
+        seams.onModal(runAndLeave);
+        {
+            frmMain w;
+            w.show();
+            QTRY_COMPARE(seams.modals.size(), 1);
+            QCOMPARE(seams.modals[0], kWindow);
+            QCOMPARE(seams.boxes[0].title, QStringLiteral("توجه"));
+            QCOMPARE(seams.exits, QList<int>{0});
+            QCOMPARE(seams.boxes.last().text, kExitText);
+            w.hide();
+        }
+        core::resetWindows();
+        seams.clear();
+        // The next start opens the upgraded database as it is.
+        platform::closeKeptConnection();
+        frmMain again;
+        again.show();
+        QTest::qWait(100);
+        QVERIFY(seams.modals.isEmpty());
+        QVERIFY2(seams.boxes.isEmpty(), qPrintable(seams.lastText()));
+        QTRY_COMPARE(core::gTFN, kTfn);
+        QVERIFY(child<QPushButton>(&again, "cmdHogog")->isEnabled());
+    }
+};
+
+QTEST_MAIN(tst_frmupgradedatabasestructure)
+#include "tst_frmupgradedatabasestructure.moc"

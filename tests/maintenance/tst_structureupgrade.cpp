@@ -1,0 +1,343 @@
+#include "Db.h"
+#include "OldDatabase.h"
+#include "Password.h"
+#include "StructureUpgrade.h"
+#include "StructureVersion.h"
+#include "TestSupport.h"
+#include "UpgradeLogLines.h"
+#include "UpgradeTexts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace maintenance;
+using namespace oldfixture;
+
+namespace {
+
+// table -> column (lower case) -> width
+using Structure = QMap<QString, QMap<QString, int>>;
+
+Structure structureOf(const QString &path)
+{
+    Structure s;
+    platform::Connection c(path);
+    const platform::Rows tables =
+        c.select("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+    for (const platform::Row &t : tables) {
+        const QString table = t.value(0).toString();
+        for (const QString &column : c.columns(table))
+            s[table][column.toLower()] = c.columnWidth(table, column);
+    }
+    return s;
+}
+
+QStringList logLines(const QString &log)
+{
+    QStringList lines = log.split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QStringList backupLines(const QString &backup)
+{
+    return {upgradelog::kBackupStart, upgradelog::kPathPrefix + backup + upgradelog::kPathSuffix,
+            upgradelog::kBackupEnd, upgradelog::kSeparator};
+}
+
+UpgradeOptions keepRows()
+{
+    UpgradeOptions o;
+    o.deletePrevious = false;
+    return o;
+}
+
+} // namespace
+
+class tst_structureupgrade : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<Seams> m_seams;
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnv>();
+        m_seams = std::make_unique<Seams>();
+        writeOldDatabase(m_env->dbPath());
+    }
+    void cleanup()
+    {
+        m_seams.reset();
+        m_env.reset();
+    }
+
+    void upgradedStructureEqualsSupplied()
+    {
+        QVERIFY(structureOf(m_env->dbPath()) != structureOf(TestEnv::suppliedDatabase()));
+        {
+            platform::Connection supplied(TestEnv::suppliedDatabase());
+            QCOMPARE(supplied.scalar("PRAGMA user_version").toInt(), platform::kStructureVersion);
+        }
+        const UpgradeResult r = UpgradeDatabaseStructure(m_env->folder());
+        QVERIFY(r.committed);
+        QCOMPARE(structureOf(m_env->dbPath()), structureOf(TestEnv::suppliedDatabase()));
+        platform::Connection c(m_env->dbPath());
+        QCOMPARE(c.scalar("PRAGMA user_version").toInt(), platform::kStructureVersion);
+        // The delete step emptied the salary and summary tables; the payer sits
+        // in the head office.
+        QCOMPARE(c.scalar("SELECT COUNT(*) FROM ZELtbHogog").toInt(), 0);
+        QCOMPARE(c.scalar("SELECT COUNT(*) FROM ZELtbKholList").toInt(), 0);
+        const platform::Rows payer =
+            c.select("SELECT TFN, CodeShobe, ShobeName FROM ZELtbKarfarma");
+        QCOMPARE(payer.size(), 1);
+        QCOMPARE(payer[0].value(1).toString(), QStringLiteral("1"));
+        QCOMPARE(payer[0].value(2).toString(), QStringLiteral("دفتر مرکزي"));
+        QCOMPARE(r.tfn, kTfn);
+        // The plain password of the old table has room for its hash now.
+        QCOMPARE(c.exec("UPDATE User_Defination SET Passwordd = ? WHERE UserNamee = 'ADMIN'",
+                        {platform::hashPassword(QStringLiteral("123"))}),
+                 1);
+    }
+
+    void computedColumnsOfTheCurrentPayer()
+    {
+        const UpgradeResult r = UpgradeDatabaseStructure(m_env->folder(), keepRows());
+        QVERIFY(r.committed);
+        platform::Connection c(m_env->dbPath());
+        for (const SalaryRow &row : salaryRows()) {
+            const platform::Rows rows = c.select("SELECT * FROM ZELtbHogog WHERE TFN = ? AND "
+                                                 "MelliCode = ?",
+                                                 {kTfn, QString::fromLatin1(row.melliCode)});
+            QCOMPARE(rows.size(), 1);
+            const platform::Row &h = rows[0];
+            auto amount = [](const QVariant &v) {
+                const QString t = v.toString().trimmed();
+                bool ok = !t.isEmpty();
+                for (QChar ch : t)
+                    ok = ok && ch.isDigit() && ch.unicode() < 128;
+                return ok ? t.toLongLong() : 0LL;
+            };
+            const qint64 cash = amount(row.nJariHogog) + amount(row.jariEzafeKar);
+            const qint64 nonCash = amount(row.gJariHogog);
+            QCOMPARE(h.value("NTotalDaramad").toString(), QString::number(cash));
+            QCOMPARE(h.value("NDaramadeMashmol").toString(), QString::number(cash));
+            QCOMPARE(h.value("GTotalDaramad").toString(), QString::number(nonCash));
+            QCOMPARE(h.value("NGPTotalDaramadeMashmol").toString(),
+                     QString::number(cash + nonCash + amount(row.pJariHogog)));
+            for (const char *zero :
+                 {"NJariSayerPardakhtiha", "NJariMoafiate91", "MaskanMablagh", "OtomobilMablagh",
+                  "SayereMoafiatha", "FinalDaramadeMashmol", "JariTax", "FinalTax"})
+                QCOMPARE(h.value(zero).toString(), QStringLiteral("0"));
+            QCOMPARE(h.value("MaskanStatus").toString(), QStringLiteral("1"));
+            QCOMPARE(h.value("OtomobilStatus").toString(), QStringLiteral("1"));
+            // Empty amounts became "0"; amounts that held text keep it.
+            QCOMPARE(h.value("NJariHogog").toString(),
+                     row.nJariHogog.isNull() ? QStringLiteral("0") : row.nJariHogog.toString());
+            QCOMPARE(h.value("GJariHogog").toString(),
+                     row.gJariHogog.isNull() ? QStringLiteral("0") : row.gJariHogog.toString());
+        }
+        QCOMPARE(c.select("SELECT NJariHogog FROM ZELtbHogog WHERE MelliCode = '0000000001'")[0]
+                     .value(0)
+                     .toString(),
+                 QStringLiteral("9000000000"));
+        // The other file number's row is as it was: new columns and old amounts empty.
+        const platform::Rows other =
+            c.select("SELECT * FROM ZELtbHogog WHERE TFN = ?", {kOtherTfn});
+        QCOMPARE(other.size(), 1);
+        for (const QString &column : kNewSalaryColumns)
+            QVERIFY2(other[0].isNull(other[0].indexOf(column)), qPrintable(column));
+        for (const char *column : {"NJariHogog", "JariEzafeKar", "GJariHogog", "PJariHogog"})
+            QVERIFY2(other[0].isNull(other[0].indexOf(column)), column);
+        // The widened cheque serial holds a serial of fifteen digits now.
+        c.exec("UPDATE ZELtbKholList SET ChequeSeriNo = '123456789012345'");
+        QCOMPARE(c.scalar("SELECT COUNT(*) FROM ZELtbKholList").toInt(), 2);
+    }
+
+    void logLinesOfTheRun()
+    {
+        const UpgradeResult r = UpgradeDatabaseStructure(m_env->folder());
+        QVERIFY(r.committed);
+        QCOMPARE(logLines(r.log), backupLines(r.backupPath) + upgradelog::kUpgradeLines);
+        QVERIFY(r.log.endsWith(QStringLiteral("\r\n")));
+        QVERIFY(!r.log.contains(QLatin1Char('\\')));
+        QVERIFY(m_seams->boxes.isEmpty());
+    }
+
+    void backupIsNamedByTheTimeAndChecked()
+    {
+        UpgradeOptions o;
+        o.now = [] { return QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5)); };
+        const UpgradeResult first = UpgradeDatabaseStructure(m_env->folder(), o);
+        QCOMPARE(first.backupPath, m_env->folder() + "/CopyDBVelmar-20240102-030405.mdb");
+        // The copy is the database as it was before the run.
+        QVERIFY(structureOf(first.backupPath).value("ZELtbHogog").contains("moafiatsum"));
+        // A second run in the same second keeps the first copy.
+        const UpgradeResult second = UpgradeDatabaseStructure(m_env->folder(), o);
+        QCOMPARE(second.backupPath, m_env->folder() + "/CopyDBVelmar-20240102-030405-2.mdb");
+        QVERIFY(QFileInfo::exists(first.backupPath));
+        QVERIFY(structureOf(first.backupPath).value("ZELtbHogog").contains("moafiatsum"));
+        QVERIFY(!structureOf(second.backupPath).value("ZELtbHogog").contains("moafiatsum"));
+    }
+
+    void secondRunChangesNothing()
+    {
+        QVERIFY(UpgradeDatabaseStructure(m_env->folder(), keepRows()).committed);
+        const QByteArray upgraded = fileBytes(m_env->dbPath());
+        const UpgradeResult again = UpgradeDatabaseStructure(m_env->folder(), keepRows());
+        QVERIFY(!again.committed);
+        QVERIFY(again.alreadyCurrent);
+        QCOMPARE(fileBytes(m_env->dbPath()), upgraded);
+        const QStringList expected = backupLines(again.backupPath) +
+                                     QStringList{kLineAlreadyCurrent, upgradelog::kSeparator};
+        QCOMPARE(logLines(again.log), expected);
+    }
+
+    void existingColumnKeepsItsValues()
+    {
+        {
+            platform::Connection c(m_env->dbPath());
+            c.exec("ALTER TABLE ZELtbHogog ADD COLUMN JariTax TEXT(10)");
+            c.exec("UPDATE ZELtbHogog SET JariTax = '77'");
+        }
+        const UpgradeResult r = UpgradeDatabaseStructure(m_env->folder(), keepRows());
+        QVERIFY(r.committed);
+        const QStringList lines = logLines(r.log);
+        QVERIFY(lines.contains(upgradelog::kJariTaxAlreadyAdded));
+        QVERIFY(!lines.contains(upgradelog::kJariTaxAdded));
+        platform::Connection c(m_env->dbPath());
+        QCOMPARE(c.scalar("SELECT COUNT(*) FROM ZELtbHogog WHERE JariTax = '77'").toInt(), 4);
+    }
+
+    void twoPayersWarnAndTheFirstIsUsed()
+    {
+        {
+            platform::Connection c(m_env->dbPath());
+            c.exec("INSERT INTO ZELtbKarfarma (TFN, Name) VALUES (?, 'second')", {kOtherTfn});
+        }
+        const UpgradeResult r = UpgradeDatabaseStructure(m_env->folder(), keepRows());
+        QVERIFY(r.committed);
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(
+            m_seams->boxes[0].text,
+            QStringLiteral(" بيش از يک پرداخت کننده حقوق در جدول مربوطه تعريف گرديده است.لطفا با "
+                           "برنامه نويس تماس بگيريد "));
+        QCOMPARE(m_seams->boxes[0].style, 0x80010);
+        QCOMPARE(m_seams->boxes[0].title, QStringLiteral(" اخطار  "));
+        platform::Connection c(m_env->dbPath());
+        QCOMPARE(c.scalar("SELECT CodeShobe FROM ZELtbKarfarma WHERE TFN = ?", {kTfn}).toString(),
+                 QStringLiteral("1"));
+        QVERIFY(
+            c.scalar("SELECT CodeShobe FROM ZELtbKarfarma WHERE TFN = ?", {kOtherTfn}).isNull());
+    }
+
+    void failedBackupChangesNothing()
+    {
+        // A damaged page: the copy does not pass its check.
+        int page = 0, pageSize = 0;
+        {
+            platform::Connection c(m_env->dbPath());
+            page = c.scalar("SELECT rootpage FROM sqlite_master WHERE name = 'ZELtbHogog'").toInt();
+            pageSize = c.scalar("PRAGMA page_size").toInt();
+        }
+        platform::closeKeptConnection();
+        {
+            QFile f(m_env->dbPath());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.seek(qint64(page - 1) * pageSize);
+            f.write(QByteArray(64, char(0x7f)));
+        }
+        const QByteArray before = fileBytes(m_env->dbPath());
+        const UpgradeResult r = UpgradeDatabaseStructure(m_env->folder());
+        QVERIFY(!r.committed);
+        QVERIFY(r.backupPath.isEmpty());
+        QCOMPARE(fileBytes(m_env->dbPath()), before);
+        QCOMPARE(QDir(m_env->folder()).entryList({"CopyDBVelmar*"}, QDir::Files), QStringList());
+        const QStringList lines = logLines(r.log);
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines[0], upgradelog::kBackupStart);
+        QVERIFY(lines[2].startsWith(kErrDescriptionLabel));
+        QCOMPARE(lines[3], kLineNothingChanged);
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QVERIFY(m_seams->boxes[0].text.endsWith(kLineNothingChanged));
+        QVERIFY(m_seams->boxes[0].text.contains(m_env->folder() + "/CopyDBVelmar-"));
+        const QString path = QRegularExpression(QStringLiteral("(/\\S+\\.mdb)"))
+                                 .match(m_seams->boxes[0].text)
+                                 .captured(1);
+        QVERIFY(!path.isEmpty());
+        QVERIFY(!hasLatinBesides(m_seams->boxes[0].text, path));
+    }
+
+    void failureMidRunRollsEverythingBack_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<QString>("failureLine"); // the failing step's line, if it logs one
+        QTest::addColumn<QString>("boxEnd");      // the end of its box, if it shows one
+        QTest::addRow("head office") << "CREATE TRIGGER t BEFORE UPDATE ON ZELtbKarfarma BEGIN "
+                                        "SELECT RAISE(ABORT, 'تغيير پرداخت کننده ممکن نيست'); END"
+                                     << kLineHeadOfficeFailed << QString();
+        QTest::addRow("blank amounts") << "CREATE TRIGGER t BEFORE UPDATE ON ZELtbHogog BEGIN "
+                                          "SELECT RAISE(ABORT, 'تغيير ليست حقوق ممکن نيست'); END"
+                                       << QString() << kBoxFunction + kFuncBlank;
+    }
+    void failureMidRunRollsEverythingBack()
+    {
+        QFETCH(QString, trigger);
+        QFETCH(QString, failureLine);
+        QFETCH(QString, boxEnd);
+        {
+            platform::Connection c(m_env->dbPath());
+            c.exec(trigger);
+        }
+        const QByteArray before = fileBytes(m_env->dbPath());
+        const UpgradeResult r = UpgradeDatabaseStructure(m_env->folder());
+        QVERIFY(!r.committed);
+        QCOMPARE(fileBytes(m_env->dbPath()), before);
+        QVERIFY(QFileInfo::exists(r.backupPath));
+        QStringList expected = backupLines(r.backupPath);
+        if (!failureLine.isEmpty())
+            expected << failureLine;
+        const QStringList lines = logLines(r.log);
+        QCOMPARE(lines.mid(0, expected.size()), expected);
+        QCOMPARE(lines.size(), expected.size() + 3);
+        QVERIFY(lines[expected.size()].startsWith(kErrDescriptionLabel));
+        QVERIFY(lines[expected.size()].contains(QStringLiteral("ممکن نيست")));
+        QCOMPARE(lines[expected.size() + 1], kLineNothingChanged);
+        QCOMPARE(lines.last(), upgradelog::kSeparator);
+        if (boxEnd.isEmpty()) {
+            QVERIFY(m_seams->boxes.isEmpty());
+        } else {
+            QCOMPARE(m_seams->boxes.size(), 1);
+            QVERIFY(m_seams->boxes[0].text.startsWith("error number = "));
+            QVERIFY(m_seams->boxes[0].text.endsWith(boxEnd));
+        }
+    }
+
+    void amountValues_data()
+    {
+        QTest::addColumn<QVariant>("text");
+        QTest::addColumn<qint64>("value");
+        QTest::addRow("digits") << QVariant(QStringLiteral("9000000000")) << qint64(9000000000);
+        QTest::addRow("blanks around") << QVariant(QStringLiteral(" 35 ")) << qint64(35);
+        QTest::addRow("empty") << QVariant(QStringLiteral("")) << qint64(0);
+        QTest::addRow("null") << QVariant() << qint64(0);
+        QTest::addRow("letters after") << QVariant(QStringLiteral("12abc")) << qint64(0);
+        QTest::addRow("decimal point") << QVariant(QStringLiteral("1.5")) << qint64(0);
+        QTest::addRow("eighteen digits")
+            << QVariant(QStringLiteral("900719925474099312")) << qint64(900719925474099312LL);
+    }
+    void amountValues()
+    {
+        QFETCH(QVariant, text);
+        QFETCH(qint64, value);
+        QCOMPARE(AmountValue(text), value);
+    }
+};
+
+QTEST_MAIN(tst_structureupgrade)
+#include "tst_structureupgrade.moc"
