@@ -37,7 +37,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 } // namespace
 
-frmUpgrades::frmUpgrades(QWidget *parent) : QDialog(parent)
+frmUpgrades::frmUpgrades(QWidget *parent) : core::FormWindow(parent)
 {
     setObjectName(QStringLiteral("frmUpgrades"));
     setLayoutDirection(Qt::RightToLeft);
@@ -114,13 +114,6 @@ void frmUpgrades::buildControls()
     m_keys->setEscAction(nullptr);
 
     resize(760, 520);
-}
-
-void frmUpgrades::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        Form_Load();
 }
 
 void frmUpgrades::Form_Load()

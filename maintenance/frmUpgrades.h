@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "FormWindow.h"
 #include <QList>
 
 class QLabel;
@@ -15,14 +15,14 @@ class FormKeys;
 
 // The supervisor's one-off corrections: one option chosen, its help text shown,
 // and the start button runs it (see OneOffCorrections.h).
-class frmUpgrades : public QDialog
+class frmUpgrades : public core::FormWindow
 {
     Q_OBJECT
 public:
     explicit frmUpgrades(QWidget *parent = nullptr);
     ~frmUpgrades() override;
 
-    void Form_Load();
+    void Form_Load() override;
     void optUpgrades_Click(int index);
     void cmdUpgrades_Click();
     void cmdExit_Click();
@@ -33,7 +33,6 @@ public:
     QString helpText() const { return mHelpText; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

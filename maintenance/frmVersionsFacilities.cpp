@@ -18,7 +18,7 @@ using namespace core;
 using namespace maintenance;
 using namespace maintenance::versions;
 
-frmVersionsFacilities::frmVersionsFacilities(QWidget *parent) : QDialog(parent)
+frmVersionsFacilities::frmVersionsFacilities(QWidget *parent) : core::FormWindow(parent)
 {
     setObjectName(QStringLiteral("frmVersionsFacilities"));
     setLayoutDirection(Qt::RightToLeft);
@@ -67,13 +67,6 @@ void frmVersionsFacilities::buildControls()
     m_keys->setEscAction(nullptr);
 
     resize(900, 560);
-}
-
-void frmVersionsFacilities::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        Form_Load();
 }
 
 void frmVersionsFacilities::Form_Load()

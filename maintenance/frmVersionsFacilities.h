@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "FormWindow.h"
 
 class QComboBox;
 class QLabel;
@@ -12,21 +12,18 @@ class FormKeys;
 }
 
 // The version history: the change lines of the version chosen in the list.
-class frmVersionsFacilities : public QDialog
+class frmVersionsFacilities : public core::FormWindow
 {
     Q_OBJECT
 public:
     explicit frmVersionsFacilities(QWidget *parent = nullptr);
     ~frmVersionsFacilities() override;
 
-    void Form_Load();
+    void Form_Load() override;
     void cmbVersionsList_Click();
     void cmdExit_Click();
 
     QString versionText() const { return mVersionText; }
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void buildControls();
