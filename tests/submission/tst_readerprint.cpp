@@ -353,6 +353,31 @@ private slots:
             QVERIFY2(text.contains(s), qPrintable(s));
     }
 
+    // A file of several lines: the form is of the line the grid stands on.
+    void summaryOfTheCurrentLine_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("month");
+        QTest::addRow("first line") << 0 << "04";
+        QTest::addRow("second line") << 1 << "05";
+    }
+    void summaryOfTheCurrentLine()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, month);
+        QDialog *w = open();
+        show(w, QStringLiteral("WH140205.TXT"), salaryFile(kPayerA, "05", 1));
+        show(w, QStringLiteral("WK140205.TXT"),
+             summaryFile(kPayerA, "04", "1") + summaryFile(kPayerA, "05", "1").mid(2));
+        auto *grid = child<QTableView>(w, "dbgKhol");
+        QCOMPARE(grid->model()->rowCount(), 2);
+        grid->setCurrentIndex(grid->model()->index(row, 3));
+        ReportLayout layout;
+        QVERIFY(print(w, TabKhol, &layout));
+        QCOMPARE(placed(layout, "Barcode1"), kPayerA + ",1402," + month);
+        QCOMPARE(placed(layout, "Field5"), readertest::coding(QStringLiteral("4"), month));
+    }
+
     // The payment method's description ticks its box; another ticks none.
     void paymentBoxes_data()
     {
