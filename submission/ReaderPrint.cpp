@@ -14,13 +14,19 @@ const QString kOtherPayerAfter =
     QStringLiteral(" ميباشد.لطفا فايل ليست حقوق همان پرونده را نمايش داده و سپس مجددا چاپ نماييد");
 const QString kPayerBranch = QStringLiteral(" - شعبه ");
 
-// The text of a column, by field name, of a row laid out by the given columns.
-QString value(const QStringList &row, const QList<ReaderColumn> &columns, const QString &field)
+// The index of a field's column; -1 for none.
+int columnOf(const QList<ReaderColumn> &columns, const QString &field)
 {
     for (int i = 0; i < columns.size(); ++i)
         if (columns.at(i).field == field)
-            return row.value(i);
-    return {};
+            return i;
+    return -1;
+}
+
+// The text of a column, by field name, of a row laid out by the given columns.
+QString value(const QStringList &row, const QList<ReaderColumn> &columns, const QString &field)
+{
+    return row.value(columnOf(columns, field));
 }
 
 } // namespace
@@ -83,15 +89,10 @@ summary::KholReportRow ReaderKholReportRow(const QStringList &record, const Khol
 QList<platform::ReportRow> ReaderHogogReportRows(const QList<QStringList> &rows)
 {
     const QList<ReaderColumn> &columns = hogogColumns();
-    QList<int> at;
     const QStringList fields = salaries::HogogReportFields();
-    for (const QString &f : fields) {
-        int index = -1;
-        for (int i = 0; i < columns.size() && index < 0; ++i)
-            if (columns.at(i).field == f)
-                index = i;
-        at << index;
-    }
+    QList<int> at;
+    for (const QString &f : fields)
+        at << columnOf(columns, f);
     QList<platform::ReportRow> out;
     out.reserve(rows.size());
     for (const QStringList &row : rows) {

@@ -52,16 +52,6 @@ const QString kNoRecord = QStringLiteral(" رکوردي جهت چاپ يافت �
 
 enum Tab { TabKhol = 0, TabHogog = 1, TabKarfarma = 2, TabCheckHogog = 3, TabCheckKhol = 4 };
 
-// A national code whose check digit holds, from nine digits.
-QString validCode(const QString &nine)
-{
-    int s = 0;
-    for (int i = 0; i < 9; ++i)
-        s += nine.at(i).digitValue() * (10 - i);
-    const int r = s % 11;
-    return nine + QString::number(r < 2 ? r : 11 - r);
-}
-
 // The field number of an employee line that a grid column shows (column n is field n).
 int employeeField(const char *column)
 {
@@ -72,9 +62,10 @@ int employeeField(const char *column)
     qFatal("no column %s", column);
 }
 
+// Ten digits; whether the check digit holds only changes the status printed.
 QString employeeCode(int n)
 {
-    return validCode(QString::number(100000000 + n));
+    return QString::number(1000000000 + n);
 }
 
 // A salary list file of a payer and month with employees 1 to count: odd ones
@@ -218,6 +209,14 @@ class tst_readerprint : public QObject
         return shown;
     }
 
+    // Which of the two files is shown last.
+    static void showingOrders()
+    {
+        QTest::addColumn<bool>("summaryLast");
+        QTest::addRow("salary list shown last") << false;
+        QTest::addRow("summary list shown last") << true;
+    }
+
     static QString placed(const ReportLayout &layout, const char *name)
     {
         const QStringList texts = layout.texts(QLatin1String(name));
@@ -298,12 +297,7 @@ private slots:
 
     // The form carries the summary line's own file number, year and month,
     // whichever file was shown last, and the payer of the salary list file.
-    void summaryOfItsOwnLine_data()
-    {
-        QTest::addColumn<bool>("summaryLast");
-        QTest::addRow("salary list shown last") << false;
-        QTest::addRow("summary list shown last") << true;
-    }
+    void summaryOfItsOwnLine_data() { showingOrders(); }
     void summaryOfItsOwnLine()
     {
         QFETCH(bool, summaryLast);
@@ -409,12 +403,7 @@ private slots:
     }
 
     // A salary list file of another payer is not printed on the summary list's form.
-    void salaryListOfAnotherPayerRefused_data()
-    {
-        QTest::addColumn<bool>("summaryLast");
-        QTest::addRow("salary list shown last") << false;
-        QTest::addRow("summary list shown last") << true;
-    }
+    void salaryListOfAnotherPayerRefused_data() { showingOrders(); }
     void salaryListOfAnotherPayerRefused()
     {
         QFETCH(bool, summaryLast);
