@@ -20,6 +20,7 @@
 #include "HogogFile.h"
 #include "HogogFileReader.h"
 #include "MonthSalaries.h"
+#include "ReportPreview.h"
 #include "SalaryBrowse.h"
 #include "SalaryWindows.h"
 #include "State.h"
@@ -44,6 +45,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -823,24 +825,36 @@ void BM_ReadHogogFile(benchmark::State &state)
 }
 BENCHMARK(BM_ReadHogogFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The salary list report of one month, from the grid's rows: range 0 lays it
-// out and paints the first page (what the preview shows first), range 1
-// writes every page to a PDF.
-void BM_HogogReport(benchmark::State &state)
+// The salary list report of one month, from the grid's rows, and its page header.
+struct HogogReportInput
 {
-    const bool pdf = state.range(0) != 0;
+    QList<platform::ReportRow> rows;
+    salaries::HogogReportHeader header;
+};
+HogogReportInput hogogReportInput()
+{
     QList<QSqlRecord> records;
     for (const platform::Row &row : salaries::LoadSalaryRows(kTFN, kYear, "06", false))
         records.append(row.record());
-    salaries::HogogReportHeader header;
-    header.monthField = QStringLiteral("TaxMonth");
-    header.year = kYear;
-    header.employeeCount = QString::number(records.size());
+    HogogReportInput input;
+    input.header.monthField = QStringLiteral("TaxMonth");
+    input.header.year = kYear;
+    input.header.employeeCount = QString::number(records.size());
+    input.rows = salaries::HogogReportRows(records);
+    return input;
+}
+
+// The salary list report: range 0 lays it out and paints the first page
+// (what the preview shows first), range 1 writes every page to a PDF.
+void BM_HogogReport(benchmark::State &state)
+{
+    const bool pdf = state.range(0) != 0;
+    const HogogReportInput input = hogogReportInput();
     const QString path = g_dir->filePath(QStringLiteral("hogog.pdf"));
     int pages = 0;
     for (auto _ : state) {
-        const platform::ReportLayout layout = platform::LayoutReport(
-            salaries::rptHogogTextFile(header), salaries::HogogReportRows(records));
+        const platform::ReportLayout layout =
+            platform::LayoutReport(salaries::rptHogogTextFile(input.header), input.rows);
         pages = layout.pageCount;
         if (pdf) {
             if (!platform::RenderReportToPdf(layout, path))
@@ -849,7 +863,7 @@ void BM_HogogReport(benchmark::State &state)
             benchmark::DoNotOptimize(platform::RenderReportPage(layout, 1));
         }
     }
-    state.counters["rows"] = double(records.size());
+    state.counters["rows"] = double(input.rows.size());
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_HogogReport)
@@ -858,6 +872,26 @@ BENCHMARK(BM_HogogReport)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The salary list report's preview as a print button opens it: laid out, the
+// toolbar localised, shown and its first page painted.
+void BM_HogogPreviewOpen(benchmark::State &state)
+{
+    const HogogReportInput input = hogogReportInput();
+    int pages = 0;
+    for (auto _ : state) {
+        platform::ReportPreview preview(
+            platform::LayoutReport(salaries::rptHogogTextFile(input.header), input.rows));
+        platform::CustomizeReportToolbar(&preview);
+        preview.show();
+        QApplication::processEvents();
+        pages = preview.findChild<QPrintPreviewWidget *>()->pageCount();
+        preview.hide();
+    }
+    state.counters["rows"] = double(input.rows.size());
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_HogogPreviewOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

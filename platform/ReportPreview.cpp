@@ -4,9 +4,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScrollBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -15,6 +21,9 @@ namespace platform {
 namespace {
 
 const char kToolId[] = "toolId";
+
+// Pages painted beyond those in view, before and after.
+constexpr int kPagesAround = 4;
 
 QList<ReportPreview *> &openReports()
 {
@@ -45,6 +54,21 @@ ReportPreview::ReportPreview(const ReportLayout &layout, QWidget *parent)
                                       : QPageLayout::Portrait);
     printer()->setFullPage(true);
     connect(this, &QPrintPreviewDialog::paintRequested, this, &ReportPreview::paintPages);
+    m_last = qMin(layout.pageCount, 1 + 2 * kPagesAround);
+    // Moves of the view are followed once the events of the move are done.
+    m_follow = new QTimer(this);
+    m_follow->setSingleShot(true);
+    m_follow->setInterval(0);
+    connect(m_follow, &QTimer::timeout, this, &ReportPreview::followView);
+    m_view = findChild<QPrintPreviewWidget *>();
+    if (m_view) {
+        const auto follow = [this] { m_follow->start(); };
+        connect(m_view, &QPrintPreviewWidget::previewChanged, m_follow, follow);
+        if (auto *view = m_view->findChild<QGraphicsView *>()) {
+            connect(view->verticalScrollBar(), &QScrollBar::valueChanged, m_follow, follow);
+            connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, m_follow, follow);
+        }
+    }
     openReports().append(this);
     qApp->installEventFilter(this);
 }
@@ -97,11 +121,45 @@ bool ReportPreview::eventFilter(QObject *watched, QEvent *event)
 void ReportPreview::paintPages(QPrinter *printer)
 {
     QPainter painter(printer);
+    // The preview records pages as pictures; a printer or a file gets every page.
+    const bool preview =
+        painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Picture;
     for (int page = 1; page <= m_layout.pageCount; ++page) {
         if (page > 1)
             printer->newPage();
-        PaintReportPage(painter, m_layout, page);
+        if (!preview || (page >= m_first && page <= m_last))
+            PaintReportPage(painter, m_layout, page);
     }
+}
+
+QPair<int, int> ReportPreview::pagesInView() const
+{
+    const int current = qMax(1, m_view->currentPage());
+    int first = current, last = current;
+    if (auto *view = m_view->findChild<QGraphicsView *>()) {
+        // The scene holds the pages, in the order of their numbers.
+        const QList<QGraphicsItem *> pages = view->scene()->items(Qt::AscendingOrder);
+        for (QGraphicsItem *item : view->items(view->viewport()->rect())) {
+            const int page = int(pages.indexOf(item)) + 1;
+            if (page > 0) {
+                first = qMin(first, page);
+                last = qMax(last, page);
+            }
+        }
+    }
+    return {first, last};
+}
+
+void ReportPreview::followView()
+{
+    if (!m_view || m_layout.pageCount == 0)
+        return;
+    const QPair<int, int> shown = pagesInView();
+    if (shown.first >= m_first && shown.second <= m_last)
+        return;
+    m_first = qMax(1, shown.first - kPagesAround);
+    m_last = qMin(m_layout.pageCount, shown.second + kPagesAround);
+    m_view->updatePreview();
 }
 
 void CustomizeReportToolbar(ReportPreview *report)

@@ -5,6 +5,8 @@
 #include <QPrintPreviewDialog>
 
 class QAction;
+class QPrintPreviewWidget;
+class QTimer;
 class QToolBar;
 
 namespace platform {
@@ -14,6 +16,8 @@ constexpr int kReportExitToolId = 110;
 
 // The modal print preview of a laid-out report: printing, PDF output, and the
 // localised toolbar. Every open report window closes on F9 or the exit tool.
+// Qt's preview records every page when it opens; this one paints only the
+// pages about those in view, and more as the view moves (printing paints all).
 class ReportPreview : public QPrintPreviewDialog
 {
     Q_OBJECT
@@ -33,13 +37,22 @@ public:
     // Closes every report window that is open.
     static void closeAllReportWindows();
 
+    // The pages the preview has painted, first and last (others show blank).
+    QPair<int, int> paintedPages() const { return {m_first, m_last}; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void paintPages(QPrinter *printer);
+    // Paints the pages in view when they are not painted yet.
+    void followView();
+    QPair<int, int> pagesInView() const;
 
     ReportLayout m_layout;
+    QPrintPreviewWidget *m_view = nullptr;
+    QTimer *m_follow = nullptr;
+    int m_first = 1, m_last = 0;
 };
 
 // Localises the viewer's toolbar and appends the exit tool (ID 110).

@@ -8,6 +8,7 @@ pkgs=(
   libx11-dev libsqlite3-dev sqlite3 libsodium-dev libzint-dev libbenchmark-dev
   fonts-noto-core fonts-noto-ui-core
   xvfb xauth
+  poppler-utils zbar-tools
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -141,6 +141,8 @@ bool KholFileReader::readLines(const QList<QStringView> &lines, const QString &f
                 row << texts.text(field(n));
         }
         c.khol << row;
+        c.keys << KholLineKey{c.shown.tfn, c.shown.taxYear, c.shown.taxMonth,
+                              coding.description(kListMonths, field(3))};
     }
     c.monthName = coding.description(kListMonths, c.shown.taxMonth);
     return true;

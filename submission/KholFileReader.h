@@ -24,9 +24,17 @@ const QList<ReaderColumn> &kholColumns();
 // True when the last 12 characters of the path, upper-cased, begin with "WK".
 bool isKholFileName(const QString &path);
 
+// Fields 1 to 3 of one line: the number, year and month of the list it holds.
+struct KholLineKey
+{
+    QString tfn, taxYear, taxMonth;
+    QString monthName; // description of taxMonth in coding list 4
+};
+
 struct KholFileContents
 {
     QList<QStringList> khol; // one row of 22 texts per line, in file order
+    QList<KholLineKey> keys; // each row's own line key
     ShownFileValues shown;   // fields 1 to 3 of the last line (codeShobe as given)
     QString monthName;       // description of shown.taxMonth in coding list 4
 

@@ -10,7 +10,10 @@
 #include "HogogFileReader.h"
 #include "KholFileReader.h"
 #include "KholListCheck.h"
+#include "Messages.h"
 #include "ReadTextFilesTexts.h"
+#include "ReaderPrint.h"
+#include "ReportPreview.h"
 #include "State.h"
 #include "Ui.h"
 #include "WaitingPanel.h"
@@ -205,6 +208,7 @@ frmReadTextFiles::frmReadTextFiles(QWidget *parent) : QDialog(parent)
     connect(cmdShowErrorLogFile, &QPushButton::clicked, this,
             &frmReadTextFiles::cmdShowErrorLogFile_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmReadTextFiles::cmdExit_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmReadTextFiles::cmdPrint_Click);
 }
 
 frmReadTextFiles::~frmReadTextFiles() = default;
@@ -404,8 +408,11 @@ void frmReadTextFiles::Form_Load()
         w->setEnabled(false);
     cmdCheckKholStructure->setEnabled(true);
     chkDisplayOnlyKholErrors->setEnabled(true);
-    // Printing comes with the report; until then the button rests.
+    // A successful reading of either file enables the print.
     cmdPrint->setEnabled(false);
+    m_kholKeys.clear();
+    m_hogogShown = {};
+    m_hogogMonthName.clear();
     LabelHogogTextErrorLogPath->setText(QDir::toNativeSeparators(errorLogPath()));
     cmdHogogShow->setEnabled(true);
     cmdKholShow->setEnabled(true);
@@ -521,6 +528,8 @@ void frmReadTextFiles::cmdHogogShow_Click()
     } else {
         const HogogFileContents &file = reader.contents();
         m_shown = file.shown;
+        m_hogogShown = file.shown;
+        m_hogogMonthName = file.monthName;
         m_hogogModel->setRows(file.hogog);
         m_karfarmaModel->setRows(file.karfarma.isEmpty() ? QList<QStringList>()
                                                          : QList<QStringList>{file.karfarma});
@@ -529,6 +538,7 @@ void frmReadTextFiles::cmdHogogShow_Click()
         lblForm->setText(file.title(lblForm->text()));
         lblKarfarma->setText(file.karfarmaCaption());
         lblHogog->setText(file.hogogCaption());
+        cmdPrint->setEnabled(true);
     }
     cmdKholShow->setEnabled(true);
     m_reading = false;
@@ -562,9 +572,11 @@ void frmReadTextFiles::cmdKholShow_Click()
         m_shown.taxYear = file.shown.taxYear;
         m_shown.taxMonth = file.shown.taxMonth;
         m_kholModel->setRows(file.khol);
+        m_kholKeys = file.keys;
         if (!file.khol.isEmpty())
             dbgKhol->setCurrentIndex(m_kholModel->index(0, 0));
         lblKhol->setText(file.caption());
+        cmdPrint->setEnabled(true);
     }
     cmdHogogShow->setEnabled(true);
     m_reading = false;
@@ -611,6 +623,76 @@ void frmReadTextFiles::cmdCheckKholStructure_Click()
         MsgBox(box.text, kStyleCheckEnd, box.title);
     }
     m_checking = false;
+}
+
+// ---------------------------------------------------------------- print
+
+void frmReadTextFiles::cmdPrint_Click()
+{
+    switch (SSTab1->currentIndex()) {
+    case TabKhol:
+        printKhol();
+        break;
+    case TabHogog:
+        printHogog();
+        break;
+    default:
+        MsgBox(kPrintNotOnThisTab, kStyleWarning, kReadTitleWarning);
+    }
+}
+
+void frmReadTextFiles::printKhol()
+{
+    if (lblKhol->text().isEmpty()) {
+        MsgBox(kPrintKholShowFirst, kStylePrintRefused, kPrintTitleNote);
+        return;
+    }
+    if (lblHogog->text().isEmpty()) {
+        MsgBox(kPrintHogogShowFirst, kStylePrintRefused, kPrintTitleNote);
+        return;
+    }
+    const int row = std::max(0, dbgKhol->currentIndex().row());
+    if (row >= m_kholKeys.size() || row >= m_kholModel->rows().size() ||
+        m_karfarmaModel->rows().isEmpty()) {
+        MsgBox(salaries::kMsgNoRecordToPrint, salaries::kStyleNoRecordToPrint,
+               salaries::kTitleNoRecordToPrint);
+        return;
+    }
+    // The form names the payer of the salary list file: it must be the
+    // summary list's own file number, or one form would mix two payers.
+    const KholLineKey &key = m_kholKeys.at(row);
+    if (trimBlanks(key.tfn) != trimBlanks(m_hogogShown.tfn)) {
+        MsgBox(PrintOtherPayerText(key.tfn, m_hogogShown.tfn), kStylePrintRefused, kPrintTitleNote);
+        return;
+    }
+    summary::ShowKholReport(
+        {ReaderKholReportRow(m_kholModel->rows().at(row), key, m_karfarmaModel->rows().first())});
+}
+
+void frmReadTextFiles::printHogog()
+{
+    // The employees the grid shows, under its search, in its order.
+    QList<QStringList> rows;
+    QSortFilterProxyModel *shown = m_panel->proxy();
+    if (shown->sourceModel() == m_hogogModel)
+        for (int r = 0; r < shown->rowCount(); ++r)
+            rows << m_hogogModel->rows().at(shown->mapToSource(shown->index(r, 0)).row());
+    if (rows.isEmpty() || m_karfarmaModel->rows().isEmpty()) {
+        MsgBox(salaries::kMsgNoRecordToPrint, salaries::kStyleNoRecordToPrint,
+               salaries::kTitleNoRecordToPrint);
+        return;
+    }
+    try {
+        // The header takes the salary list file's own year and month.
+        const salaries::HogogReportHeader header =
+            ReaderHogogReportHeader(m_karfarmaModel->rows().first(), m_hogogShown.taxYear,
+                                    m_hogogMonthName, int(rows.size()));
+        platform::ShowReport(salaries::rptHogogTextFile(header), ReaderHogogReportRows(rows));
+    } catch (const platform::Exception &e) {
+        ShowErrorMessage(e);
+    } catch (const std::exception &) {
+        ShowErrorMessage(platform::Error{0, kPrintHogogFailed, {}});
+    }
 }
 
 // ---------------------------------------------------------------- check log

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KholFileReader.h"
 #include "ReaderGrid.h"
 
 #include <QDialog>
@@ -42,6 +43,7 @@ public:
     void cmdHogogShow_Click();
     void cmdKholShow_Click();
     void cmdCheckKholStructure_Click();
+    void cmdPrint_Click();
     void chkCreatHogogErrorLogFile_Click();
     void cmdShowErrorLogFile_Click();
     void cmdExit_Click();
@@ -63,11 +65,17 @@ private:
     QWidget *buildCheckTabs(QWidget **khol);
     void chooseFile(FileKind kind);
     void setTabCount(int count);
+    void printKhol();
+    void printHogog();
 
     core::FormKeys *m_keys = nullptr;
     core::GridSearchPanel *m_panel = nullptr;
     ReaderTableModel *m_hogogModel = nullptr, *m_karfarmaModel = nullptr, *m_kholModel = nullptr;
     ShownFileValues m_shown;
+    // What the print takes: each summary line's own key, the salary list's header.
+    QList<KholLineKey> m_kholKeys;
+    ShownFileValues m_hogogShown;
+    QString m_hogogMonthName;
     bool m_reading = false;
     bool m_checking = false; // a structure check is running
 

@@ -3,8 +3,11 @@
 #include "TestSupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -399,6 +402,76 @@ private slots:
         });
         ShowReport(listReport(), rowsOf(100));
         QCOMPARE(pages, 3);
+    }
+
+    // The preview opens on the pages about the first and paints others as the
+    // view comes to them.
+    void previewPaintsPagesInView()
+    {
+        ReportPreview r(LayoutReport(listReport(), rowsOf(2000)));
+        const int pages = r.layout().pageCount;
+        QVERIFY(pages > 40);
+        r.show();
+        QApplication::processEvents();
+        auto *view = r.findChild<QPrintPreviewWidget *>();
+        QCOMPARE(view->pageCount(), pages);
+        QCOMPARE(r.paintedPages().first, 1);
+        QVERIFY(r.paintedPages().second < 20);
+
+        view->setCurrentPage(pages);
+        QTRY_COMPARE(r.paintedPages().second, pages);
+        QVERIFY(r.paintedPages().first > 20);
+        view->setCurrentPage(pages / 2);
+        QTRY_VERIFY(r.paintedPages().first <= pages / 2 && r.paintedPages().second >= pages / 2);
+        QCOMPARE(view->currentPage(), pages / 2);
+        r.hide();
+    }
+
+    // Printing from the preview prints every page, not only those painted.
+    void previewPrintsEveryPage()
+    {
+        ReportPreview r(LayoutReport(listReport(), rowsOf(2000)));
+        r.show();
+        QApplication::processEvents();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("printed.pdf");
+        r.printer()->setOutputFormat(QPrinter::PdfFormat);
+        r.printer()->setOutputFileName(path);
+        r.findChild<QPrintPreviewWidget *>()->print();
+        r.hide();
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(pdfPages(f.readAll()), r.layout().pageCount);
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (pdftotext.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        QProcess p;
+        p.start(pdftotext, {"-f", QString::number(r.layout().pageCount), path, "-"});
+        QVERIFY(p.waitForFinished(30000));
+        QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains(groupedSum(2000)));
+    }
+
+    // Opening the preview of a long report costs a few pages, not the whole
+    // report: well under the time of writing all of it.
+    void previewOpensQuickly()
+    {
+        const ReportLayout layout = LayoutReport(listReport(), rowsOf(6000));
+        QTemporaryDir dir;
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(RenderReportToPdf(layout, dir.filePath("all.pdf")));
+        const qint64 whole = timer.elapsed();
+        timer.start();
+        {
+            ReportPreview r(layout);
+            CustomizeReportToolbar(&r);
+            r.show();
+            QApplication::processEvents();
+            r.hide();
+        }
+        const qint64 open = timer.elapsed();
+        QVERIFY2(open * 3 < whole + 300 && open < 5000,
+                 qPrintable(QStringLiteral("open %1 ms, whole %2 ms").arg(open).arg(whole)));
     }
 
     void paintedStyles_data()

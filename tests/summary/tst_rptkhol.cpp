@@ -305,6 +305,22 @@ private slots:
         }
     }
 
+    // The barcode on the rendered page reads back as the list's key.
+    void barcodeDecodes()
+    {
+        const QString zbarimg = QStandardPaths::findExecutable("zbarimg");
+        if (zbarimg.isEmpty())
+            QSKIP("zbarimg is not installed (zbar-tools; scripts/setup.sh installs it)");
+        QTemporaryDir dir;
+        const QString png = dir.filePath("khol.png");
+        QVERIFY(platform::RenderReportPage(LayoutKhol({loadRow()}), 1, 300).save(png));
+        QProcess p;
+        p.start(zbarimg, {"--raw", "-q", png});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), kTfn + ",1402,05\n");
+    }
+
     // The whole form stays on one page.
     void fitsThePage()
     {

@@ -1,0 +1,541 @@
+#include "Base64.h"
+#include "CoreWindows.h"
+#include "Error.h"
+#include "HogogFileReader.h"
+#include "PersianWords.h"
+#include "ReaderTestFiles.h"
+#include "ReportPreview.h"
+#include "State.h"
+#include "SubmissionTestFiles.h"
+#include "SubmissionWindows.h"
+#include "TestSupport.h"
+#include "Windows.h"
+#include "frmReadTextFiles.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace core;
+using platform::ReportLayout;
+using platform::ReportPreview;
+
+namespace {
+
+const QString kPayerA = QStringLiteral("411122223333");
+const QString kPayerB = QStringLiteral("422233334444");
+const QString kYear = QStringLiteral("1402");
+
+// Texts of the reader's print refusals.
+const QString kKholFirst =
+    QStringLiteral("جهت چاپ خلاصه ليست ابتدا دکمه (نمايش محتوي فايل خلاصه ليست) را کليک نماييد");
+const QString kHogogFirst = QStringLiteral(
+    "جهت چاپ خلاصه ليست ابتدا دکمه (نمايش محتوي فايل ليست حقوق و مشخصات کارفرما) را کليک نماييد");
+const QString kNotOnThisTab = QStringLiteral("عمليات چاپ در اين برگه فعال نيست");
+const QString kWarningTitle = QStringLiteral(" اخطار  ");
+const QString kNoteTitle = QStringLiteral("توجه");
+const QString kListTitle = QStringLiteral(" خلاصه ليست ماليات بر حقوق ");
+const QString kPayerBranch = QStringLiteral(" - شعبه ");
+const QString kStatusHeading = QStringLiteral("وضعيت");
+const QString kNoRecord = QStringLiteral(" رکوردي جهت چاپ يافت نشد ");
+
+enum Tab { TabKhol = 0, TabHogog = 1, TabKarfarma = 2, TabCheckHogog = 3, TabCheckKhol = 4 };
+
+// The field number of an employee line that a grid column shows (column n is field n).
+int employeeField(const char *column)
+{
+    const QList<submission::ReaderColumn> &columns = submission::hogogColumns();
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns.at(i).field == QLatin1String(column))
+            return i;
+    qFatal("no column %s", column);
+}
+
+// Ten digits; whether the check digit holds only changes the status printed.
+QString employeeCode(int n)
+{
+    return QString::number(1000000000 + n);
+}
+
+// A salary list file of a payer and month with employees 1 to count: odd ones
+// of the family "کاظمي", even ones "رضايي"; employee n is paid 1000·n, taxed
+// on 100·n, with a tax of 10·n.
+QByteArray salaryFile(const QString &tfn, const QString &month, int count)
+{
+    QStringList lines = {readertest::fieldsLine(
+        22, {{1, tfn},
+             {2, QStringLiteral("1")},
+             {3, kYear},
+             {4, month},
+             {5, QStringLiteral("1")},
+             {6, QStringLiteral("1")},
+             {7, QStringLiteral("علي")},
+             {8, QStringLiteral("رضايي")},
+             {9, QStringLiteral("مرکزي")},
+             {11, QStringLiteral("1234567890")},
+             {12, QStringLiteral("02166001122")},
+             {13, QStringLiteral("تهران خيابان آزادي")},
+             {22, Base64Encode(QStringLiteral("( نسخه 1.1.38 - 89/03/03 )"))}})};
+    for (int n = 1; n <= count; ++n) {
+        QMap<int, QString> f = {{1, employeeCode(n)},
+                                {3, n % 2 ? QStringLiteral("کاظمي") : QStringLiteral("رضايي")},
+                                {12, QStringLiteral("1")}};
+        for (int a = 17; a <= 34; ++a)
+            f.insert(a, QStringLiteral("0"));
+        f.insert(employeeField("NTotalDaramad"), QString::number(1000 * n));
+        f.insert(employeeField("FinalDaramadeMashmol"), QString::number(100 * n));
+        f.insert(employeeField("FinalTax"), QString::number(10 * n));
+        lines << readertest::fieldsLine(34, f);
+    }
+    return readertest::utf16(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+// A summary list file of one line, paid by the method of the given code.
+QByteArray summaryFile(const QString &tfn, const QString &month, const QString &method)
+{
+    const QStringList values = {tfn,
+                                kYear,
+                                month,
+                                "33300000",
+                                "24000000",
+                                "1950000",
+                                "39000",
+                                "0",
+                                "1200",
+                                "10000",
+                                "6000",
+                                "2000",
+                                "0",
+                                "0",
+                                "-5000",
+                                "14020520",
+                                "2",
+                                "0",
+                                method,
+                                "000123456789012",
+                                "14020521",
+                                "3",
+                                QStringLiteral("شعبه بازار"),
+                                "1234567890123",
+                                "1990200"};
+    return readertest::utf16(values.join(QLatin1Char(',')) + QStringLiteral("\r\n"));
+}
+
+// What pdftotext reads of a PDF: Persian in its plain letters, no direction marks.
+QString pdfText(const QString &path)
+{
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")),
+            {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(60000))
+        return QString();
+    QString text = QString::fromUtf8(p.readAllStandardOutput());
+    text = text.normalized(QString::NormalizationForm_KC);
+    text.remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
+    return text;
+}
+
+} // namespace
+
+class tst_readerprint : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<Seams> m_seams;
+    QTemporaryDir m_out;
+
+    QString path(const QString &name) const
+    {
+        return m_env->folder() + QStringLiteral("/ERSAL/") + kYear + QStringLiteral("05/") + name;
+    }
+
+    submission::frmReadTextFiles *open()
+    {
+        auto *w = qobject_cast<submission::frmReadTextFiles *>(
+            windowInstance(QStringLiteral("frmReadTextFiles")));
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
+
+    // Writes the file and shows it with its show button, as the user does
+    // after choosing it.
+    void show(QDialog *w, const QString &name, const QByteArray &bytes)
+    {
+        const QString file = path(name);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        submissiontest::writeBytes(file, bytes);
+        const bool hogog = name.startsWith(QLatin1String("WH"));
+        (hogog ? gHogogTextFilePath : gKholTextFilePath) = file;
+        child<QLabel>(w, hogog ? "LabelHogogPath" : "LabelKholPath")->setText(file);
+        child<QPushButton>(w, hogog ? "cmdHogogShow" : "cmdKholShow")->click();
+    }
+
+    // Prints the given tab; a preview that opens is written to a PDF and its
+    // layout kept. False when no preview opened.
+    bool print(QDialog *w, int tab, ReportLayout *layout = nullptr, QString *pdf = nullptr)
+    {
+        child<QTabWidget>(w, "SSTab1")->setCurrentIndex(tab);
+        bool shown = false;
+        m_seams->onModal([&](QDialog *dlg) {
+            auto *preview = qobject_cast<ReportPreview *>(dlg);
+            if (!preview || !preview->toolById(platform::kReportExitToolId))
+                return -1;
+            shown = true;
+            if (layout)
+                *layout = preview->layout();
+            if (pdf) {
+                *pdf = m_out.filePath(QStringLiteral("print.pdf"));
+                QFile::remove(*pdf);
+                QString error;
+                if (!preview->exportPdf(*pdf, &error))
+                    qWarning("%s", qPrintable(error));
+            }
+            return int(QDialog::Rejected);
+        });
+        child<QPushButton>(w, "cmdPrint")->click();
+        return shown;
+    }
+
+    // Which of the two files is shown last.
+    static void showingOrders()
+    {
+        QTest::addColumn<bool>("summaryLast");
+        QTest::addRow("salary list shown last") << false;
+        QTest::addRow("summary list shown last") << true;
+    }
+
+    static QString placed(const ReportLayout &layout, const char *name)
+    {
+        const QStringList texts = layout.texts(QLatin1String(name));
+        return texts.size() == 1 ? texts.first() : QStringLiteral("<%1 times>").arg(texts.size());
+    }
+
+private slots:
+    void init()
+    {
+        m_env = std::make_unique<TestEnv>();
+        m_seams = std::make_unique<Seams>();
+        gTFN = QStringLiteral("999999999999"); // the current payer is neither file's
+        gCodeShobe = QStringLiteral("7");
+        resetWindows();
+        registerCoreWindows();
+        submission::registerSubmissionWindows();
+    }
+    void cleanup()
+    {
+        resetWindows();
+        m_seams.reset();
+        m_env.reset();
+    }
+
+    void printEnabledByAReading()
+    {
+        QDialog *w = open();
+        auto *print = child<QPushButton>(w, "cmdPrint");
+        QVERIFY(!print->isEnabled());
+        show(w, QStringLiteral("WK140205.TXT"), summaryFile(kPayerA, "05", "1"));
+        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+        QVERIFY(print->isEnabled());
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<bool>("khol");
+        QTest::addColumn<bool>("hogog");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("title");
+        QTest::addRow("summary tab, nothing shown")
+            << false << false << int(TabKhol) << kKholFirst << 0x180010 << kNoteTitle;
+        QTest::addRow("summary tab, salary list only")
+            << false << true << int(TabKhol) << kKholFirst << 0x180010 << kNoteTitle;
+        QTest::addRow("summary tab, summary list only")
+            << true << false << int(TabKhol) << kHogogFirst << 0x180010 << kNoteTitle;
+        QTest::addRow("payer tab")
+            << true << true << int(TabKarfarma) << kNotOnThisTab << 0x90010 << kWarningTitle;
+        QTest::addRow("salary check tab")
+            << true << true << int(TabCheckHogog) << kNotOnThisTab << 0x90010 << kWarningTitle;
+        QTest::addRow("summary check tab")
+            << true << true << int(TabCheckKhol) << kNotOnThisTab << 0x90010 << kWarningTitle;
+    }
+    void refusals()
+    {
+        QFETCH(bool, khol);
+        QFETCH(bool, hogog);
+        QFETCH(int, tab);
+        QFETCH(QString, text);
+        QFETCH(int, style);
+        QFETCH(QString, title);
+        QDialog *w = open();
+        if (khol)
+            show(w, QStringLiteral("WK140205.TXT"), summaryFile(kPayerA, "05", "1"));
+        if (hogog)
+            show(w, QStringLiteral("WH140205.TXT"), salaryFile(kPayerA, "05", 3));
+        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+        child<QPushButton>(w, "cmdPrint")->setEnabled(true); // the summary tab with nothing shown
+        QVERIFY(!print(w, tab));
+        QCOMPARE(m_seams->modals, QStringList());
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text, text);
+        QCOMPARE(m_seams->boxes[0].style, style);
+        QCOMPARE(m_seams->boxes[0].title, title);
+    }
+
+    // The form carries the summary line's own file number, year and month,
+    // whichever file was shown last, and the payer of the salary list file.
+    void summaryOfItsOwnLine_data() { showingOrders(); }
+    void summaryOfItsOwnLine()
+    {
+        QFETCH(bool, summaryLast);
+        QDialog *w = open();
+        // The salary list of the same payer for month 04.
+        if (!summaryLast)
+            show(w, QStringLiteral("WK140205.TXT"), summaryFile(kPayerA, "05", "2"));
+        show(w, QStringLiteral("WH140204.TXT"), salaryFile(kPayerA, "04", 3));
+        if (summaryLast)
+            show(w, QStringLiteral("WK140205.TXT"), summaryFile(kPayerA, "05", "2"));
+        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+
+        ReportLayout layout;
+        QString pdf;
+        QVERIFY(print(w, TabKhol, &layout, &pdf));
+        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+        const QString may = readertest::coding(QStringLiteral("4"), QStringLiteral("05"));
+        QVERIFY(!may.isEmpty());
+        QCOMPARE(placed(layout, "Field2"), kPayerA);
+        QCOMPARE(placed(layout, "Field6"), kYear);
+        QCOMPARE(placed(layout, "Field5"), may);
+        QCOMPARE(placed(layout, "Barcode1"), kPayerA + ",1402,05");
+        QCOMPARE(placed(layout, "Field1"), kListTitle.trimmed()); // a field prints trimmed
+        QCOMPARE(placed(layout, "Field3"),
+                 QStringLiteral("علي رضايي") + kPayerBranch + QStringLiteral("مرکزي"));
+        QCOMPARE(placed(layout, "Field4"), QStringLiteral("تهران خيابان آزادي"));
+        QCOMPARE(placed(layout, "Field7"), QStringLiteral("02166001122"));
+        QCOMPARE(placed(layout, "Field8"), QStringLiteral("1234567890"));
+        QCOMPARE(placed(layout, "Field9"), QStringLiteral("33,300,000"));
+        QCOMPARE(placed(layout, "Field20"), QStringLiteral("(5,000)"));
+        QCOMPARE(placed(layout, "Field21"), QStringLiteral("1402/05/20"));
+        QCOMPARE(placed(layout, "Field24"), QStringLiteral("000123456789012"));
+        QCOMPARE(placed(layout, "Field25"), QStringLiteral("1402/05/21"));
+        QCOMPARE(placed(layout, "Field28"),
+                 readertest::coding(QStringLiteral("8"), QStringLiteral("3")));
+        QCOMPARE(placed(layout, "Field26"), QStringLiteral("شعبه بازار"));
+        QCOMPARE(placed(layout, "Field29"), QStringLiteral("1,990,200"));
+        QCOMPARE(placed(layout, "MablaghBeHorof"),
+                 AmountToPersianWords(qint64(1990200), QStringLiteral("ريال")));
+
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QString text = pdfText(pdf);
+        QCOMPARE(text.count(QChar(u'\f')), 1);
+        for (const QString &s : {kPayerA, QStringLiteral("33,300,000"), QStringLiteral("1,990,200"),
+                                 QStringLiteral("1402/05/20"), may, QStringLiteral("رضايي")})
+            QVERIFY2(text.contains(s), qPrintable(s));
+    }
+
+    // A file of several lines: the form is of the line the grid stands on.
+    void summaryOfTheCurrentLine_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("month");
+        QTest::addRow("first line") << 0 << "04";
+        QTest::addRow("second line") << 1 << "05";
+    }
+    void summaryOfTheCurrentLine()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, month);
+        QDialog *w = open();
+        show(w, QStringLiteral("WH140205.TXT"), salaryFile(kPayerA, "05", 1));
+        show(w, QStringLiteral("WK140205.TXT"),
+             summaryFile(kPayerA, "04", "1") + summaryFile(kPayerA, "05", "1").mid(2));
+        auto *grid = child<QTableView>(w, "dbgKhol");
+        QCOMPARE(grid->model()->rowCount(), 2);
+        grid->setCurrentIndex(grid->model()->index(row, 3));
+        ReportLayout layout;
+        QVERIFY(print(w, TabKhol, &layout));
+        QCOMPARE(placed(layout, "Barcode1"), kPayerA + ",1402," + month);
+        QCOMPARE(placed(layout, "Field5"), readertest::coding(QStringLiteral("4"), month));
+    }
+
+    // The payment method's description ticks its box; another ticks none.
+    void paymentBoxes_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("ticked"); // NAGHDY, GNAGHDY, ADAMEPARDAKHT
+        QTest::addRow("cash") << "1"
+                              << "100";
+        QTest::addRow("cheque") << "2"
+                                << "010";
+        QTest::addRow("without payment") << "3"
+                                         << "001";
+        QTest::addRow("a code the list lacks") << "7"
+                                               << "000";
+        QTest::addRow("none") << ""
+                              << "000";
+    }
+    void paymentBoxes()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, ticked);
+        QDialog *w = open();
+        show(w, QStringLiteral("WH140205.TXT"), salaryFile(kPayerA, "05", 1));
+        show(w, QStringLiteral("WK140205.TXT"), summaryFile(kPayerA, "05", method));
+        ReportLayout layout;
+        QVERIFY(print(w, TabKhol, &layout));
+        QCOMPARE(placed(layout, "CheckBox2") + placed(layout, "CheckBox1") +
+                     placed(layout, "CheckBox3"),
+                 ticked);
+    }
+
+    // A salary list file of another payer is not printed on the summary list's form.
+    void salaryListOfAnotherPayerRefused_data() { showingOrders(); }
+    void salaryListOfAnotherPayerRefused()
+    {
+        QFETCH(bool, summaryLast);
+        QDialog *w = open();
+        if (!summaryLast)
+            show(w, QStringLiteral("WK140205.TXT"), summaryFile(kPayerA, "05", "1"));
+        show(w, QStringLiteral("WH140205.TXT"), salaryFile(kPayerB, "05", 3));
+        if (summaryLast)
+            show(w, QStringLiteral("WK140205.TXT"), summaryFile(kPayerA, "05", "1"));
+        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+
+        QVERIFY(!print(w, TabKhol));
+        QCOMPARE(m_seams->modals, QStringList());
+        QCOMPARE(m_seams->boxes.size(), 1);
+        const platform::MsgBoxCall box = m_seams->boxes.first();
+        QVERIFY(box.text.contains(kPayerA));
+        QVERIFY(box.text.contains(kPayerB));
+        QVERIFY(box.text.contains(QStringLiteral("پرونده")));
+        QVERIFY(!hasLatinBesides(box.text, QString()));
+        QCOMPARE(box.style, 0x180010);
+        QCOMPARE(box.title, kNoteTitle);
+
+        // The salary list of the summary list's payer then prints.
+        m_seams->clear();
+        show(w, QStringLiteral("WH140205.TXT"), salaryFile(kPayerA, "05", 3));
+        ReportLayout layout;
+        QVERIFY(print(w, TabKhol, &layout));
+        QCOMPARE(placed(layout, "Barcode1"), kPayerA + ",1402,05");
+    }
+
+    // The salary list: every employee the grid shows, in its order, numbered
+    // from 1, with the count, the three grand totals and the page numbers.
+    void salaryList_data()
+    {
+        QTest::addColumn<QString>("search"); // family name searched for; "" none
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("pages"); // 19 employees fill a page
+        QTest::addColumn<QStringList>("totals");
+        QTest::addRow("every employee")
+            << QString() << 45 << 3 << QStringList{"1,035,000", "103,500", "10,350"};
+        QTest::addRow("a search") << QStringLiteral("کاظمي") << 23 << 2
+                                  << QStringList{"529,000", "52,900", "5,290"};
+    }
+    void salaryList()
+    {
+        QFETCH(QString, search);
+        QFETCH(int, rows);
+        QFETCH(int, pages);
+        QFETCH(QStringList, totals);
+        QDialog *w = open();
+        show(w, QStringLiteral("WH140204.TXT"), salaryFile(kPayerA, "04", 45));
+        // A summary list of another month shown after: the header keeps the salary list's.
+        show(w, QStringLiteral("WK140205.TXT"), summaryFile(kPayerA, "05", "1"));
+        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+        child<QTabWidget>(w, "SSTab1")->setCurrentIndex(TabHogog);
+        if (!search.isEmpty()) {
+            auto *grid = child<QTableView>(w, "dbgHogog");
+            emit grid->horizontalHeader()->sectionClicked(3);
+            auto *box = child<QLineEdit>(w, "txtSearch");
+            box->setText(search);
+            QTest::keyClick(box, Qt::Key_Return);
+            QCOMPARE(grid->model()->rowCount(), rows);
+        }
+
+        for (int run = 0; run < 2; ++run) { // a second print numbers from 1 again
+            ReportLayout layout;
+            QString pdf;
+            QVERIFY(print(w, TabHogog, &layout, &pdf));
+            QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+            QStringList numbers, codes;
+            for (int n = 1; n <= 45; ++n)
+                if (search.isEmpty() || n % 2) {
+                    numbers << QString::number(numbers.size() + 1);
+                    codes << employeeCode(n);
+                }
+            QCOMPARE(layout.texts(QStringLiteral("fldRadif")), numbers);
+            QCOMPARE(layout.texts(QStringLiteral("Field2")), codes);
+            QCOMPARE(layout.texts(QStringLiteral("Field23")), QStringList{totals.at(0)});
+            QCOMPARE(layout.texts(QStringLiteral("Field24")), QStringList{totals.at(1)});
+            QCOMPARE(layout.texts(QStringLiteral("Field22")), QStringList{totals.at(2)});
+            QCOMPARE(layout.pageCount, pages);
+            QCOMPARE(layout.texts(QStringLiteral("txtKarkonanTedad")).first(),
+                     QString::number(rows));
+            QCOMPARE(layout.texts(QStringLiteral("txtYear")).first(), kYear);
+            QCOMPARE(layout.texts(QStringLiteral("txtMonth")).first(),
+                     readertest::coding(QStringLiteral("4"), QStringLiteral("04")));
+            QCOMPARE(layout.texts(QStringLiteral("txtName")).first(), QStringLiteral("علي رضايي"));
+            QCOMPARE(layout.texts(QStringLiteral("lblVaziat")).first(), kStatusHeading);
+            m_seams->clear();
+
+            if (run > 0 || QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+                continue;
+            const QString text = pdfText(pdf);
+            QCOMPARE(text.count(QChar(u'\f')), pages);
+            for (const QString &s : totals + codes)
+                QVERIFY2(text.contains(s), qPrintable(s));
+        }
+    }
+
+    void emptySalaryListRefused()
+    {
+        QDialog *w = open();
+        show(w, QStringLiteral("WK140205.TXT"), summaryFile(kPayerA, "05", "1"));
+        QVERIFY(!print(w, TabHogog));
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->lastText(), kNoRecord);
+    }
+
+    // A failure while the report is shown: the error box, no report window left.
+    void failureShowsError_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addRow("summary list") << int(TabKhol);
+        QTest::addRow("salary list") << int(TabHogog);
+    }
+    void failureShowsError()
+    {
+        QFETCH(int, tab);
+        QDialog *w = open();
+        show(w, QStringLiteral("WH140205.TXT"), salaryFile(kPayerA, "05", 3));
+        show(w, QStringLiteral("WK140205.TXT"), summaryFile(kPayerA, "05", "1"));
+        child<QTabWidget>(w, "SSTab1")->setCurrentIndex(tab);
+        const QString why = QStringLiteral("چاپگر در دسترس نيست");
+        m_seams->onModal([&](QDialog *) -> int { throw platform::Exception(75, why); });
+        child<QPushButton>(w, "cmdPrint")->click();
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QVERIFY(m_seams->boxes[0].text.contains(why));
+        for (QWidget *top : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<ReportPreview *>(top));
+        QVERIFY(w->isVisible());
+    }
+};
+
+QTEST_MAIN(tst_readerprint)
+#include "tst_readerprint.moc"
