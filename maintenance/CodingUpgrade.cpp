@@ -80,8 +80,7 @@ bool insertEntry(UpgradeRun &run, const Statement &s)
         return true;
     } catch (const platform::Exception &e) {
         if (!e.isDuplicateKey()) {
-            run.addLine(lines.failed);
-            run.fail(e.description());
+            run.failWithLine(lines.failed, e.description());
             return false;
         }
     }
@@ -93,8 +92,7 @@ bool insertEntry(UpgradeRun &run, const Statement &s)
         run.addLine(lines.exists);
         return true;
     } catch (const platform::Exception &e) {
-        run.addLine(lines.failed);
-        run.fail(e.description());
+        run.failWithLine(lines.failed, e.description());
         return false;
     }
 }
@@ -246,7 +244,7 @@ void RepairUserCodingRecords(UpgradeRun &run)
         } else if (run.showRepairDialog) {
             run.showRepairDialog(run, items);
         } else {
-            frmUpgradeZELtbKarkonan dialog(run);
+            frmUpgradeZELtbKarkonan dialog(run, run.window);
             dialog.setItems(items);
             platform::ShowModal(&dialog);
         }
