@@ -17,6 +17,9 @@ namespace {
 using coding_texts::Form;
 using coding_texts::Statement;
 
+const QString kSqlInsertEntry =
+    QStringLiteral("INSERT INTO ZELtbCoding (MCode, MDesc, SCode, SDesc) VALUES (?, ?, ?, ?)");
+
 QString text(const char16_t *s)
 {
     return QString::fromUtf16(s);
@@ -73,9 +76,7 @@ bool insertEntry(UpgradeRun &run, const Statement &s)
     const QString list = text(s.list), code = text(s.code), desc = text(s.text);
     const QString title = text(listNames(list).title);
     try {
-        run.db.exec(QStringLiteral(
-                        "INSERT INTO ZELtbCoding (MCode, MDesc, SCode, SDesc) VALUES (?, ?, ?, ?)"),
-                    {list, title, code, desc});
+        run.db.exec(kSqlInsertEntry, {list, title, code, desc});
         run.addLine(lines.added);
         return true;
     } catch (const platform::Exception &e) {
@@ -104,9 +105,7 @@ void writeDescription(platform::Connection &db, const Statement &s)
     if (db.exec(QStringLiteral("UPDATE ZELtbCoding SET SDesc = ? WHERE MCode = ? AND SCode = ?"),
                 {desc, list, code}) > 0)
         return;
-    db.exec(
-        QStringLiteral("INSERT INTO ZELtbCoding (MCode, MDesc, SCode, SDesc) VALUES (?, ?, ?, ?)"),
-        {list, listTitle(db, list), code, desc});
+    db.exec(kSqlInsertEntry, {list, listTitle(db, list), code, desc});
 }
 
 // The current payer's sub-types as they stand before the remap (one per branch row).

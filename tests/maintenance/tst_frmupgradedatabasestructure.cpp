@@ -8,6 +8,7 @@
 #include "State.h"
 #include "TestSupport.h"
 #include "UpgradeLogLines.h"
+#include "UpgradeTexts.h"
 #include "Windows.h"
 #include "frmMain.h"
 #include "frmUpgradeDatabaseStructureAndUpdateUserRecords.h"
@@ -140,6 +141,44 @@ private slots:
         QCOMPARE(seams.boxes[0].text, kExitText);
         QCOMPARE(seams.boxes[0].style, 0x1C0040);
         QCOMPARE(seams.exits, QList<int>{0});
+    }
+
+    void codingStepFailureAfterTheDialog()
+    {
+        // The dialog's repairs are made, then a statement of the coding list
+        // step fails: the whole run is rolled back and the log says so without
+        // a failure line of its own (the statement logs none).
+        TestEnv env;
+        Seams seams;
+        writeOldDatabase(env.dbPath());
+        {
+            platform::Connection c(env.dbPath());
+            c.exec("CREATE TRIGGER t BEFORE DELETE ON ZELtbCoding WHEN OLD.MCode = '5' BEGIN "
+                   "SELECT RAISE(ABORT, 'حذف از اطلاعات پايه ممکن نيست'); END");
+        }
+        const QByteArray before = fileBytes(env.dbPath());
+        maintenance::frmUpgradeDatabaseStructureAndUpdateUserRecords w;
+        w.show();
+        seams.onModal(coding_tests::repairEveryItem(seams));
+        child<QPushButton>(&w, "cmdUpgradeStructure")->click();
+        QCOMPARE(seams.modals, QStringList{kRepairDialog});
+        QVERIFY(!child<QWidget>(&w, "PPICWaitingMessage")->isVisible());
+        QVERIFY(child<QPushButton>(&w, "cmdExit")->isEnabled());
+        const QStringList shown =
+            child<QPlainTextEdit>(&w, "txtLog")->toPlainText().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(shown.size(), 7);
+        QCOMPARE(shown[0], upgradelog::kBackupStart);
+        QCOMPARE(shown.mid(2, 2), (QStringList{upgradelog::kBackupEnd, upgradelog::kSeparator}));
+        QCOMPARE(shown[4], maintenance::kErrDescriptionLabel +
+                               QStringLiteral("حذف از اطلاعات پايه ممکن نيست"));
+        QCOMPARE(shown[5], maintenance::kLineNothingChanged);
+        QCOMPARE(shown[6], upgradelog::kSeparator);
+        QCOMPARE(fileBytes(env.dbPath()), before);
+        // Nothing was changed: the exit tells only that the program closes.
+        seams.boxes.clear();
+        child<QPushButton>(&w, "cmdExit")->click();
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text, kExitText.section(QStringLiteral("\r\n"), 2, 2));
     }
 
     void exitAfterARunThatChangedNothing()
