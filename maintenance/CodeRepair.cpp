@@ -88,7 +88,7 @@ void UpdateZELtbKholList(UpgradeRun &run)
         failed(run, e, QStringLiteral("Update"), core::DataCommand::Update);
         return;
     }
-    run.addLine(coding_texts::kKholListRepaired);
+    run.addLine(QString::fromUtf16(repairLines(QStringLiteral("8"))->recordLine));
 }
 
 } // namespace maintenance

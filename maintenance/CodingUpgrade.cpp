@@ -17,6 +17,9 @@ namespace {
 using coding_texts::Form;
 using coding_texts::Statement;
 
+const QString kSqlInsertEntry =
+    QStringLiteral("INSERT INTO ZELtbCoding (MCode, MDesc, SCode, SDesc) VALUES (?, ?, ?, ?)");
+
 QString text(const char16_t *s)
 {
     return QString::fromUtf16(s);
@@ -73,15 +76,12 @@ bool insertEntry(UpgradeRun &run, const Statement &s)
     const QString list = text(s.list), code = text(s.code), desc = text(s.text);
     const QString title = text(listNames(list).title);
     try {
-        run.db.exec(QStringLiteral(
-                        "INSERT INTO ZELtbCoding (MCode, MDesc, SCode, SDesc) VALUES (?, ?, ?, ?)"),
-                    {list, title, code, desc});
+        run.db.exec(kSqlInsertEntry, {list, title, code, desc});
         run.addLine(lines.added);
         return true;
     } catch (const platform::Exception &e) {
         if (!e.isDuplicateKey()) {
-            run.addLine(lines.failed);
-            run.fail(e.description());
+            run.failWithLine(lines.failed, e.description());
             return false;
         }
     }
@@ -93,8 +93,7 @@ bool insertEntry(UpgradeRun &run, const Statement &s)
         run.addLine(lines.exists);
         return true;
     } catch (const platform::Exception &e) {
-        run.addLine(lines.failed);
-        run.fail(e.description());
+        run.failWithLine(lines.failed, e.description());
         return false;
     }
 }
@@ -106,9 +105,7 @@ void writeDescription(platform::Connection &db, const Statement &s)
     if (db.exec(QStringLiteral("UPDATE ZELtbCoding SET SDesc = ? WHERE MCode = ? AND SCode = ?"),
                 {desc, list, code}) > 0)
         return;
-    db.exec(
-        QStringLiteral("INSERT INTO ZELtbCoding (MCode, MDesc, SCode, SDesc) VALUES (?, ?, ?, ?)"),
-        {list, listTitle(db, list), code, desc});
+    db.exec(kSqlInsertEntry, {list, listTitle(db, list), code, desc});
 }
 
 // The current payer's sub-types as they stand before the remap (one per branch row).
@@ -246,7 +243,7 @@ void RepairUserCodingRecords(UpgradeRun &run)
         } else if (run.showRepairDialog) {
             run.showRepairDialog(run, items);
         } else {
-            frmUpgradeZELtbKarkonan dialog(run);
+            frmUpgradeZELtbKarkonan dialog(run, run.window);
             dialog.setItems(items);
             platform::ShowModal(&dialog);
         }

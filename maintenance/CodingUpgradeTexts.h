@@ -158,8 +158,6 @@ inline constexpr RepairLines kRepairLines[] = {
      u" عمليات حذف نام بانک هاي نامعتبر (با کد بزرگتر از 17) از جدول اطلاعات پايه به اتمام رسيد ",
      u" عمليات اصلاح نام بانک هاي نامعتبر در خلاصه ليست هاي صادر شده به (ساير) به اتمام رسيد "},
 };
-inline const QString kKholListRepaired = QString::fromUtf16(
-    u" عمليات اصلاح نام بانک هاي نامعتبر در خلاصه ليست هاي صادر شده به (ساير) به اتمام رسيد ");
 // Our own line: a current payer's sub-type that the new numbering cannot place.
 inline const QString kSubTypeKept =
     QString::fromUtf16(u" نوع فرعي پرداخت کننده حقوق (%1) در ليست انواع پرداخت کننده فرعي معادلي "

@@ -1,7 +1,8 @@
 #pragma once
 
 // Texts of the invalid code repair dialog and of the coding repair step.
-// Copied by script from the program's text tables; never retype them.
+// Copied by script from the program's text tables; never retype them. The exit
+// caption and the warning title are the upgrade window's (UpgradeTexts.h).
 
 #include <QString>
 
@@ -58,7 +59,6 @@ inline const QString kLblMessageDesign = QString::fromUtf16(u"با انجام ع
 inline const QString kCmdDeleteAndUpdate =
     QString::fromUtf16(u"حذف اطلاعات پايه نامعتبر در جداول پايه و بروزرساني رکوردهاي وابسته به "
                        u"(ساير) در جداول مرتبط  ");
-inline const QString kCmdExit = QString::fromUtf16(u"خروج");
 struct GridCaption
 {
     const char16_t *caption;
@@ -79,7 +79,6 @@ inline constexpr GridCaption kSummaryGrid[] = {
 inline const QString kNothingTicked =
     QString::fromUtf16(u"انتخاب يکي از موارد موجود در ليست الزامي ميباشد.لطفا آيتم مورد نظر را تيک "
                        u"زده و سپس عمليات مورد نظر را اجرا نماييد.");
-inline const QString kTitleWarning = QString::fromUtf16(u" اخطار  ");
 inline const QString kTitleConfirm = QString::fromUtf16(u"توجه");
 inline const QString kItemDone =
     QString::fromUtf16(u"عمليات لازم جهت آيتم مورد نظر به پايان رسيد.");

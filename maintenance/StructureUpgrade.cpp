@@ -130,9 +130,9 @@ void runColumnStep(UpgradeRun &run, const ColumnStep &step)
                         : (add ? kLineAlreadyAdded : kLineAlreadyDropped).arg(step.label, table));
             return;
         }
-        run.addLine(jariTax ? kLineJariTaxAddFailed
-                            : (add ? kLineAddFailed : kLineDropFailed).arg(step.label, table));
-        run.fail(e.description());
+        run.failWithLine(jariTax ? kLineJariTaxAddFailed
+                                 : (add ? kLineAddFailed : kLineDropFailed).arg(step.label, table),
+                         e.description());
     }
 }
 
@@ -148,8 +148,7 @@ void SetHeadOfficeBranch(UpgradeRun &run)
         run.db.exec(kSqlSetHeadOffice, {run.tfn});
         run.addLine(kLineHeadOffice);
     } catch (const platform::Exception &e) {
-        run.addLine(kLineHeadOfficeFailed);
-        run.fail(e.description());
+        run.failWithLine(kLineHeadOfficeFailed, e.description());
     }
 }
 
@@ -215,12 +214,6 @@ void checkBackup(const QString &path)
         QFile::remove(path);
         throw platform::Exception(platform::kErrFile, kMsgBackupCheckFailed.arg(path));
     }
-}
-
-QString lastLine(const QString &lines)
-{
-    QStringList all = lines.split(kCrLf, Qt::SkipEmptyParts);
-    return all.isEmpty() ? QString() : all.last();
 }
 
 } // namespace
@@ -302,7 +295,8 @@ UpgradeResult UpgradeDatabaseStructure(const QString &programFolder, const Upgra
         return failed(QString(), e.description());
     }
 
-    UpgradeRun run{*db, backupLines, options.tfn.trimmed(), options.showRepairDialog, QString()};
+    UpgradeRun run{*db, backupLines, options.tfn.trimmed(), options.showRepairDialog,
+                   options.window};
     auto banner = [&run](const QString &text) { return [&run, text] { run.addLine(text); }; };
     auto separator = [&run] { run.addLine(kSeparator); };
     auto columns = [&run](int from, int to) {
@@ -341,21 +335,18 @@ UpgradeResult UpgradeDatabaseStructure(const QString &programFolder, const Upgra
         separator,
     };
     for (const auto &entry : entries) {
-        const qsizetype mark = run.log.size();
         try {
             entry();
         } catch (const platform::Exception &e) {
             run.fail(e.description());
         }
         if (!run.failure.isEmpty()) {
-            const QString failure = run.failure;
-            const QString failureLine = lastLine(run.log.mid(mark));
             try {
                 db->rollback();
             } catch (const platform::Exception &) {
                 // The connection's release rolls back what is left.
             }
-            return failed(failureLine, failure);
+            return failed(run.failureLine, run.failure);
         }
     }
     try {

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace maintenance {
 
 struct UpgradeRun;
@@ -20,6 +22,8 @@ struct UpgradeOptions
     bool deletePrevious = true;
     // Shows the invalid code repair dialog; handed to the coding steps.
     std::function<void(UpgradeRun &, const QStringList &)> showRepairDialog;
+    // The window the repair dialog shows over (the upgrade window); none in tests.
+    QWidget *window = nullptr;
     // The clock that names the backup; tests fix it.
     std::function<QDateTime()> now;
 };

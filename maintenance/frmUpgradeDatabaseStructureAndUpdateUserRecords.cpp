@@ -112,6 +112,7 @@ void frmUpgradeDatabaseStructureAndUpdateUserRecords::cmdUpgradeStructure_Click(
         UpgradeOptions options;
         options.tfn = core::gTFN;
         options.deletePrevious = chkDelete->isChecked();
+        options.window = this;
         m_result = UpgradeDatabaseStructure(platform::applicationFolder(), options);
         if (m_result.committed)
             core::gTFN = m_result.tfn;

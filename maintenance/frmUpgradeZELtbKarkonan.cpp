@@ -9,6 +9,7 @@
 #include "RepairTexts.h"
 #include "Ui.h"
 #include "UpgradeRun.h"
+#include "UpgradeTexts.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -79,7 +80,7 @@ frmUpgradeZELtbKarkonan::frmUpgradeZELtbKarkonan(UpgradeRun &run, QWidget *paren
     setLayoutDirection(Qt::RightToLeft);
 
     auto *outer = new QVBoxLayout(this);
-    lblForm = core::makeTitle(this, QStringLiteral("lblForm"), kLblFormDesign, 2);
+    lblForm = core::makeTitle(this, QStringLiteral("lblForm"), repair_texts::kLblFormDesign, 2);
     outer->addWidget(lblForm->parentWidget());
 
     lstJobs = new QListWidget(this);

@@ -65,4 +65,21 @@ inline QStringList codes(platform::Connection &db, const QString &list)
     return out;
 }
 
+// Rows of the given coding lists, "MCode|MDesc|SCode|SDesc", in list and code order.
+inline QStringList codingRows(platform::Connection &db, const QStringList &lists)
+{
+    QStringList out;
+    for (const QString &list : lists) {
+        const platform::Rows rows =
+            db.select("SELECT MCode, MDesc, SCode, SDesc FROM ZELtbCoding WHERE MCode = ? "
+                      "ORDER BY val(SCode), SCode",
+                      {list});
+        for (const platform::Row &r : rows)
+            out << QStringList{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(),
+                               r.value(3).toString()}
+                       .join('|');
+    }
+    return out;
+}
+
 } // namespace coding_tests

@@ -3,6 +3,9 @@
 // The coding steps' log lines as the user reads them, copied by script.
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace expected {
 
@@ -213,6 +216,21 @@ inline constexpr StatementLines kStatementLines[] = {
     {43, false, u" نوع فرعي پرداخت کننده حقوق از (نظام هماهنگ پرداخت) به (شرکت دولتي) تبديل گرديد",
      u"", u""},
 };
+
+// The lines of the coding list step up to lastStatement: each insert's line
+// for an added or, as exists says, an existing entry; the other statements'
+// own lines.
+inline QStringList codingStepLines(const std::function<bool(int number)> &exists,
+                                   int lastStatement = 43)
+{
+    QStringList out;
+    for (const auto &s : kStatementLines) {
+        if (s.number > lastStatement)
+            break;
+        out << QString::fromUtf16(s.insert && exists(s.number) ? s.exists : s.added);
+    }
+    return out;
+}
 
 // Repair lines per list: deletion, record.
 inline const QString kDeletion1 = QString::fromUtf16(

@@ -1,7 +1,10 @@
 #pragma once
 
 // The lines an upgrade of the old-structure fixture writes, as the upgrade's
-// own texts give them (the coding steps write nothing of their own here).
+// own texts give them: the column steps' lines, then the repair dialog's and
+// the coding steps' lines (ExpectedCodingLines.h), then the end lines.
+
+#include "ExpectedCodingLines.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,8 +25,8 @@ inline const QString kJariTaxAlreadyAdded =
 inline const QString kJariTaxAdded =
     QStringLiteral(" فيلد (ماليات قابل پرداخت ماه جاري) با موفقيت به جدول (ليست حقوق) اضافه گرديد");
 
-// Everything after the backup lines and their separator.
-inline const QStringList kUpgradeLines = {
+// After the backup lines and their separator, up to the repair banner.
+inline const QStringList kColumnLines = {
     QStringLiteral("***   شروع عمليات بروزرساني ساختار جداول بانک اطلاعاتي    ***"),
     QStringLiteral(" فيلد (کد شعبه) با موفقيت به جدول (پرداخت کننده حقوق) اضافه گرديد"),
     QStringLiteral(" فيلد (نام شعبه) با موفقيت به جدول (پرداخت کننده حقوق) اضافه گرديد"),
@@ -102,6 +105,10 @@ inline const QStringList kUpgradeLines = {
                    "------------------------------------"),
     QStringLiteral("************              شروع عمليات اصلاح رکوردهاي ايجاد شده توسط کاربر در "
                    "اطلاعات پايه            ************"),
+};
+
+// After the coding steps' lines.
+inline const QStringList kEndLines = {
     QStringLiteral("************            پايان عمليات ايجاد رکوردهاي  جديد در اطلاعات پايه      "
                    "       ************"),
     QStringLiteral("************            پايان عمليات حذف رکوردهاي قبلي جدول ليست حقوق ماهانه و "
@@ -109,5 +116,22 @@ inline const QStringList kUpgradeLines = {
     QStringLiteral("-------------------------------------------------------------------------------"
                    "------------------------------------"),
 };
+
+// The repair lines of the fixture, its dialog answered item by item in the
+// order shown (15, 01, 13, 10, 08), then the deletion of exemption kinds above 8.
+inline QStringList repairLines()
+{
+    using namespace expected;
+    return {kRecords15, kDeletion15, kRecords1, kDeletion1, kRecords13, kDeletion13,
+            kRecords10, kDeletion10, kRecords8, kDeletion8, kDeletion13};
+}
+
+// Everything the fixture's run logs after the backup lines: every coding entry
+// the run inserts is missing from the old lists.
+inline QStringList runLines()
+{
+    return kColumnLines + repairLines() + expected::codingStepLines([](int) { return false; }) +
+           kEndLines;
+}
 
 } // namespace upgradelog

@@ -15,34 +15,10 @@ namespace {
 
 const QStringList kStepLists = {"5", "6", "9", "10", "13", "15", "16", "17", "18", "19"};
 
-// Rows of the given coding lists, "MCode|MDesc|SCode|SDesc", in list and code order.
-QStringList codingRows(platform::Connection &db, const QStringList &lists)
-{
-    QStringList out;
-    for (const QString &list : lists) {
-        const platform::Rows rows =
-            db.select("SELECT MCode, MDesc, SCode, SDesc FROM ZELtbCoding WHERE MCode = ? "
-                      "ORDER BY val(SCode), SCode",
-                      {list});
-        for (const platform::Row &r : rows)
-            out << QStringList{r.value(0).toString(), r.value(1).toString(), r.value(2).toString(),
-                               r.value(3).toString()}
-                       .join('|');
-    }
-    return out;
-}
-
-// The whole log of the coding list step: each insert's line for an added or an
-// existing entry as `exists` says, the other statements' own lines.
+// The whole log of the coding list step, as one text.
 QString expectedLog(const std::function<bool(int number)> &exists, int lastStatement = 43)
 {
-    QString log;
-    for (const auto &s : expected::kStatementLines) {
-        if (s.number > lastStatement)
-            break;
-        log += QString::fromUtf16(s.insert && exists(s.number) ? s.exists : s.added) + "\r\n";
-    }
-    return log;
+    return lines(expected::codingStepLines(exists, lastStatement));
 }
 
 } // namespace

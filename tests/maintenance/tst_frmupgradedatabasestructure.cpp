@@ -1,11 +1,14 @@
 #include "Db.h"
+#include "ExpectedCodingLines.h"
 #include "FileDialog.h"
 #include "MaintenanceWindows.h"
 #include "OldDatabase.h"
+#include "RepairDialogDriver.h"
 #include "Settings.h"
 #include "State.h"
 #include "TestSupport.h"
 #include "UpgradeLogLines.h"
+#include "UpgradeTexts.h"
 #include "Windows.h"
 #include "frmMain.h"
 #include "frmUpgradeDatabaseStructureAndUpdateUserRecords.h"
@@ -22,6 +25,7 @@ using namespace oldfixture;
 namespace {
 const QString kVersion = QStringLiteral("( نسخه 1.1.38 - 89/03/03 )");
 const QString kWindow = QStringLiteral("frmUpgradeDatabaseStructureAndUpdateUserRecords");
+const QString kRepairDialog = QStringLiteral("frmUpgradeZELtbKarkonan");
 const QString kExitText = QStringLiteral(
     "با عرض پوزش ، به علت تغيير کلي ساختار جداول و عدم امکان انتقال اطلاعات از ساختار قبلي به "
     "ساختار جديد،کليه اطلاعات مربوط به ليست حقوق و خلاصه ليست موجود در سيستم حذف گرديده است.لطفا "
@@ -85,13 +89,31 @@ private slots:
         QCOMPARE(child<QLabel>(&w, "LabelWaitingMessage")->text(),
                  QStringLiteral("در حال انجام عمليات ، لطفا منتظر بمانيد ...  "));
 
+        // The repair dialog opens over the running window, which waits behind it.
+        bool dialogSeen = false;
+        seams.onModal(coding_tests::repairEveryItem(seams, [&](QDialog *d) {
+            dialogSeen = true;
+            QCOMPARE(d->parentWidget(), &w);
+            QVERIFY(d->isVisible());
+            QVERIFY(!run->isEnabled());
+            QVERIFY(!exit->isEnabled());
+            QVERIFY(!save->isEnabled());
+            QVERIFY(child<QWidget>(&w, "PPICWaitingMessage")->isVisible());
+            QVERIFY(log->toPlainText().isEmpty());
+        }));
         run->click();
+        QVERIFY(dialogSeen);
+        QCOMPARE(seams.modals, QStringList{kRepairDialog});
         QVERIFY(!run->isEnabled());
         QVERIFY(exit->isEnabled());
         QVERIFY(exit->hasFocus() || QApplication::focusWidget() == nullptr);
         QVERIFY(!child<QWidget>(&w, "PPICWaitingMessage")->isVisible());
         const QStringList shown = log->toPlainText().split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(shown.mid(4), upgradelog::kUpgradeLines);
+        // The dialog's repair lines are in the run's log, between the banner and
+        // the coding lines.
+        QCOMPARE(shown.mid(4), upgradelog::runLines());
+        QVERIFY(w.upgradeLog().contains(expected::kRecords8 + "\r\n" + expected::kDeletion8));
+        seams.boxes.clear();
         QCOMPARE(shown.first(), upgradelog::kBackupStart);
         QVERIFY(shown[1].startsWith(upgradelog::kPathPrefix + env.folder() + "/CopyDBVelmar-"));
 
@@ -121,6 +143,44 @@ private slots:
         QCOMPARE(seams.exits, QList<int>{0});
     }
 
+    void codingStepFailureAfterTheDialog()
+    {
+        // The dialog's repairs are made, then a statement of the coding list
+        // step fails: the whole run is rolled back and the log says so without
+        // a failure line of its own (the statement logs none).
+        TestEnv env;
+        Seams seams;
+        writeOldDatabase(env.dbPath());
+        {
+            platform::Connection c(env.dbPath());
+            c.exec("CREATE TRIGGER t BEFORE DELETE ON ZELtbCoding WHEN OLD.MCode = '5' BEGIN "
+                   "SELECT RAISE(ABORT, 'حذف از اطلاعات پايه ممکن نيست'); END");
+        }
+        const QByteArray before = fileBytes(env.dbPath());
+        maintenance::frmUpgradeDatabaseStructureAndUpdateUserRecords w;
+        w.show();
+        seams.onModal(coding_tests::repairEveryItem(seams));
+        child<QPushButton>(&w, "cmdUpgradeStructure")->click();
+        QCOMPARE(seams.modals, QStringList{kRepairDialog});
+        QVERIFY(!child<QWidget>(&w, "PPICWaitingMessage")->isVisible());
+        QVERIFY(child<QPushButton>(&w, "cmdExit")->isEnabled());
+        const QStringList shown =
+            child<QPlainTextEdit>(&w, "txtLog")->toPlainText().split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(shown.size(), 7);
+        QCOMPARE(shown[0], upgradelog::kBackupStart);
+        QCOMPARE(shown.mid(2, 2), (QStringList{upgradelog::kBackupEnd, upgradelog::kSeparator}));
+        QCOMPARE(shown[4], maintenance::kErrDescriptionLabel +
+                               QStringLiteral("حذف از اطلاعات پايه ممکن نيست"));
+        QCOMPARE(shown[5], maintenance::kLineNothingChanged);
+        QCOMPARE(shown[6], upgradelog::kSeparator);
+        QCOMPARE(fileBytes(env.dbPath()), before);
+        // Nothing was changed: the exit tells only that the program closes.
+        seams.boxes.clear();
+        child<QPushButton>(&w, "cmdExit")->click();
+        QCOMPARE(seams.boxes.size(), 1);
+        QCOMPARE(seams.boxes[0].text, kExitText.section(QStringLiteral("\r\n"), 2, 2));
+    }
+
     void exitAfterARunThatChangedNothing()
     {
         // The supplied database has the current structure: the run changes
@@ -143,11 +203,12 @@ private slots:
         platform::SaveSetting("RegZELClient", "PrevSoftVersion", "PrevSoftVersionKey", kVersion);
         writeOldDatabase(env.dbPath());
         seams.onModal(runAndLeave);
+        seams.onModal(coding_tests::repairEveryItem(seams));
         {
             frmMain w;
             w.show();
-            QTRY_COMPARE(seams.modals.size(), 1);
-            QCOMPARE(seams.modals[0], kWindow);
+            QTRY_COMPARE(seams.modals.size(), 2);
+            QCOMPARE(seams.modals, (QStringList{kWindow, kRepairDialog}));
             QCOMPARE(seams.boxes[0].title, QStringLiteral("توجه"));
             QCOMPARE(seams.exits, QList<int>{0});
             QCOMPARE(seams.boxes.last().text, kExitText);
@@ -164,6 +225,14 @@ private slots:
         QVERIFY2(seams.boxes.isEmpty(), qPrintable(seams.lastText()));
         QTRY_COMPARE(core::gTFN, kTfn);
         QVERIFY(child<QPushButton>(&again, "cmdHogog")->isEnabled());
+        // The upgrade that was committed is the one with the dialog's repairs.
+        platform::Connection c(env.dbPath());
+        QCOMPARE(
+            c.scalar("SELECT COUNT(*) FROM ZELtbCoding WHERE MCode = '1' AND SCode = '9'").toInt(),
+            0);
+        QCOMPARE(
+            c.scalar("SELECT Madrak FROM ZELtbKarkonan WHERE MelliCode = '0000000001'").toString(),
+            QStringLiteral("1"));
     }
 };
 

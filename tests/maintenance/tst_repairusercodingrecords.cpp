@@ -3,6 +3,7 @@
 #include "Db.h"
 #include "ExpectedCodingLines.h"
 #include "ExpectedRepairTexts.h"
+#include "RepairDialogDriver.h"
 #include "TestSupport.h"
 #include "UpgradeRun.h"
 #include "frmUpgradeZELtbKarkonan.h"
@@ -35,13 +36,6 @@ QList<int> tickedRows(QListWidget *list)
         if (list->item(i)->checkState() == Qt::Checked)
             out << i;
     return out;
-}
-
-// A click on an item's text, as the user picks it.
-void clickItem(QListWidget *list, int row)
-{
-    const QRect r = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
 }
 
 QStringList headerCaptions(QTableView *grid)

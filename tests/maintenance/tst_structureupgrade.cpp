@@ -1,6 +1,9 @@
+#include "CodingTestRows.h"
 #include "Db.h"
+#include "ExpectedRepairTexts.h"
 #include "OldDatabase.h"
 #include "Password.h"
+#include "RepairDialogDriver.h"
 #include "StructureUpgrade.h"
 #include "StructureVersion.h"
 #include "TestSupport.h"
@@ -48,6 +51,16 @@ QStringList backupLines(const QString &backup)
             upgradelog::kBackupEnd, upgradelog::kSeparator};
 }
 
+// The boxes other than the repair dialog's questions and its next-item notes.
+QList<platform::MsgBoxCall> otherBoxes(const QList<platform::MsgBoxCall> &boxes)
+{
+    QList<platform::MsgBoxCall> out;
+    for (const platform::MsgBoxCall &b : boxes)
+        if (b.title != expected::kConfirmTitle && b.title != expected::kNextItemTitle)
+            out << b;
+    return out;
+}
+
 UpgradeOptions keepRows()
 {
     UpgradeOptions o;
@@ -70,6 +83,9 @@ private slots:
         m_env = std::make_unique<TestEnv>();
         m_seams = std::make_unique<Seams>();
         writeOldDatabase(m_env->dbPath());
+        // The fixture's codes above the limits open the repair dialog; it is
+        // answered as the clerk does, every item repaired.
+        m_seams->onModal(coding_tests::repairEveryItem(*m_seams));
     }
     void cleanup()
     {
@@ -156,17 +172,64 @@ private slots:
             QVERIFY2(other[0].isNull(other[0].indexOf(column)), column);
         // The widened cheque serial holds a serial of fifteen digits now.
         c.exec("UPDATE ZELtbKholList SET ChequeSeriNo = '123456789012345'");
-        QCOMPARE(c.scalar("SELECT COUNT(*) FROM ZELtbKholList").toInt(), 2);
+        QCOMPARE(c.scalar("SELECT COUNT(*) FROM ZELtbKholList").toInt(), 3);
     }
 
     void logLinesOfTheRun()
     {
         const UpgradeResult r = UpgradeDatabaseStructure(m_env->folder());
         QVERIFY(r.committed);
-        QCOMPARE(logLines(r.log), backupLines(r.backupPath) + upgradelog::kUpgradeLines);
+        QCOMPARE(logLines(r.log), backupLines(r.backupPath) + upgradelog::runLines());
         QVERIFY(r.log.endsWith(QStringLiteral("\r\n")));
         QVERIFY(!r.log.contains(QLatin1Char('\\')));
-        QVERIFY(m_seams->boxes.isEmpty());
+        QCOMPARE(m_seams->modals, QStringList{"frmUpgradeZELtbKarkonan"});
+        QVERIFY(otherBoxes(m_seams->boxes).isEmpty());
+    }
+
+    void codingListsAndCodesAfterTheRun()
+    {
+        const UpgradeResult r = UpgradeDatabaseStructure(m_env->folder(), keepRows());
+        QVERIFY(r.committed);
+        QCOMPARE(m_seams->modals, QStringList{"frmUpgradeZELtbKarkonan"});
+        platform::Connection supplied(TestEnv::suppliedDatabase());
+        platform::Connection c(m_env->dbPath());
+        using coding_tests::codingRows;
+        QCOMPARE(codingRows(c, kUpgradedLists), codingRows(supplied, kUpgradedLists));
+        // The annual exemptions: 1387 kept, the later year gone, 1388 added.
+        const QString title17 =
+            supplied.scalar("SELECT MDesc FROM ZELtbCoding WHERE MCode = '17'").toString();
+        QCOMPARE(codingRows(c, {"17"}),
+                 QStringList{"17|" + title17 + "|1387|48000000"} + codingRows(supplied, {"17"}));
+        // The lists the upgrade does not touch are as supplied.
+        QStringList others;
+        for (const platform::Row &row :
+             supplied.select("SELECT DISTINCT MCode FROM ZELtbCoding ORDER BY val(MCode)"))
+            if (!kUpgradedLists.contains(row.value(0).toString()) && row.value(0) != "17")
+                others << row.value(0).toString();
+        QVERIFY(!others.isEmpty());
+        QCOMPARE(codingRows(c, others), codingRows(supplied, others));
+
+        // Codes above the limits moved for the current payer only; the exemption
+        // kinds of every payer renumbered.
+        for (const EmployeeCodes &e : employeeCodes())
+            for (int i = 0; i < 4; ++i)
+                QCOMPARE(c.scalar(QStringLiteral("SELECT %1 FROM ZELtbKarkonan WHERE TFN = ? AND "
+                                                 "MelliCode = ?")
+                                      .arg(QLatin1String(kCodeColumns[i])),
+                                  {e.current ? kTfn : kOtherTfn, QString::fromLatin1(e.melliCode)})
+                             .toString(),
+                         QString::fromLatin1(e.after[i]));
+        for (const SummaryBank &b : summaryBanks()) {
+            const QVariant now =
+                c.scalar("SELECT BankName FROM ZELtbKholList WHERE TFN = ? AND TaxMonth = ?",
+                         {b.current ? kTfn : kOtherTfn, QString::fromLatin1(b.month)});
+            QCOMPARE(now.isNull(), b.after.isNull());
+            QCOMPARE(now.toString(), b.after.toString());
+        }
+        // The payer's old sub-type in the new numbering.
+        const platform::Rows payer = c.select("SELECT MMoadiType, SMoadiType FROM ZELtbKarfarma");
+        QCOMPARE(payer[0].value(0).toString(), QStringLiteral("2"));
+        QCOMPARE(payer[0].value(1).toString(), QStringLiteral("6"));
     }
 
     void backupIsNamedByTheTimeAndChecked()
@@ -196,6 +259,7 @@ private slots:
         const QStringList expected = backupLines(again.backupPath) +
                                      QStringList{kLineAlreadyCurrent, upgradelog::kSeparator};
         QCOMPARE(logLines(again.log), expected);
+        QCOMPARE(m_seams->modals, QStringList{"frmUpgradeZELtbKarkonan"});
     }
 
     void existingColumnKeepsItsValues()
@@ -222,13 +286,14 @@ private slots:
         }
         const UpgradeResult r = UpgradeDatabaseStructure(m_env->folder(), keepRows());
         QVERIFY(r.committed);
-        QCOMPARE(m_seams->boxes.size(), 1);
+        const QList<platform::MsgBoxCall> boxes = otherBoxes(m_seams->boxes);
+        QCOMPARE(boxes.size(), 1);
         QCOMPARE(
-            m_seams->boxes[0].text,
+            boxes[0].text,
             QStringLiteral(" بيش از يک پرداخت کننده حقوق در جدول مربوطه تعريف گرديده است.لطفا با "
                            "برنامه نويس تماس بگيريد "));
-        QCOMPARE(m_seams->boxes[0].style, 0x80010);
-        QCOMPARE(m_seams->boxes[0].title, QStringLiteral(" اخطار  "));
+        QCOMPARE(boxes[0].style, 0x80010);
+        QCOMPARE(boxes[0].title, QStringLiteral(" اخطار  "));
         platform::Connection c(m_env->dbPath());
         QCOMPARE(c.scalar("SELECT CodeShobe FROM ZELtbKarfarma WHERE TFN = ?", {kTfn}).toString(),
                  QStringLiteral("1"));
@@ -277,18 +342,50 @@ private slots:
     {
         QTest::addColumn<QString>("trigger");
         QTest::addColumn<QString>("failureLine"); // the failing step's line, if it logs one
-        QTest::addColumn<QString>("boxEnd");      // the end of its box, if it shows one
-        QTest::addRow("head office") << "CREATE TRIGGER t BEFORE UPDATE ON ZELtbKarfarma BEGIN "
-                                        "SELECT RAISE(ABORT, 'تغيير پرداخت کننده ممکن نيست'); END"
-                                     << kLineHeadOfficeFailed << QString();
-        QTest::addRow("blank amounts") << "CREATE TRIGGER t BEFORE UPDATE ON ZELtbHogog BEGIN "
-                                          "SELECT RAISE(ABORT, 'تغيير ليست حقوق ممکن نيست'); END"
-                                       << QString() << kBoxFunction + kFuncBlank;
+        // The failing step's box, if it shows one: its title (not checked when
+        // null), the start and the end of its text.
+        QTest::addColumn<QString>("boxTitle");
+        QTest::addColumn<QString>("boxStart");
+        QTest::addColumn<QString>("boxEnd");
+        QTest::addRow("head office")
+            << "CREATE TRIGGER t BEFORE UPDATE ON ZELtbKarfarma BEGIN "
+               "SELECT RAISE(ABORT, 'تغيير پرداخت کننده ممکن نيست'); END"
+            << kLineHeadOfficeFailed << QString() << QString() << QString();
+        QTest::addRow("blank amounts")
+            << "CREATE TRIGGER t BEFORE UPDATE ON ZELtbHogog BEGIN "
+               "SELECT RAISE(ABORT, 'تغيير ليست حقوق ممکن نيست'); END"
+            << QString() << QString() << QString("error number = ") << kBoxFunction + kFuncBlank;
+        // A repair in the dialog: its method's box; the dialog's later lines are
+        // not the failure's.
+        QTest::addRow("repair in the dialog")
+            << "CREATE TRIGGER t BEFORE DELETE ON ZELtbCoding WHEN OLD.MCode = '1' BEGIN "
+               "SELECT RAISE(ABORT, 'حذف از اطلاعات پايه ممکن نيست'); END"
+            << QString() << QString("DeleteZELtbCodingUserAddedRecords") << QString() << QString();
+        // The exemption renumbering after the dialog: the repair step's box.
+        QTest::addRow("repair step")
+            << "CREATE TRIGGER t BEFORE UPDATE ON ZELtbKarkonan WHEN OLD.ShakhsMoafCode = '5' AND "
+               "NEW.ShakhsMoafCode = '4' BEGIN "
+               "SELECT RAISE(ABORT, 'تغيير کارکنان ممکن نيست'); END"
+            << QString() << expected::kRepairFailedTitle << expected::kRepairFailed + "\r\n"
+            << QString();
+        // An insert of the coding list step logs its line for the failure.
+        QTest::addRow("coding insert")
+            << "CREATE TRIGGER t BEFORE INSERT ON ZELtbCoding WHEN NEW.MCode = '18' BEGIN "
+               "SELECT RAISE(ABORT, 'افزودن به اطلاعات پايه ممکن نيست'); END"
+            << QString::fromUtf16(expected::kStatementLines[34].failed) << QString() << QString()
+            << QString();
+        // A delete of the coding list step logs nothing and shows nothing.
+        QTest::addRow("coding delete")
+            << "CREATE TRIGGER t BEFORE DELETE ON ZELtbCoding WHEN OLD.MCode = '5' BEGIN "
+               "SELECT RAISE(ABORT, 'حذف از اطلاعات پايه ممکن نيست'); END"
+            << QString() << QString() << QString() << QString();
     }
     void failureMidRunRollsEverythingBack()
     {
         QFETCH(QString, trigger);
         QFETCH(QString, failureLine);
+        QFETCH(QString, boxTitle);
+        QFETCH(QString, boxStart);
         QFETCH(QString, boxEnd);
         {
             platform::Connection c(m_env->dbPath());
@@ -309,12 +406,15 @@ private slots:
         QVERIFY(lines[expected.size()].contains(QStringLiteral("ممکن نيست")));
         QCOMPARE(lines[expected.size() + 1], kLineNothingChanged);
         QCOMPARE(lines.last(), upgradelog::kSeparator);
-        if (boxEnd.isEmpty()) {
-            QVERIFY(m_seams->boxes.isEmpty());
+        const QList<platform::MsgBoxCall> boxes = otherBoxes(m_seams->boxes);
+        if (boxTitle.isEmpty() && boxStart.isEmpty() && boxEnd.isEmpty()) {
+            QVERIFY(boxes.isEmpty());
         } else {
-            QCOMPARE(m_seams->boxes.size(), 1);
-            QVERIFY(m_seams->boxes[0].text.startsWith("error number = "));
-            QVERIFY(m_seams->boxes[0].text.endsWith(boxEnd));
+            QCOMPARE(boxes.size(), 1);
+            if (!boxTitle.isEmpty())
+                QCOMPARE(boxes[0].title, boxTitle);
+            QVERIFY(boxes[0].text.startsWith(boxStart));
+            QVERIFY(boxes[0].text.endsWith(boxEnd));
         }
     }
 
