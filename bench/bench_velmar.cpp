@@ -17,6 +17,7 @@
 #include "EmployeeRecord.h"
 #include "EmployeeWindows.h"
 #include "GridSearchPanel.h"
+#include "HogogCheck.h"
 #include "HogogFile.h"
 #include "HogogFileReader.h"
 #include "MonthSalaries.h"
@@ -41,9 +42,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -858,6 +861,97 @@ BENCHMARK(BM_HogogReport)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+} // namespace
+
+// ---------------------------------------------------------------- salary list structure check
+
+namespace {
+
+// The first `employees` employee lines of the generated salary list file, under a
+// folder of their own so the file keeps its WH name.
+QString hogogFileOf(int employees)
+{
+    const QByteArray all = generatedHogogFile();
+    const QByteArray lineEnd("\r\0\n\0", 4);
+    qsizetype end = 2;
+    for (int line = 0; line <= employees; ++line) {
+        qsizetype at = all.indexOf(lineEnd, end);
+        while (at >= 0 && at % 2 != 0)
+            at = all.indexOf(lineEnd, at + 1);
+        end = at < 0 ? all.size() : at + 4;
+    }
+    const QString folder = g_dir->filePath(QStringLiteral("check%1").arg(employees));
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/WH138906.TXT");
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(all.left(end));
+    return path;
+}
+
+// The salary list check of the whole file (the two-line option unticked), against the
+// decode and split floor: target <= 3 x with errors only ticked. Unticked, the report
+// holds every field's lines; the time per employee must not grow with the file.
+void BM_CheckHogogFile(benchmark::State &state)
+{
+    const bool errorsOnly = state.range(0) != 0;
+    const int employees = int(state.range(1));
+    const QString path = hogogFileOf(employees);
+    validation::HogogCheckOptions options;
+    options.errorsOnly = errorsOnly;
+    options.firstTwoLinesOnly = false;
+    options.version = kVersionText;
+    qint64 nsecs = 0, chars = 0, errors = 0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        timer.start();
+        const validation::CheckResult r = validation::checkHogogFile(path, options);
+        nsecs += timer.nsecsElapsed();
+        if (r.outcome != validation::CheckOutcome::Finished)
+            state.SkipWithError("the check did not finish");
+        chars = r.report.size();
+        errors = r.errorCount;
+    }
+    if (state.iterations() > 0) {
+        const double seconds = nsecs / 1e9 / double(state.iterations());
+        if (g_decodeSplitSeconds > 0 && employees == 10000)
+            state.counters["vs_decode_split"] = seconds / g_decodeSplitSeconds;
+        state.counters["us_per_employee"] = seconds * 1e6 / employees;
+    }
+    state.counters["report_chars"] = double(chars);
+    state.counters["errors"] = double(errors);
+}
+BENCHMARK(BM_CheckHogogFile)
+    ->ArgNames({"errors_only", "employees"})
+    ->Args({1, 10000})
+    ->Args({0, 5000})
+    ->Args({0, 10000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The full report of the whole file (errors only unticked) put into the report box
+// once, as the reader's tab shows it, and the box painted.
+void BM_ShowHogogCheckReport(benchmark::State &state)
+{
+    validation::HogogCheckOptions options;
+    options.errorsOnly = false;
+    options.firstTwoLinesOnly = false;
+    options.version = kVersionText;
+    const QString report = validation::checkHogogFile(hogogFileOf(10000), options).report;
+    QPlainTextEdit box;
+    box.setReadOnly(true);
+    box.setLineWrapMode(QPlainTextEdit::NoWrap);
+    box.resize(900, 500);
+    box.show();
+    for (auto _ : state) {
+        box.setPlainText(report);
+        box.repaint();
+        QApplication::processEvents();
+    }
+    state.counters["lines"] = double(box.blockCount());
+}
+BENCHMARK(BM_ShowHogogCheckReport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 } // namespace
 

@@ -1,12 +1,14 @@
 #include "frmReadTextFiles.h"
 
 #include "AppFolder.h"
+#include "CheckLog.h"
 #include "CheckReport.h"
 #include "FileDialog.h"
 #include "FormBuilder.h"
 #include "FormHelpers.h"
 #include "FormKeys.h"
 #include "GridSearchPanel.h"
+#include "HogogCheck.h"
 #include "HogogFileReader.h"
 #include "KholFileReader.h"
 #include "KholListCheck.h"
@@ -28,6 +30,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
@@ -200,6 +203,8 @@ frmReadTextFiles::frmReadTextFiles(QWidget *parent) : QDialog(parent)
     connect(cmdKholShow, &QPushButton::clicked, this, &frmReadTextFiles::cmdKholShow_Click);
     connect(cmdCheckKholStructure, &QPushButton::clicked, this,
             &frmReadTextFiles::cmdCheckKholStructure_Click);
+    connect(cmdCheckHogogStructure, &QPushButton::clicked, this,
+            &frmReadTextFiles::cmdCheckHogogStructure_Click);
     connect(chkCreatHogogErrorLogFile, &QCheckBox::clicked, this,
             &frmReadTextFiles::chkCreatHogogErrorLogFile_Click);
     connect(cmdShowErrorLogFile, &QPushButton::clicked, this,
@@ -398,10 +403,6 @@ void frmReadTextFiles::Form_Load()
     for (QCheckBox *box : {chkTowFirstLineAreChecked, chkDisplayOnlyHogogErrors,
                            chkDisplayOnlyKholErrors, chkCreatHogogErrorLogFile})
         box->setChecked(true);
-    // The salary list check comes with its own work; until then it rests.
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             cmdCheckHogogStructure, chkTowFirstLineAreChecked, chkDisplayOnlyHogogErrors})
-        w->setEnabled(false);
     cmdCheckKholStructure->setEnabled(true);
     chkDisplayOnlyKholErrors->setEnabled(true);
     // Printing comes with the report; until then the button rests.
@@ -572,26 +573,27 @@ void frmReadTextFiles::cmdKholShow_Click()
 
 // ---------------------------------------------------------------- structure checks
 
-void frmReadTextFiles::cmdCheckKholStructure_Click()
+void frmReadTextFiles::runStructureCheck(
+    validation::CheckKind kind, bool namePassed, const CheckRunner &check,
+    const std::function<void(const validation::CheckResult &)> &after)
 {
     // One run at a time: a click that arrives while a run handles its events is dropped.
     if (m_checking)
         return;
     m_checking = true;
-    SSTab1->setCurrentIndex(TabCheckKhol);
-    txtKholStructure->clear();
+    const auto running = qScopeGuard([this] { m_checking = false; });
+    const bool hogog = kind == validation::CheckKind::Hogog;
+    QPlainTextEdit *box = hogog ? txtHogogStructure : txtKholStructure;
+    SSTab1->setCurrentIndex(hogog ? TabCheckHogog : TabCheckKhol);
+    box->clear();
     QCoreApplication::processEvents();
 
-    // An empty path label means no file is chosen, whatever the path value holds.
-    const QString path = LabelKholPath->text().isEmpty() ? QString() : gKholTextFilePath;
     std::optional<WaitingScope> waiting;
-    if (!path.isEmpty() && isKholFileName(path))
+    if (namePassed)
         waiting.emplace(PPICWaitingMessage);
-    validation::CheckOptions options;
-    options.errorsOnly = chkDisplayOnlyKholErrors->isChecked();
     // The count follows every line; the window repaints now and then, not at every line.
     QElapsedTimer sinceDrawn;
-    options.progress = [&](int lines) {
+    const CheckProgress progress = [&](int lines) {
         PPICWaitingMessage->setText(validation::progressLabel(lines));
         if (sinceDrawn.isValid() && sinceDrawn.elapsed() < 50)
             return;
@@ -599,18 +601,60 @@ void frmReadTextFiles::cmdCheckKholStructure_Click()
             waiting->step();
         sinceDrawn.start();
     };
-    const validation::CheckResult result = validation::checkKholListFile(path, options);
+    const validation::CheckResult result = check(progress);
     waiting.reset();
 
-    txtKholStructure->setPlainText(result.report);
+    // The salary list check shows a finished report once its final box is closed.
+    const bool finished = result.outcome == validation::CheckOutcome::Finished;
+    if (!hogog || !finished)
+        box->setPlainText(result.report);
     if (!result.message.isEmpty()) {
         MsgBox(result.message);
-    } else if (result.outcome == validation::CheckOutcome::Finished) {
-        const validation::FinalBox box =
-            validation::finalBox(validation::CheckKind::Khol, result.errorCount);
-        MsgBox(box.text, kStyleCheckEnd, box.title);
+    } else if (finished) {
+        const validation::FinalBox end = validation::finalBox(kind, result.errorCount);
+        MsgBox(end.text, kStyleCheckEnd, end.title);
+        if (hogog)
+            box->setPlainText(result.report);
     }
-    m_checking = false;
+    if (after)
+        after(result);
+}
+
+void frmReadTextFiles::cmdCheckKholStructure_Click()
+{
+    // An empty path label means no file is chosen, whatever the path value holds.
+    const QString path = LabelKholPath->text().isEmpty() ? QString() : gKholTextFilePath;
+    runStructureCheck(validation::CheckKind::Khol, !path.isEmpty() && isKholFileName(path),
+                      [&](const CheckProgress &progress) {
+                          validation::CheckOptions options;
+                          options.errorsOnly = chkDisplayOnlyKholErrors->isChecked();
+                          options.progress = progress;
+                          return validation::checkKholListFile(path, options);
+                      });
+}
+
+void frmReadTextFiles::cmdCheckHogogStructure_Click()
+{
+    const QString path = LabelHogogPath->text().isEmpty() ? QString() : gHogogTextFilePath;
+    // The log option counts as it stands when the run starts.
+    const bool log = chkCreatHogogErrorLogFile->isChecked();
+    runStructureCheck(
+        validation::CheckKind::Hogog, !path.isEmpty() && isHogogFileName(path),
+        [&](const CheckProgress &progress) {
+            validation::HogogCheckOptions options;
+            options.errorsOnly = chkDisplayOnlyHogogErrors->isChecked();
+            options.firstTwoLinesOnly = chkTowFirstLineAreChecked->isChecked();
+            options.version = gVersion;
+            options.progress = progress;
+            return validation::checkHogogFile(path, options);
+        },
+        [&](const validation::CheckResult &result) {
+            if (!log)
+                return;
+            const QString failure = validation::writeCheckLog(errorLogPath(), result);
+            if (!failure.isEmpty())
+                MsgBox(failure, kStyleWarning, kReadTitleWarning);
+        });
 }
 
 // ---------------------------------------------------------------- check log

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -16,6 +18,11 @@ class FormKeys;
 class GridSearchPanel;
 class WaitingPanel;
 } // namespace core
+
+namespace validation {
+enum class CheckKind;
+struct CheckResult;
+} // namespace validation
 
 namespace submission {
 
@@ -42,6 +49,7 @@ public:
     void cmdHogogShow_Click();
     void cmdKholShow_Click();
     void cmdCheckKholStructure_Click();
+    void cmdCheckHogogStructure_Click();
     void chkCreatHogogErrorLogFile_Click();
     void cmdShowErrorLogFile_Click();
     void cmdExit_Click();
@@ -63,6 +71,13 @@ private:
     QWidget *buildCheckTabs(QWidget **khol);
     void chooseFile(FileKind kind);
     void setTabCount(int count);
+
+    // One structure check on its tab: the report box, the waiting panel with its count,
+    // the final box; after() runs before another run may start.
+    using CheckProgress = std::function<void(int lines)>;
+    using CheckRunner = std::function<validation::CheckResult(const CheckProgress &progress)>;
+    void runStructureCheck(validation::CheckKind kind, bool namePassed, const CheckRunner &check,
+                           const std::function<void(const validation::CheckResult &)> &after = {});
 
     core::FormKeys *m_keys = nullptr;
     core::GridSearchPanel *m_panel = nullptr;

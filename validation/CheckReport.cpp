@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QTime>
 
+#include <array>
 #include <cstdlib>
 #include <limits>
 
@@ -237,18 +238,33 @@ void CheckReport::fieldCount(int line, const QString &opening, int expected, int
 
 void CheckReport::fieldHeader(int field, const QString &label)
 {
+    // Every field of every line has a header: its number is written from a table.
+    static const std::array<QString, 64> numbers = [] {
+        std::array<QString, 64> all;
+        for (int n = 0; n < 64; ++n)
+            all.at(n) = QString::number(n);
+        return all;
+    }();
     m_text.append(kFieldHeader);
-    m_text.append(QString::number(field));
+    if (field >= 0 && field < int(numbers.size()))
+        m_text.append(numbers.at(field));
+    else
+        m_text.append(QString::number(field));
     m_text.append(label);
 }
 
 void CheckReport::valueLine(const QString &value, int line)
 {
+    if (line != m_numberedLine) {
+        m_numberedLine = line;
+        m_lineNumber = QString::number(line);
+    }
     m_text.append(kValueOpen);
     m_text.append(visibleValue(value));
     m_text.append(kValueRecord);
-    m_text.append(QString::number(line));
-    appendLine(m_kind == CheckKind::Hogog ? kValueTailHogog : kValueTailKhol);
+    m_text.append(m_lineNumber);
+    m_text.append(m_kind == CheckKind::Hogog ? kValueTailHogog : kValueTailKhol);
+    m_text.append(kCrLf);
 }
 
 void CheckReport::error(const QString &message)

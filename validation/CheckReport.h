@@ -81,6 +81,8 @@ private:
     StampSource m_stamp;
     int m_errorCount = 0;
     QString m_text;
+    int m_numberedLine = -1; // the line whose number m_lineNumber holds
+    QString m_lineNumber;
 };
 
 // The final message box of a run that reached its end.

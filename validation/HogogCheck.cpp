@@ -351,11 +351,38 @@ FieldRule employeeRule(int field, const Payee &payee)
     }
 }
 
+// The rules of every field for every kind of payee, built once: composing their
+// messages for each line would cost more than the whole check.
+const FieldRule &cachedEmployeeRule(int field, const Payee &payee)
+{
+    static const std::array<FieldRule, kIdentityFields * 4> rules = [] {
+        std::array<FieldRule, kIdentityFields * 4> all;
+        for (int kind = 0; kind < 4; ++kind)
+            for (int field = 1; field <= kIdentityFields; ++field)
+                all.at(kind * kIdentityFields + field - 1) =
+                    employeeRule(field, Payee{(kind & 1) != 0, (kind & 2) != 0});
+        return all;
+    }();
+    const int kind = (payee.iranian ? 1 : 0) | (payee.otherInsurance ? 2 : 0);
+    return rules.at(kind * kIdentityFields + field - 1);
+}
+
+const QString &employeeHeader(int field)
+{
+    static const std::array<QString, kIdentityFields> headers = [] {
+        std::array<QString, kIdentityFields> all;
+        for (int n = 1; n <= kIdentityFields; ++n)
+            all.at(n - 1) = u" ("_s + *kEmployeeLabels.at(n - 1) + u')';
+        return all;
+    }();
+    return headers.at(field - 1);
+}
+
 void checkIdentityFields(CheckReport &report, const QStringList &fields, int line)
 {
     Payee payee;
     for (int field = 1; field <= kIdentityFields; ++field) {
-        report.fieldHeader(field, u" ("_s + *kEmployeeLabels.at(field - 1) + u')');
+        report.fieldHeader(field, employeeHeader(field));
         if (fields.size() < field) {
             report.missingField();
             continue;
@@ -366,7 +393,7 @@ void checkIdentityFields(CheckReport &report, const QStringList &fields, int lin
         // judged as an Iranian payee's.
         if (field == 1 && fields.size() >= kNationalityField)
             payee.iranian = readsAs(fields.at(kNationalityField - 1), 1);
-        applyRule(report, employeeRule(field, payee), value);
+        applyRule(report, cachedEmployeeRule(field, payee), value);
         if (field == 1 && payee.iranian) {
             if (platform::IsValidNationalCode(trimmedBlanks(value).toString()))
                 report.confirm(kOkMelliCode);
@@ -390,12 +417,44 @@ const std::array<const QString *, kEmployeeFields - kIdentityFields> kAmountLabe
     &kAmountLabel27, &kAmountLabel28, &kAmountLabel29, &kAmountLabel30, &kAmountLabel31,
     &kAmountLabel32, &kAmountLabel33, &kAmountLabel34};
 
+struct AmountTexts
+{
+    QString header, lengthError, charError;
+};
+
+// The amounts' header labels and messages, composed once.
+const std::array<AmountTexts, kEmployeeFields - kIdentityFields> &amountTexts()
+{
+    static const std::array<AmountTexts, kEmployeeFields - kIdentityFields> texts = [] {
+        std::array<AmountTexts, kEmployeeFields - kIdentityFields> all;
+        for (int field = kFirstAmountField; field <= kEmployeeFields; ++field) {
+            const QString &label = *kAmountLabels.at(field - kFirstAmountField);
+            AmountTexts &t = all.at(field - kFirstAmountField);
+            t.header = u" ("_s + label + u')';
+            t.lengthError = named(kAmountLength, label);
+            t.charError = named(kAmountNonDigit, label);
+            if (field == 31) {
+                t.lengthError = kAmount31Length;
+                t.charError = kAmount31NonDigit;
+            } else if (field == 33) {
+                t.lengthError = kAmount33Length;
+                t.charError = kAmount33NonDigit;
+            } else if (field == 34) {
+                t.lengthError = kAmount34Length;
+                t.charError = kAmount34NonDigit;
+            }
+        }
+        return all;
+    }();
+    return texts;
+}
+
 // An amount may be empty; else at most ten characters and a number.
 void checkAmountFields(CheckReport &report, const QStringList &fields, int line)
 {
     for (int field = kFirstAmountField; field <= kEmployeeFields; ++field) {
-        const QString &label = *kAmountLabels.at(field - kFirstAmountField);
-        report.fieldHeader(field, u" ("_s + label + u')');
+        const AmountTexts &texts = amountTexts().at(field - kFirstAmountField);
+        report.fieldHeader(field, texts.header);
         if (fields.size() < field) {
             report.missingField();
             continue;
@@ -406,23 +465,11 @@ void checkAmountFields(CheckReport &report, const QStringList &fields, int line)
             report.confirm(field == kTotalNonCashField ? kOkLength : kOkChars);
             continue;
         }
-        QString lengthError = named(kAmountLength, label);
-        QString charError = named(kAmountNonDigit, label);
-        if (field == 31) {
-            lengthError = kAmount31Length;
-            charError = kAmount31NonDigit;
-        } else if (field == 33) {
-            lengthError = kAmount33Length;
-            charError = kAmount33NonDigit;
-        } else if (field == 34) {
-            lengthError = kAmount34Length;
-            charError = kAmount34NonDigit;
-        }
         if (value.size() > kAmountWidth)
-            report.error(lengthError);
+            report.error(texts.lengthError);
         else
             report.confirm(kOkLength);
-        report.digitRule(value, charError, kOkChars);
+        report.digitRule(value, texts.charError, kOkChars);
     }
 }
 
@@ -468,6 +515,8 @@ void checkLines(CheckReport &report, const QString &text, const HogogCheckOption
                               int(fields.size()));
             checkEmployeeLine(report, fields, number);
         }
+        if (options.progress)
+            options.progress(number);
     }
     // The text ended after the payer line without a line end.
     if (index < 2)

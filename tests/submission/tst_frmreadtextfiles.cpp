@@ -237,13 +237,14 @@ private slots:
         QVERIFY(!child<QPushButton>(w, "cmdPrint")->isEnabled());
         QVERIFY(child<QPushButton>(w, "cmdHogogShow")->isEnabled());
         QVERIFY(child<QPushButton>(w, "cmdKholShow")->isEnabled());
-        // The salary list check rests until it is built; the summary list check works.
-        QVERIFY(!child<QPushButton>(w, "cmdCheckHogogStructure")->isEnabled());
+        // Both checks work; their options are ticked at each opening.
+        QVERIFY(child<QPushButton>(w, "cmdCheckHogogStructure")->isEnabled());
         QVERIFY(child<QPushButton>(w, "cmdCheckKholStructure")->isEnabled());
-        QVERIFY(child<QCheckBox>(w, "chkDisplayOnlyKholErrors")->isEnabled());
         for (const char *name : {"chkTowFirstLineAreChecked", "chkDisplayOnlyHogogErrors",
-                                 "chkDisplayOnlyKholErrors", "chkCreatHogogErrorLogFile"})
+                                 "chkDisplayOnlyKholErrors", "chkCreatHogogErrorLogFile"}) {
             QVERIFY(child<QCheckBox>(w, name)->isChecked());
+            QVERIFY(child<QCheckBox>(w, name)->isEnabled());
+        }
         QVERIFY(child<QRadioButton>(w, "OptSearch")->isChecked());
         QVERIFY(!child<QLineEdit>(w, "txtSearch")->isVisible());
         QCOMPARE(child<QLabel>(w, "LabelHogogTextErrorLogPath")->text(),
