@@ -704,6 +704,38 @@ void TestHogogCheck::reports_data()
         row("amounts", payer + kCrLf + f.join(u',') + kCrLf, false, true, e);
     }
     {
+        // Values that no reading may overflow, and characters that must not break the
+        // report's layout.
+        QStringList f = employeeFields();
+        f[2] = u"a\u0000b\u202Ec\rd\ne"_s;
+        f[16] = u"1E999"_s;
+        f[17] = QString(40000, u'9');
+        f[18] = QString(40000, u'9') + u'x';
+        Expected e(false);
+        e.start();
+        e.lineHead(1);
+        e.countOk(1);
+        legalPayerReport(e);
+        e.lineHead(2);
+        e.countOk(2);
+        employeeFieldsReport(e, 2, 1, 2);
+        e.employeeGood(2, 3, u"a\u2400b[U+202E]c\u240Dd\u240Ae"_s);
+        employeeFieldsReport(e, 2, 4);
+        e.amountField(2, 17, f[16]);
+        e.ok(kOkLength);
+        e.ok(kOkChars);
+        e.amountField(2, 18, f[17]);
+        e.err(named(kAmountLength, *kAmountLabels[18]));
+        e.ok(kOkChars);
+        e.amountField(2, 19, f[18]);
+        e.err(named(kAmountLength, *kAmountLabels[19]));
+        e.err(named(kAmountNonDigit, *kAmountLabels[19]) + codeTail(u" 120"_s));
+        amountsReport(e, 2, 20, 34);
+        e.end();
+        row("huge amounts and control characters", payer + kCrLf + f.join(u',') + kCrLf, false,
+            true, e);
+    }
+    {
         // Too short to hold the nationality: field 1 is an Iranian's, field 2 is there.
         QStringList f = employeeFields();
         f.resize(11);
