@@ -24,6 +24,7 @@
 #include "SalaryBrowse.h"
 #include "SalaryWindows.h"
 #include "State.h"
+#include "SubmissionWindows.h"
 #include "SummaryRecord.h"
 #include "SummaryTotals.h"
 #include "TransferTexts.h"
@@ -40,6 +41,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -48,11 +50,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -930,28 +934,48 @@ BENCHMARK(BM_CheckHogogFile)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The full report of the whole file (errors only unticked) put into the report box
-// once, as the reader's tab shows it, and the box painted.
-void BM_ShowHogogCheckReport(benchmark::State &state)
+// The reader's tab 3 over the whole file, as the user runs it (the final box
+// answered at once): the check, the report shown in its box, the log written. The
+// window must keep answering: worst_gap_ms is the longest time no timer event got
+// through.
+void BM_ReaderHogogCheck(benchmark::State &state)
 {
-    validation::HogogCheckOptions options;
-    options.errorsOnly = false;
-    options.firstTwoLinesOnly = false;
-    options.version = kVersionText;
-    const QString report = validation::checkHogogFile(hogogFileOf(10000), options).report;
-    QPlainTextEdit box;
-    box.setReadOnly(true);
-    box.setLineWrapMode(QPlainTextEdit::NoWrap);
-    box.resize(900, 500);
-    box.show();
+    const bool errorsOnly = state.range(0) != 0;
+    gVersion = kVersionText;
+    gHogogTextFilePath = hogogFileOf(10000);
+    submission::registerSubmissionWindows();
+    auto *w = windowInstance(QStringLiteral("frmReadTextFiles"));
+    w->findChild<QLabel *>(QStringLiteral("LabelHogogPath"))->setText(gHogogTextFilePath);
+    w->show();
+    QApplication::processEvents();
+    w->findChild<QCheckBox *>(QStringLiteral("chkTowFirstLineAreChecked"))->setChecked(false);
+    w->findChild<QCheckBox *>(QStringLiteral("chkDisplayOnlyHogogErrors"))->setChecked(errorsOnly);
+    auto *box = w->findChild<QPlainTextEdit *>(QStringLiteral("txtHogogStructure"));
+    auto *run = w->findChild<QPushButton *>(QStringLiteral("cmdCheckHogogStructure"));
+    qint64 worstGap = 0;
+    QElapsedTimer sinceTick;
+    QTimer ticks;
+    ticks.setInterval(5);
+    QObject::connect(&ticks, &QTimer::timeout,
+                     [&] { worstGap = qMax(worstGap, sinceTick.restart()); });
     for (auto _ : state) {
-        box.setPlainText(report);
-        box.repaint();
-        QApplication::processEvents();
+        sinceTick.start();
+        ticks.start();
+        run->click();
+        ticks.stop();
+        worstGap = qMax(worstGap, sinceTick.elapsed());
     }
-    state.counters["lines"] = double(box.blockCount());
+    state.counters["worst_gap_ms"] = double(worstGap);
+    state.counters["lines"] = double(box->blockCount());
+    w->close();
 }
-BENCHMARK(BM_ShowHogogCheckReport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_ReaderHogogCheck)
+    ->ArgNames({"errors_only"})
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
 
 } // namespace
 

@@ -35,6 +35,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -123,6 +124,30 @@ QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &caption)
     auto *box = new QCheckBox(caption, parent);
     box->setObjectName(QLatin1String(name));
     return box;
+}
+
+// A check report can run to millions of characters: it goes into its box in
+// pieces that end at a line end, and the window handles its events between
+// them, so it never stops answering (the whole text at once takes seconds).
+void showReport(QPlainTextEdit *box, const QString &report)
+{
+    constexpr qsizetype kPiece = 1 << 20;
+    box->clear();
+    box->setUndoRedoEnabled(false);
+    QTextCursor end(box->document());
+    for (qsizetype at = 0; at < report.size();) {
+        qsizetype next = report.size();
+        if (at + kPiece < report.size()) {
+            const qsizetype lineEnd = report.indexOf(u'\n', at + kPiece);
+            next = lineEnd < 0 ? report.size() : lineEnd + 1;
+        }
+        end.movePosition(QTextCursor::End);
+        end.insertText(report.mid(at, next - at));
+        at = next;
+        if (at < report.size())
+            QCoreApplication::processEvents();
+    }
+    box->moveCursor(QTextCursor::Start);
 }
 
 QPlainTextEdit *makeReport(QWidget *parent, const char *name)
@@ -607,14 +632,14 @@ void frmReadTextFiles::runStructureCheck(
     // The salary list check shows a finished report once its final box is closed.
     const bool finished = result.outcome == validation::CheckOutcome::Finished;
     if (!hogog || !finished)
-        box->setPlainText(result.report);
+        showReport(box, result.report);
     if (!result.message.isEmpty()) {
         MsgBox(result.message);
     } else if (finished) {
         const validation::FinalBox end = validation::finalBox(kind, result.errorCount);
         MsgBox(end.text, kStyleCheckEnd, end.title);
         if (hogog)
-            box->setPlainText(result.report);
+            showReport(box, result.report);
     }
     if (after)
         after(result);
@@ -651,7 +676,8 @@ void frmReadTextFiles::cmdCheckHogogStructure_Click()
         [&](const validation::CheckResult &result) {
             if (!log)
                 return;
-            const QString failure = validation::writeCheckLog(errorLogPath(), result);
+            const QString failure = validation::writeCheckLog(
+                errorLogPath(), result, [] { QCoreApplication::processEvents(); });
             if (!failure.isEmpty())
                 MsgBox(failure, kStyleWarning, kReadTitleWarning);
         });
