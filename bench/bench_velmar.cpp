@@ -894,17 +894,19 @@ QString hogogFileOf(int employees)
     return path;
 }
 
-// The salary list check of the whole file (the two-line option unticked), against the
-// decode and split floor: target <= 3 x with errors only ticked. Unticked, the report
-// holds every field's lines; the time per employee must not grow with the file.
+// The salary list check against the decode and split floor (target <= 3 x with
+// errors only ticked): of the first two lines, as the window opens, and of the
+// whole file. Unticked, the report holds every field's lines; the time per
+// employee must not grow with the file.
 void BM_CheckHogogFile(benchmark::State &state)
 {
     const bool errorsOnly = state.range(0) != 0;
-    const int employees = int(state.range(1));
+    const bool twoLines = state.range(1) != 0;
+    const int employees = int(state.range(2));
     const QString path = hogogFileOf(employees);
     validation::HogogCheckOptions options;
     options.errorsOnly = errorsOnly;
-    options.firstTwoLinesOnly = false;
+    options.firstTwoLinesOnly = twoLines;
     options.version = kVersionText;
     qint64 nsecs = 0, chars = 0, errors = 0;
     QElapsedTimer timer;
@@ -927,12 +929,45 @@ void BM_CheckHogogFile(benchmark::State &state)
     state.counters["errors"] = double(errors);
 }
 BENCHMARK(BM_CheckHogogFile)
-    ->ArgNames({"errors_only", "employees"})
-    ->Args({1, 10000})
-    ->Args({0, 5000})
-    ->Args({0, 10000})
+    ->ArgNames({"errors_only", "two_lines", "employees"})
+    ->Args({1, 1, 10000})
+    ->Args({1, 0, 10000})
+    ->Args({0, 0, 5000})
+    ->Args({0, 0, 10000})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// What the whole-file report costs by itself: its lines (errors only ticked)
+// appended to a new text, as the check appends them, with no test at all.
+void BM_WriteHogogCheckReportOnly(benchmark::State &state)
+{
+    validation::HogogCheckOptions options;
+    options.errorsOnly = true;
+    options.firstTwoLinesOnly = false;
+    options.version = kVersionText;
+    const QString report = validation::checkHogogFile(hogogFileOf(10000), options).report;
+    // The check appends about four pieces for each field: header, value, line end.
+    QList<QStringView> pieces;
+    for (QStringView line : QStringView(report).split(QStringLiteral("\r\n"))) {
+        const qsizetype third = line.size() / 3;
+        pieces << line.left(third) << line.mid(third, third) << line.mid(2 * third) << u"\r\n";
+    }
+    qint64 nsecs = 0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        timer.start();
+        QString text;
+        for (QStringView piece : pieces)
+            text.append(piece);
+        benchmark::DoNotOptimize(text);
+        nsecs += timer.nsecsElapsed();
+    }
+    if (g_decodeSplitSeconds > 0 && state.iterations() > 0)
+        state.counters["vs_decode_split"] =
+            nsecs / 1e9 / double(state.iterations()) / g_decodeSplitSeconds;
+    state.counters["report_chars"] = double(report.size());
+}
+BENCHMARK(BM_WriteHogogCheckReportOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The reader's tab 3 over the whole file, as the user runs it (the final box
 // answered at once): the check, the report shown in its box, the log written. The

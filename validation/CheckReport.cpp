@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QTime>
 
-#include <array>
 #include <cstdlib>
 #include <limits>
 
@@ -236,35 +235,32 @@ void CheckReport::fieldCount(int line, const QString &opening, int expected, int
           kFieldCountEnd + kCrLf + kFieldCountRetry);
 }
 
+QString CheckReport::headerText(int field, const QString &label)
+{
+    return kFieldHeader + QString::number(field) + label;
+}
+
 void CheckReport::fieldHeader(int field, const QString &label)
 {
-    // Every field of every line has a header: its number is written from a table.
-    static const std::array<QString, 64> numbers = [] {
-        std::array<QString, 64> all;
-        for (int n = 0; n < 64; ++n)
-            all.at(n) = QString::number(n);
-        return all;
-    }();
-    m_text.append(kFieldHeader);
-    if (field >= 0 && field < int(numbers.size()))
-        m_text.append(numbers.at(field));
-    else
-        m_text.append(QString::number(field));
-    m_text.append(label);
+    m_text.append(headerText(field, label));
+}
+
+void CheckReport::header(const QString &text)
+{
+    m_text.append(text);
 }
 
 void CheckReport::valueLine(const QString &value, int line)
 {
+    // Every field of a line ends its value line with the same text.
     if (line != m_numberedLine) {
         m_numberedLine = line;
-        m_lineNumber = QString::number(line);
+        m_valueLineEnd = kValueRecord + QString::number(line) +
+                         (m_kind == CheckKind::Hogog ? kValueTailHogog : kValueTailKhol) + kCrLf;
     }
     m_text.append(kValueOpen);
     m_text.append(visibleValue(value));
-    m_text.append(kValueRecord);
-    m_text.append(m_lineNumber);
-    m_text.append(m_kind == CheckKind::Hogog ? kValueTailHogog : kValueTailKhol);
-    m_text.append(kCrLf);
+    m_text.append(m_valueLineEnd);
 }
 
 void CheckReport::error(const QString &message)

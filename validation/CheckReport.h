@@ -54,6 +54,9 @@ public:
     // The count rule of a line: confirmation, or the two-line count error.
     void fieldCount(int line, const QString &opening, int expected, int found);
     void fieldHeader(int field, const QString &label);
+    // A field header composed once by headerText(), for a check that writes it often.
+    static QString headerText(int field, const QString &label);
+    void header(const QString &text);
     void valueLine(const QString &value, int line);
     void error(const QString &message);
     void confirm(const QString &text);
@@ -81,8 +84,8 @@ private:
     StampSource m_stamp;
     int m_errorCount = 0;
     QString m_text;
-    int m_numberedLine = -1; // the line whose number m_lineNumber holds
-    QString m_lineNumber;
+    int m_numberedLine = -1; // the line m_valueLineEnd was made for
+    QString m_valueLineEnd;
 };
 
 // The final message box of a run that reached its end.

@@ -372,7 +372,7 @@ const QString &employeeHeader(int field)
     static const std::array<QString, kIdentityFields> headers = [] {
         std::array<QString, kIdentityFields> all;
         for (int n = 1; n <= kIdentityFields; ++n)
-            all.at(n - 1) = u" ("_s + *kEmployeeLabels.at(n - 1) + u')';
+            all.at(n - 1) = CheckReport::headerText(n, u" ("_s + *kEmployeeLabels.at(n - 1) + u')');
         return all;
     }();
     return headers.at(field - 1);
@@ -382,7 +382,7 @@ void checkIdentityFields(CheckReport &report, const QStringList &fields, int lin
 {
     Payee payee;
     for (int field = 1; field <= kIdentityFields; ++field) {
-        report.fieldHeader(field, employeeHeader(field));
+        report.header(employeeHeader(field));
         if (fields.size() < field) {
             report.missingField();
             continue;
@@ -430,7 +430,7 @@ const std::array<AmountTexts, kEmployeeFields - kIdentityFields> &amountTexts()
         for (int field = kFirstAmountField; field <= kEmployeeFields; ++field) {
             const QString &label = *kAmountLabels.at(field - kFirstAmountField);
             AmountTexts &t = all.at(field - kFirstAmountField);
-            t.header = u" ("_s + label + u')';
+            t.header = CheckReport::headerText(field, u" ("_s + label + u')');
             t.lengthError = named(kAmountLength, label);
             t.charError = named(kAmountNonDigit, label);
             if (field == 31) {
@@ -454,7 +454,7 @@ void checkAmountFields(CheckReport &report, const QStringList &fields, int line)
 {
     for (int field = kFirstAmountField; field <= kEmployeeFields; ++field) {
         const AmountTexts &texts = amountTexts().at(field - kFirstAmountField);
-        report.fieldHeader(field, texts.header);
+        report.header(texts.header);
         if (fields.size() < field) {
             report.missingField();
             continue;
