@@ -1,3 +1,4 @@
+#include "CheckFixtures.h"
 #include "CheckLog.h"
 #include "CheckTexts.h"
 
@@ -14,16 +15,6 @@ QByteArray readAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-QByteArray utf16WithMark(const QString &text)
-{
-    QByteArray bytes("\xFF\xFE", 2);
-    for (QChar c : text) {
-        bytes.append(char(c.unicode() & 0xFF));
-        bytes.append(char(c.unicode() >> 8));
-    }
-    return bytes;
 }
 
 const QString kReport = u" - در حال کنترل\r\n  ÷÷÷÷÷>  خطاي شماره 1 : x\r\n"_s;
@@ -65,7 +56,7 @@ private slots:
         }
         const CheckResult result{kReport, 1, CheckOutcome(outcome), {}};
         QCOMPARE(writeCheckLog(log, result), QString());
-        QCOMPARE(readAll(log), utf16WithMark(logged));
+        QCOMPARE(readAll(log), checkfixtures::utf16File(logged));
         QCOMPARE(QDir(app.filePath(u"ErrorLog"_s)).entryList(QDir::Files),
                  QStringList{u"HogogErrorLog.TXT"_s});
     }

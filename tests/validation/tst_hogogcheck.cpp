@@ -169,6 +169,17 @@ QString amountHeader(int number)
     return u" ("_s + *kAmountLabels[number] + u")"_s;
 }
 
+// The report of a correct payer line, then the head of a line 2 of 34 fields.
+void correctPayerThenLineTwo(Expected &e)
+{
+    e.start();
+    e.lineHead(1);
+    e.countOk(1);
+    legalPayerReport(e);
+    e.lineHead(2);
+    e.countOk(2);
+}
+
 // Fields from..to of line lineNo, which holds employeeFields() there.
 void employeeFieldsReport(Expected &e, int lineNo, int from = 1, int to = 16)
 {
@@ -652,12 +663,7 @@ void TestHogogCheck::reports_data()
         f[32] = u"12345678901"_s;
         f[33] = u"۱۲"_s; // Persian digits, outside the code page
         Expected e(false);
-        e.start();
-        e.lineHead(1);
-        e.countOk(1);
-        legalPayerReport(e);
-        e.lineHead(2);
-        e.countOk(2);
+        correctPayerThenLineTwo(e);
         employeeFieldsReport(e, 2);
         const auto length = [](int n) { return named(kAmountLength, *kAmountLabels[n]); };
         const auto chars = [](int n, const QString &code) {
@@ -712,12 +718,7 @@ void TestHogogCheck::reports_data()
         f[17] = QString(40000, u'9');
         f[18] = QString(40000, u'9') + u'x';
         Expected e(false);
-        e.start();
-        e.lineHead(1);
-        e.countOk(1);
-        legalPayerReport(e);
-        e.lineHead(2);
-        e.countOk(2);
+        correctPayerThenLineTwo(e);
         employeeFieldsReport(e, 2, 1, 2);
         e.employeeGood(2, 3, u"a\u2400b[U+202E]c\u240Dd\u240Ae"_s);
         employeeFieldsReport(e, 2, 4);
