@@ -67,7 +67,7 @@ ReportStamp currentStamp()
             QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat)};
 }
 
-bool isNumeric(const QString &text)
+bool isNumeric(QStringView text)
 {
     const QStringView s = trimmedBlanks(text);
     if (s.isEmpty())
@@ -115,7 +115,7 @@ bool isNumeric(const QString &text)
     return i == s.size();
 }
 
-double numericValue(const QString &text)
+double numericValue(QStringView text)
 {
     if (!isNumeric(text))
         return 0;
@@ -138,7 +138,7 @@ double numericValue(const QString &text)
     return std::strtod(latin.constData(), nullptr);
 }
 
-QString firstNonDigitCode(const QString &text)
+QString firstNonDigitCode(QStringView text)
 {
     for (QChar c : text)
         if (!isDigit(c))
@@ -146,7 +146,7 @@ QString firstNonDigitCode(const QString &text)
     return QStringLiteral("-1");
 }
 
-QString firstDigitCode(const QString &text)
+QString firstDigitCode(QStringView text)
 {
     for (QChar c : text)
         if (isDigit(c))
@@ -154,13 +154,24 @@ QString firstDigitCode(const QString &text)
     return QStringLiteral("-1");
 }
 
-QString visibleValue(const QString &value)
+namespace {
+
+// The position of the first character that needs a visible mark; the size when none.
+qsizetype firstMarked(QStringView value)
 {
     qsizetype first = 0;
     while (first < value.size() && !needsMark(value.at(first).unicode()))
         ++first;
+    return first;
+}
+
+} // namespace
+
+QString visibleValue(QStringView value)
+{
+    const qsizetype first = firstMarked(value);
     if (first == value.size())
-        return value;
+        return value.toString();
     QString out;
     out.reserve(value.size() + 16);
     out.append(QStringView(value).left(first));
@@ -250,7 +261,7 @@ void CheckReport::header(const QString &text)
     m_text.append(text);
 }
 
-void CheckReport::valueLine(const QString &value, int line)
+void CheckReport::valueLine(QStringView value, int line)
 {
     // Every field of a line ends its value line with the same text.
     if (line != m_numberedLine) {
@@ -259,7 +270,10 @@ void CheckReport::valueLine(const QString &value, int line)
                          (m_kind == CheckKind::Hogog ? kValueTailHogog : kValueTailKhol) + kCrLf;
     }
     m_text.append(kValueOpen);
-    m_text.append(visibleValue(value));
+    if (firstMarked(value) == value.size())
+        m_text.append(value);
+    else
+        m_text.append(visibleValue(value));
     m_text.append(m_valueLineEnd);
 }
 
@@ -281,7 +295,7 @@ void CheckReport::missingField()
     error(kMissingField);
 }
 
-void CheckReport::extraField(int field, const QString &value, int line, bool firstCharWording)
+void CheckReport::extraField(int field, QStringView value, int line, bool firstCharWording)
 {
     appendLine(kFieldHeader + QString::number(field) + kExtraFieldRecord + QString::number(line) +
                (m_kind == CheckKind::Hogog ? kValueTailHogog : kValueTailKhol));
@@ -306,7 +320,7 @@ void CheckReport::newLine()
     m_text.append(kCrLf);
 }
 
-void CheckReport::digitRule(const QString &value, const QString &message,
+void CheckReport::digitRule(QStringView value, const QString &message,
                             const QString &confirmation)
 {
     if (isNumeric(value)) {
@@ -317,7 +331,7 @@ void CheckReport::digitRule(const QString &value, const QString &message,
     error(message + kCodeTailOpen + firstNonDigitCode(value) + kCodeTailClose);
 }
 
-void CheckReport::noDigitRule(const QString &value, const QString &message,
+void CheckReport::noDigitRule(QStringView value, const QString &message,
                               const QString &confirmation)
 {
     if (!isNumeric(value)) {

@@ -6,7 +6,8 @@
 #include "CheckTexts.h"
 #include "Db.h"
 
-#include <QStringList>
+#include <QList>
+#include <QStringView>
 
 #include <array>
 #include <climits>
@@ -19,6 +20,15 @@ inline constexpr int kPayerFields = 21;
 const QString kHogogPrefix = u"WH"_s;
 inline constexpr int kEmployeeFields = 34;
 inline constexpr double kLegalPayer = 2;
+
+// A line's fields, views into the file's text.
+using Fields = QList<QStringView>;
+
+// The field read as a number, as the runtime's Val reads it.
+bool readsAs(QStringView value, double number)
+{
+    return platform::vbVal(value.toString()).toDouble() == number;
+}
 
 enum class Length {
     Exact,        // exactly n characters
@@ -151,7 +161,7 @@ const std::array<const QString *, kPayerFields> kPayerHeaders{
     &kPayerHeader21};
 
 // The length rule, then the character rule of a value that is not empty.
-void applyRule(CheckReport &report, const FieldRule &rule, const QString &value)
+void applyRule(CheckReport &report, const FieldRule &rule, QStringView value)
 {
     const qsizetype length = value.size();
     switch (rule.length) {
@@ -216,7 +226,7 @@ void applyRule(CheckReport &report, const FieldRule &rule, const QString &value)
 }
 
 // Base64Decode of the field with its blanks trimmed; an error text when it is no stamp.
-QString decodedStamp(const QString &field)
+QString decodedStamp(QStringView field)
 {
     return core::Base64Decode(trimmedBlanks(field).toString());
 }
@@ -226,7 +236,7 @@ bool isDecodeError(const QString &decoded)
     return decoded == core::kBase64BadLength || decoded == core::kBase64BadCharacter;
 }
 
-void payerFieldCount(CheckReport &report, const QStringList &fields, const QString &version)
+void payerFieldCount(CheckReport &report, const Fields &fields, const QString &version)
 {
     const int found = int(fields.size());
     if (found != kPayerFields + 1) {
@@ -245,7 +255,7 @@ void payerFieldCount(CheckReport &report, const QStringList &fields, const QStri
     }
 }
 
-void checkPayerLine(CheckReport &report, const QStringList &fields)
+void checkPayerLine(CheckReport &report, const Fields &fields)
 {
     bool legal = false;
     for (int field = 1; field <= kPayerFields; ++field) {
@@ -254,15 +264,15 @@ void checkPayerLine(CheckReport &report, const QStringList &fields)
             report.missingField();
             continue;
         }
-        const QString &value = fields.at(field - 1);
+        const QStringView value = fields.at(field - 1);
         report.valueLine(value, 1);
         applyRule(report, payerRule(field, legal), value);
         if (field == 5)
-            legal = platform::vbVal(value).toDouble() == kLegalPayer;
+            legal = readsAs(value, kLegalPayer);
     }
     // Beyond the 21st: every field but a stamp in the 22nd is an extra field.
     for (int field = kPayerFields + 1; field <= fields.size(); ++field) {
-        const QString &value = fields.at(field - 1);
+        const QStringView value = fields.at(field - 1);
         if (field == kPayerFields + 1 && !isDecodeError(decodedStamp(value)))
             continue;
         report.extraField(field, value, 1, true);
@@ -288,10 +298,6 @@ struct Payee
     bool otherInsurance = false;
 };
 
-bool readsAs(const QString &value, double number)
-{
-    return platform::vbVal(value).toDouble() == number;
-}
 
 FieldRule employeeRule(int field, const Payee &payee)
 {
@@ -378,7 +384,7 @@ const QString &employeeHeader(int field)
     return headers.at(field - 1);
 }
 
-void checkIdentityFields(CheckReport &report, const QStringList &fields, int line)
+void checkIdentityFields(CheckReport &report, const Fields &fields, int line)
 {
     Payee payee;
     for (int field = 1; field <= kIdentityFields; ++field) {
@@ -387,7 +393,7 @@ void checkIdentityFields(CheckReport &report, const QStringList &fields, int lin
             report.missingField();
             continue;
         }
-        const QString &value = fields.at(field - 1);
+        const QStringView value = fields.at(field - 1);
         report.valueLine(value, line);
         // Field 1 looks ahead at the nationality; a line too short to hold it is
         // judged as an Iranian payee's.
@@ -450,7 +456,7 @@ const std::array<AmountTexts, kEmployeeFields - kIdentityFields> &amountTexts()
 }
 
 // An amount may be empty; else at most ten characters and a number.
-void checkAmountFields(CheckReport &report, const QStringList &fields, int line)
+void checkAmountFields(CheckReport &report, const Fields &fields, int line)
 {
     for (int field = kFirstAmountField; field <= kEmployeeFields; ++field) {
         const AmountTexts &texts = amountTexts().at(field - kFirstAmountField);
@@ -459,7 +465,7 @@ void checkAmountFields(CheckReport &report, const QStringList &fields, int line)
             report.missingField();
             continue;
         }
-        const QString &value = fields.at(field - 1);
+        const QStringView value = fields.at(field - 1);
         report.valueLine(value, line);
         if (value.isEmpty()) {
             report.confirm(field == kTotalNonCashField ? kOkLength : kOkChars);
@@ -473,7 +479,7 @@ void checkAmountFields(CheckReport &report, const QStringList &fields, int line)
     }
 }
 
-void checkEmployeeLine(CheckReport &report, const QStringList &fields, int line)
+void checkEmployeeLine(CheckReport &report, const Fields &fields, int line)
 {
     checkIdentityFields(report, fields, line);
     checkAmountFields(report, fields, line);
@@ -505,7 +511,7 @@ void checkLines(CheckReport &report, const QString &text, const HogogCheckOption
             return;
         const int number = int(index) + 1;
         report.lineProgress(number);
-        const QStringList fields = line.toString().split(u',');
+        const Fields fields = line.split(u',');
         report.fieldCountLine(number);
         if (index == 0) {
             payerFieldCount(report, fields, options.version);
