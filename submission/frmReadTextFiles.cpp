@@ -652,7 +652,9 @@ void frmReadTextFiles::cmdCheckKholStructure_Click()
     runStructureCheck(validation::CheckKind::Khol, !path.isEmpty() && isKholFileName(path),
                       [&](const CheckProgress &progress) {
                           validation::CheckOptions options;
-                          options.errorsOnly = chkDisplayOnlyKholErrors->isChecked();
+                          options.errorsOnlyNow = [this] {
+                              return chkDisplayOnlyKholErrors->isChecked();
+                          };
                           options.progress = progress;
                           return validation::checkKholListFile(path, options);
                       });
@@ -667,8 +669,11 @@ void frmReadTextFiles::cmdCheckHogogStructure_Click()
         validation::CheckKind::Hogog, !path.isEmpty() && isHogogFileName(path),
         [&](const CheckProgress &progress) {
             validation::HogogCheckOptions options;
-            options.errorsOnly = chkDisplayOnlyHogogErrors->isChecked();
-            options.firstTwoLinesOnly = chkTowFirstLineAreChecked->isChecked();
+            // The user may change these while the run lets events through.
+            options.errorsOnlyNow = [this] { return chkDisplayOnlyHogogErrors->isChecked(); };
+            options.firstTwoLinesOnlyNow = [this] {
+                return chkTowFirstLineAreChecked->isChecked();
+            };
             options.version = gVersion;
             options.progress = progress;
             return validation::checkHogogFile(path, options);

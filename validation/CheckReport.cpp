@@ -189,8 +189,10 @@ QString visibleValue(QStringView value)
     return out;
 }
 
-CheckReport::CheckReport(CheckKind kind, bool errorsOnly, StampSource stamp)
-    : m_kind(kind), m_errorsOnly(errorsOnly), m_stamp(std::move(stamp))
+CheckReport::CheckReport(CheckKind kind, bool errorsOnly, StampSource stamp,
+                         LiveOption errorsOnlyNow)
+    : m_kind(kind), m_errorsOnly(errorsOnly), m_errorsOnlyNow(std::move(errorsOnlyNow)),
+      m_stamp(std::move(stamp))
 {
     m_text.reserve(4096);
 }
@@ -285,7 +287,7 @@ void CheckReport::error(const QString &message)
 
 void CheckReport::confirm(const QString &text)
 {
-    if (!m_errorsOnly)
+    if (!(m_errorsOnlyNow ? m_errorsOnlyNow() : m_errorsOnly))
         appendLine(text);
 }
 
@@ -320,8 +322,7 @@ void CheckReport::newLine()
     m_text.append(kCrLf);
 }
 
-void CheckReport::digitRule(QStringView value, const QString &message,
-                            const QString &confirmation)
+void CheckReport::digitRule(QStringView value, const QString &message, const QString &confirmation)
 {
     if (isNumeric(value)) {
         if (!confirmation.isEmpty())

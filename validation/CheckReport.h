@@ -18,6 +18,8 @@ struct ReportStamp
     QString time;
 };
 using StampSource = std::function<ReportStamp()>;
+// An option the user may change while a run goes on, read each time it matters.
+using LiveOption = std::function<bool()>;
 ReportStamp currentStamp();
 
 // The text without the blanks (only U+0020) at both ends.
@@ -42,8 +44,10 @@ QString visibleValue(QStringView value);
 class CheckReport
 {
 public:
-    // errorsOnly is read once: while it is set no confirmation line is written.
-    CheckReport(CheckKind kind, bool errorsOnly, StampSource stamp = currentStamp);
+    // While errorsOnly is set no confirmation line is written; errorsOnlyNow, when
+    // given, is read at each confirmation in its place.
+    CheckReport(CheckKind kind, bool errorsOnly, StampSource stamp = currentStamp,
+                LiveOption errorsOnlyNow = {});
 
     void startLine();
     void plainError(const QString &message);
@@ -73,7 +77,6 @@ public:
     void noDigitRule(QStringView value, const QString &message, const QString &confirmation);
 
     int errorCount() const { return m_errorCount; }
-    bool errorsOnly() const { return m_errorsOnly; }
     const QString &text() const { return m_text; }
 
 private:
@@ -81,6 +84,7 @@ private:
 
     CheckKind m_kind;
     bool m_errorsOnly;
+    LiveOption m_errorsOnlyNow;
     StampSource m_stamp;
     int m_errorCount = 0;
     QString m_text;

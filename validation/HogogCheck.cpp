@@ -298,7 +298,6 @@ struct Payee
     bool otherInsurance = false;
 };
 
-
 FieldRule employeeRule(int field, const Payee &payee)
 {
     const QString &label = *kEmployeeLabels.at(field - 1);
@@ -507,7 +506,9 @@ void checkLines(CheckReport &report, const QString &text, const HogogCheckOption
                 report.error(kTwoRecords);
             return;
         }
-        if (options.firstTwoLinesOnly && index == 2)
+        const bool twoLines = options.firstTwoLinesOnlyNow ? options.firstTwoLinesOnlyNow()
+                                                           : options.firstTwoLinesOnly;
+        if (twoLines && index == 2)
             return;
         const int number = int(index) + 1;
         report.lineProgress(number);
@@ -533,7 +534,7 @@ void checkLines(CheckReport &report, const QString &text, const HogogCheckOption
 
 CheckResult checkHogogFile(const QString &path, const HogogCheckOptions &options)
 {
-    CheckReport report(CheckKind::Hogog, options.errorsOnly, options.stamp);
+    CheckReport report(CheckKind::Hogog, options.errorsOnly, options.stamp, options.errorsOnlyNow);
     // The first line of text is judged by the two-record rule, not as an empty file.
     const CheckFrame frame{kHogogNoFile,   kHogogWrongName, kHogogPrefix,
                            kNotFoundHogog, kEmptyHogog,     false};

@@ -19,6 +19,8 @@ struct HogogCheckOptions
     bool firstTwoLinesOnly = true;
     QString version; // the running program's version text, compared with the stamp
     StampSource stamp = currentStamp;
+    // When given, read in place of the two above: at each confirmation, before each line.
+    LiveOption errorsOnlyNow, firstTwoLinesOnlyNow;
     // Called after each checked line with the number of lines checked so far.
     std::function<void(int lines)> progress;
 };

@@ -242,6 +242,7 @@ private slots:
     void emptyAndRefusedFiles_data();
     void emptyAndRefusedFiles();
     void fifoAndFinalBox();
+    void optionsChangedDuringRun();
 };
 
 void TestHogogCheck::reports_data()
@@ -887,6 +888,36 @@ void TestHogogCheck::fifoAndFinalBox()
     const CheckResult r = checkHogogFile(fifo, {true, true, kVersion, fixedStamp});
     QCOMPARE(r.outcome, CheckOutcome::FileError);
     QCOMPARE(r.message, kFileNotRegular + fifo);
+}
+
+// The user unticks errors-only after line 1 and the two-line option after line 2:
+// the confirmations stop from line 2 on, and line 3 is checked.
+void TestHogogCheck::optionsChangedDuringRun()
+{
+    const QString employee = employeeLine(34);
+    const QString path =
+        writeFile(u"WH140509.TXT"_s,
+                  utf16File(legalPayer().join(u',') + kCrLf + employee + kCrLf + employee + kCrLf));
+    bool errorsOnly = false, twoLines = true;
+    HogogCheckOptions options{true, false, kVersion, fixedStamp};
+    options.errorsOnlyNow = [&] { return errorsOnly; };
+    options.firstTwoLinesOnlyNow = [&] { return twoLines; };
+    options.progress = [&](int lines) {
+        errorsOnly = lines >= 1;
+        twoLines = lines < 2;
+    };
+    const CheckResult r = checkHogogFile(path, options);
+
+    Expected details(false);
+    details.start();
+    details.lineHead(1);
+    details.countOk(1);
+    legalPayerReport(details);
+    Expected errorsOnlyPart(true);
+    employeeReport(errorsOnlyPart, 2, 3);
+    errorsOnlyPart.end();
+    compareLines(r.report, details.text() + errorsOnlyPart.text());
+    QCOMPARE(r.errorCount, 0);
 }
 
 QTEST_GUILESS_MAIN(TestHogogCheck)
