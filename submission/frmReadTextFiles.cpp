@@ -684,7 +684,7 @@ void frmReadTextFiles::cmdCheckHogogStructure_Click()
             const QString failure = validation::writeCheckLog(
                 errorLogPath(), result, [] { QCoreApplication::processEvents(); });
             if (!failure.isEmpty())
-                MsgBox(failure, kStyleWarning, kReadTitleWarning);
+                MsgBox(failure, kStyleRefused, kReadTitleWarning);
         });
 }
 

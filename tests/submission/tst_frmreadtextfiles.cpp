@@ -915,7 +915,7 @@ private slots:
         QVERIFY(m_seams->boxes.at(0).text.startsWith(validation::kBoxEndHogog));
         QCOMPARE(m_seams->boxes.at(1).text,
                  validation::kLogNotWritten + QDir::toNativeSeparators(logPath()));
-        QCOMPARE(m_seams->boxes.at(1).style, 0x90010);
+        QCOMPARE(m_seams->boxes.at(1).style, 0x190010);
         QCOMPARE(m_seams->boxes.at(1).title, expected_reader::kWarningTitle);
         const QString shown = child<QPlainTextEdit>(w, "txtHogogStructure")->toPlainText();
         QVERIFY(shown.startsWith(validation::kStartHogog));
