@@ -178,53 +178,100 @@ inline const QString kTwoRecords =
     u" فايل متني ليست حقوق حداقل بايد حاوي 2 رکورد باشد و ميان رکوردهاي آن هيچ خط خالي اي نبايد وجود داشته باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
 inline const QString kStampNoteOpen =
     u" فيلد ميباشد.براي اطلاعات بيشتر به دفترچه راهنما مراجعه نماييد(توجه:يکي از علل اين خطا ميتواند استفاده از نسخه هاي قديمي برنامه يعني نسخ قبل از : "_s;
-inline const QString kStampNoteMiddle = u"باشد.نسخه فايل متني موجود "_s;
-inline const QString kStampNoteClose = u" ميباشد."_s;
-inline const QString kPayerHeader1 = u" (شماره پرونده)"_s;
-inline const QString kPayerHeader2 = u" (کد شعبه)"_s;
-inline const QString kPayerHeader3 = u" (سال پرداخت)"_s;
-inline const QString kPayerHeader4 = u" (ماه پرداخت)"_s;
-inline const QString kPayerHeader5 = u" (نوع اصلي پرداخت کننده حقوق)"_s;
-inline const QString kPayerHeader6 = u" (نوع فرعي پرداخت کننده حقوق)"_s;
-inline const QString kPayerHeader7 = u" (نام پرداخت کننده حقوق)"_s;
-inline const QString kPayerHeader8 = u" (نام خانوادگي پرداخت کننده حقوق/نام شرکت)"_s;
-inline const QString kPayerHeader9 = u" (نام شعبه)"_s;
-inline const QString kPayerHeader10 = u" (شماره اقتصادي / کد ملي پرداخت کننده حقوق)"_s;
-inline const QString kPayerHeader11 = u" (کد پستي پرداخت کننده حقوق)"_s;
-inline const QString kPayerHeader12 = u" (شماره تلفن پرداخت کننده حقوق)"_s;
-inline const QString kPayerHeader13 = u" (آدرس)"_s;
-inline const QString kPayerHeader14 = u" (شماره ملي/گذرنامه امضا کننده اول)"_s;
-inline const QString kPayerHeader15 = u" (نام امضا کننده اول)"_s;
-inline const QString kPayerHeader16 = u" (نام خانوادگي امضا کننده اول)"_s;
-inline const QString kPayerHeader17 = u" (سمت امضا کننده اول)"_s;
-inline const QString kPayerHeader18 = u" (شماره ملي/گذرنامه امضا کننده دوم)"_s;
-inline const QString kPayerHeader19 = u" (نام امضا کننده دوم)"_s;
-inline const QString kPayerHeader20 = u" (نام خانوادگي امضا کننده دوم)"_s;
-inline const QString kPayerHeader21 = u" (سمت امضا کننده دوم)"_s;
-inline const QString kPayerNameFileNumber = u"شماره پرونده"_s;
-inline const QString kPayerNameBranchCode = u"کد شعبه"_s;
-inline const QString kPayerNameYear = u"سال"_s;
-inline const QString kPayerNameMonth = u"ماه"_s;
-inline const QString kPayerNameMainType = u"نوع اصلي پرداخت کننده حقوق"_s;
-inline const QString kPayerNameSubType = u"نوع فرعي پرداخت کننده حقوق"_s;
-inline const QString kPayerNameFirstName = u"نام پرداخت کننده حقوق"_s;
-inline const QString kPayerNameFamilyName = u"نام خانوادگي پرداخت کننده حقوق/نام شرکت"_s;
-inline const QString kPayerNameBranchName = u"نام شعبه"_s;
-inline const QString kPayerNameEconomicNumberLong = u"شماره اقتصادي پرداخت کننده حقوق"_s;
-inline const QString kPayerNameEconomicNumber = u"شماره اقتصادي"_s;
-inline const QString kPayerNameNationalCode = u"کد ملي پرداخت کننده حقوق"_s;
-inline const QString kPayerNamePostCodeJoined = u"کدپستي"_s;
-inline const QString kPayerNamePostCode = u"کد پستي"_s;
-inline const QString kPayerNamePhone = u"شماره تلفن"_s;
-inline const QString kPayerNameAddress = u"آدرس"_s;
-inline const QString kPayerNameSigner1Name = u"نام امضا کننده اول"_s;
-inline const QString kPayerNameSigner1Family = u"نام خانوادگي امضا کننده اول"_s;
-inline const QString kPayerNameSigner1Position = u"سمت امضا کننده اول"_s;
-inline const QString kPayerNameSigner2Name = u"نام امضا کننده دوم"_s;
-inline const QString kPayerNameSigner2Family = u"نام خانوادگي امضا کننده دوم"_s;
-inline const QString kPayerNameSigner2Position = u"سمت امضا کننده دوم"_s;
-inline const QString kUnitDigits = u"رقم"_s;
-inline const QString kUnitChars = u"کاراکتر"_s;
+inline const QString kStampNoteMiddle =
+    u"باشد.نسخه فايل متني موجود "_s;
+inline const QString kStampNoteClose =
+    u" ميباشد."_s;
+inline const QString kPayerHeader1 =
+    u" (شماره پرونده)"_s;
+inline const QString kPayerHeader2 =
+    u" (کد شعبه)"_s;
+inline const QString kPayerHeader3 =
+    u" (سال پرداخت)"_s;
+inline const QString kPayerHeader4 =
+    u" (ماه پرداخت)"_s;
+inline const QString kPayerHeader5 =
+    u" (نوع اصلي پرداخت کننده حقوق)"_s;
+inline const QString kPayerHeader6 =
+    u" (نوع فرعي پرداخت کننده حقوق)"_s;
+inline const QString kPayerHeader7 =
+    u" (نام پرداخت کننده حقوق)"_s;
+inline const QString kPayerHeader8 =
+    u" (نام خانوادگي پرداخت کننده حقوق/نام شرکت)"_s;
+inline const QString kPayerHeader9 =
+    u" (نام شعبه)"_s;
+inline const QString kPayerHeader10 =
+    u" (شماره اقتصادي / کد ملي پرداخت کننده حقوق)"_s;
+inline const QString kPayerHeader11 =
+    u" (کد پستي پرداخت کننده حقوق)"_s;
+inline const QString kPayerHeader12 =
+    u" (شماره تلفن پرداخت کننده حقوق)"_s;
+inline const QString kPayerHeader13 =
+    u" (آدرس)"_s;
+inline const QString kPayerHeader14 =
+    u" (شماره ملي/گذرنامه امضا کننده اول)"_s;
+inline const QString kPayerHeader15 =
+    u" (نام امضا کننده اول)"_s;
+inline const QString kPayerHeader16 =
+    u" (نام خانوادگي امضا کننده اول)"_s;
+inline const QString kPayerHeader17 =
+    u" (سمت امضا کننده اول)"_s;
+inline const QString kPayerHeader18 =
+    u" (شماره ملي/گذرنامه امضا کننده دوم)"_s;
+inline const QString kPayerHeader19 =
+    u" (نام امضا کننده دوم)"_s;
+inline const QString kPayerHeader20 =
+    u" (نام خانوادگي امضا کننده دوم)"_s;
+inline const QString kPayerHeader21 =
+    u" (سمت امضا کننده دوم)"_s;
+inline const QString kPayerNameFileNumber =
+    u"شماره پرونده"_s;
+inline const QString kPayerNameBranchCode =
+    u"کد شعبه"_s;
+inline const QString kPayerNameYear =
+    u"سال"_s;
+inline const QString kPayerNameMonth =
+    u"ماه"_s;
+inline const QString kPayerNameMainType =
+    u"نوع اصلي پرداخت کننده حقوق"_s;
+inline const QString kPayerNameSubType =
+    u"نوع فرعي پرداخت کننده حقوق"_s;
+inline const QString kPayerNameFirstName =
+    u"نام پرداخت کننده حقوق"_s;
+inline const QString kPayerNameFamilyName =
+    u"نام خانوادگي پرداخت کننده حقوق/نام شرکت"_s;
+inline const QString kPayerNameBranchName =
+    u"نام شعبه"_s;
+inline const QString kPayerNameEconomicNumberLong =
+    u"شماره اقتصادي پرداخت کننده حقوق"_s;
+inline const QString kPayerNameEconomicNumber =
+    u"شماره اقتصادي"_s;
+inline const QString kPayerNameNationalCode =
+    u"کد ملي پرداخت کننده حقوق"_s;
+inline const QString kPayerNamePostCodeJoined =
+    u"کدپستي"_s;
+inline const QString kPayerNamePostCode =
+    u"کد پستي"_s;
+inline const QString kPayerNamePhone =
+    u"شماره تلفن"_s;
+inline const QString kPayerNameAddress =
+    u"آدرس"_s;
+inline const QString kPayerNameSigner1Name =
+    u"نام امضا کننده اول"_s;
+inline const QString kPayerNameSigner1Family =
+    u"نام خانوادگي امضا کننده اول"_s;
+inline const QString kPayerNameSigner1Position =
+    u"سمت امضا کننده اول"_s;
+inline const QString kPayerNameSigner2Name =
+    u"نام امضا کننده دوم"_s;
+inline const QString kPayerNameSigner2Family =
+    u"نام خانوادگي امضا کننده دوم"_s;
+inline const QString kPayerNameSigner2Position =
+    u"سمت امضا کننده دوم"_s;
+inline const QString kUnitDigits =
+    u"رقم"_s;
+inline const QString kUnitChars =
+    u"کاراکتر"_s;
 inline const QString kPayerTemplateR =
     u" فيلد (<name>) جزو فيلدهاي الزامي بوده و نميتواند خالي و يا طول آن بيش از <n> <unit> باشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
 inline const QString kPayerTemplateE =
@@ -255,23 +302,40 @@ inline const QString kPayerMessage17 =
 namespace validation {
 
 // Fields 1 to 16 of an employee line.
-inline const QString kEmployeeLabel1 = u"شماره ملي / شماره گذرنامه دريافت کننده حقوق"_s;
-inline const QString kEmployeeLabel2 = u"نام دريافت کننده حقوق"_s;
-inline const QString kEmployeeLabel3 = u"نام خانوادگي دريافت کننده حقوق"_s;
-inline const QString kEmployeeLabel4 = u"نام پدر دريافت کننده حقوق"_s;
-inline const QString kEmployeeLabel5 = u"نوع استخدام دريافت کننده حقوق"_s;
-inline const QString kEmployeeLabel6 = u"کد پستي دريافت کننده حقوق"_s;
-inline const QString kEmployeeLabel7 = u"سمت يا شغل دريافت کننده حقوق"_s;
-inline const QString kEmployeeLabel8 = u"سابقه دريافت کننده حقوق"_s;
-inline const QString kEmployeeLabel9 = u"کد مدرک تحصيلي دريافت کننده حقوق"_s;
-inline const QString kEmployeeLabel10 = u"کد رسته دريافت کننده حقوق"_s;
-inline const QString kEmployeeLabel11 = u"کد معافيت دريافت کننده حقوق"_s;
-inline const QString kEmployeeLabel12 = u"کد مليت دريافت کننده حقوق"_s;
-inline const QString kEmployeeLabel13 = u"نام کشور دريافت کننده حقوق"_s;
-inline const QString kEmployeeLabel14 = u"کد نوع بيمه دريافت کننده حقوق"_s;
-inline const QString kEmployeeLabel15 = u"نام بيمه دريافت کننده حقوق"_s;
-inline const QString kEmployeeLabel16 = u"شماره بيمه دريافت کننده حقوق"_s;
-inline const QString kEmployeeWordTwo = u"دو"_s;
+inline const QString kEmployeeLabel1 =
+    u"شماره ملي / شماره گذرنامه دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel2 =
+    u"نام دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel3 =
+    u"نام خانوادگي دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel4 =
+    u"نام پدر دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel5 =
+    u"نوع استخدام دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel6 =
+    u"کد پستي دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel7 =
+    u"سمت يا شغل دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel8 =
+    u"سابقه دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel9 =
+    u"کد مدرک تحصيلي دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel10 =
+    u"کد رسته دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel11 =
+    u"کد معافيت دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel12 =
+    u"کد مليت دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel13 =
+    u"نام کشور دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel14 =
+    u"کد نوع بيمه دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel15 =
+    u"نام بيمه دريافت کننده حقوق"_s;
+inline const QString kEmployeeLabel16 =
+    u"شماره بيمه دريافت کننده حقوق"_s;
+inline const QString kEmployeeWordTwo =
+    u"دو"_s;
 inline const QString kEmployeeTemplateNoDigit =
     u" وجود کاراکتر عددي در فيلد (<label>) غير مجاز ميباشد.لطفا نسبت به رفع اشکال اقدام نماييد "_s;
 inline const QString kEmployeeTemplateNoDigitJoined =
@@ -305,17 +369,26 @@ inline const QString kEmployee15OtherLength =
 namespace validation {
 
 // Fields 17 to 34 of an employee line, the amounts.
-inline const QString kAmountLabel17 = u"حقوق و مزايـــاي نقدي مستمر پرداختي / تخصيصي در ماه جاري"_s;
-inline const QString kAmountLabel18 = u"اضافه کار و مزاياي غير مستمر نقدي  پرداختي در ماه جاري"_s;
-inline const QString kAmountLabel19 = u"ساير پرداختهاي ماه جاري"_s;
-inline const QString kAmountLabel20 = u"جمع کل مبالغ پرداختي/ تخصيصي نقدي در ماه جاري"_s;
-inline const QString kAmountLabel21 = u"کسر ميشود معافيت ماده 91 (به استثنا بندهاي 10 و 13)"_s;
+inline const QString kAmountLabel17 =
+    u"حقوق و مزايـــاي نقدي مستمر پرداختي / تخصيصي در ماه جاري"_s;
+inline const QString kAmountLabel18 =
+    u"اضافه کار و مزاياي غير مستمر نقدي  پرداختي در ماه جاري"_s;
+inline const QString kAmountLabel19 =
+    u"ساير پرداختهاي ماه جاري"_s;
+inline const QString kAmountLabel20 =
+    u"جمع کل مبالغ پرداختي/ تخصيصي نقدي در ماه جاري"_s;
+inline const QString kAmountLabel21 =
+    u"کسر ميشود معافيت ماده 91 (به استثنا بندهاي 10 و 13)"_s;
 inline const QString kAmountLabel22 =
     u"مانده پرداختي/تخصيصي نقدي پس از کسر معافيت مـــاده 91 (به استثنابندهاي10و13)"_s;
-inline const QString kAmountLabel23 = u"مبلغ پرداختي/تخصيصي غير نقدي ماه جاري"_s;
-inline const QString kAmountLabel24 = u"مبلغ قابل احتساب بابت مسکن ماه جاري(بند الف ماده 83)"_s;
-inline const QString kAmountLabel25 = u"مبلغ قابل احتساب بابت اتومبيل در ماه جاري(بند ب ماده 83)"_s;
-inline const QString kAmountLabel26 = u"جمع کل مبالغ پرداختي/ تخصيصي غير نقدي ماه جاري"_s;
+inline const QString kAmountLabel23 =
+    u"مبلغ پرداختي/تخصيصي غير نقدي ماه جاري"_s;
+inline const QString kAmountLabel24 =
+    u"مبلغ قابل احتساب بابت مسکن ماه جاري(بند الف ماده 83)"_s;
+inline const QString kAmountLabel25 =
+    u"مبلغ قابل احتساب بابت اتومبيل در ماه جاري(بند ب ماده 83)"_s;
+inline const QString kAmountLabel26 =
+    u"جمع کل مبالغ پرداختي/ تخصيصي غير نقدي ماه جاري"_s;
 inline const QString kAmountLabel27 =
     u"مانده پرداختي/ تخصيصي غير نقدي ماه جاري پس از کسر معافيت موضوع بند 13 ماده 91"_s;
 inline const QString kAmountLabel28 =
@@ -326,8 +399,10 @@ inline const QString kAmountLabel30 =
     u"جمع کل مانده حقوق و مزاياي نقدي،غير نقدي و عيدي و پاداش در ماه جاري"_s;
 inline const QString kAmountLabel31 =
     u"کسر ميشود ساير معافيت هاي ماه جاري(به غير از معافيت موضوع ماده 84"_s;
-inline const QString kAmountLabel32 = u"درآمد مشمول ماليات حقوق پس از کسر معافيت موضوع ماده 84"_s;
-inline const QString kAmountLabel33 = u"ماليات قابل پرداخت ماه جاري"_s;
+inline const QString kAmountLabel32 =
+    u"درآمد مشمول ماليات حقوق پس از کسر معافيت موضوع ماده 84"_s;
+inline const QString kAmountLabel33 =
+    u"ماليات قابل پرداخت ماه جاري"_s;
 inline const QString kAmountLabel34 =
     u"ماليات قابل پرداخت پس از اعمال معافيت موضوع ماده 92 (ويژه مناطق کمتر توسعه يافته)"_s;
 inline const QString kAmountLength =
