@@ -17,6 +17,7 @@
 #include "EmployeeRecord.h"
 #include "EmployeeWindows.h"
 #include "GridSearchPanel.h"
+#include "HogogCheck.h"
 #include "HogogFile.h"
 #include "HogogFileReader.h"
 #include "MonthSalaries.h"
@@ -24,6 +25,7 @@
 #include "SalaryBrowse.h"
 #include "SalaryWindows.h"
 #include "State.h"
+#include "SubmissionWindows.h"
 #include "SummaryRecord.h"
 #include "SummaryTotals.h"
 #include "TransferTexts.h"
@@ -40,18 +42,23 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -892,6 +899,152 @@ void BM_HogogPreviewOpen(benchmark::State &state)
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_HogogPreviewOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+// ---------------------------------------------------------------- salary list structure check
+
+namespace {
+
+// The first `employees` employee lines of the generated salary list file, under a
+// folder of their own so the file keeps its WH name.
+QString hogogFileOf(int employees)
+{
+    const QByteArray all = generatedHogogFile();
+    const QByteArray lineEnd("\r\0\n\0", 4);
+    qsizetype end = 2;
+    for (int line = 0; line <= employees; ++line) {
+        qsizetype at = all.indexOf(lineEnd, end);
+        while (at >= 0 && at % 2 != 0)
+            at = all.indexOf(lineEnd, at + 1);
+        end = at < 0 ? all.size() : at + 4;
+    }
+    const QString folder = g_dir->filePath(QStringLiteral("check%1").arg(employees));
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/WH138906.TXT");
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(all.left(end));
+    return path;
+}
+
+// The salary list check against the decode and split floor (target <= 3 x with
+// errors only ticked): of the first two lines, as the window opens, and of the
+// whole file. Unticked, the report holds every field's lines; the time per
+// employee must not grow with the file.
+void BM_CheckHogogFile(benchmark::State &state)
+{
+    const bool errorsOnly = state.range(0) != 0;
+    const bool twoLines = state.range(1) != 0;
+    const int employees = int(state.range(2));
+    const QString path = hogogFileOf(employees);
+    validation::HogogCheckOptions options;
+    options.errorsOnly = errorsOnly;
+    options.firstTwoLinesOnly = twoLines;
+    options.version = kVersionText;
+    qint64 nsecs = 0, chars = 0, errors = 0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        timer.start();
+        const validation::CheckResult r = validation::checkHogogFile(path, options);
+        nsecs += timer.nsecsElapsed();
+        if (r.outcome != validation::CheckOutcome::Finished)
+            state.SkipWithError("the check did not finish");
+        chars = r.report.size();
+        errors = r.errorCount;
+    }
+    if (state.iterations() > 0) {
+        const double seconds = nsecs / 1e9 / double(state.iterations());
+        if (g_decodeSplitSeconds > 0 && employees == 10000)
+            state.counters["vs_decode_split"] = seconds / g_decodeSplitSeconds;
+        state.counters["us_per_employee"] = seconds * 1e6 / employees;
+    }
+    state.counters["report_chars"] = double(chars);
+    state.counters["errors"] = double(errors);
+}
+BENCHMARK(BM_CheckHogogFile)
+    ->ArgNames({"errors_only", "two_lines", "employees"})
+    ->Args({1, 1, 10000})
+    ->Args({1, 0, 10000})
+    ->Args({0, 0, 5000})
+    ->Args({0, 0, 10000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// What the whole-file report costs by itself: its lines (errors only ticked)
+// appended to a new text, as the check appends them, with no test at all.
+void BM_WriteHogogCheckReportOnly(benchmark::State &state)
+{
+    validation::HogogCheckOptions options;
+    options.errorsOnly = true;
+    options.firstTwoLinesOnly = false;
+    options.version = kVersionText;
+    const QString report = validation::checkHogogFile(hogogFileOf(10000), options).report;
+    // The check appends about four pieces for each field: header, value, line end.
+    QList<QStringView> pieces;
+    for (QStringView line : QStringView(report).split(QStringLiteral("\r\n"))) {
+        const qsizetype third = line.size() / 3;
+        pieces << line.left(third) << line.mid(third, third) << line.mid(2 * third) << u"\r\n";
+    }
+    qint64 nsecs = 0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        timer.start();
+        QString text;
+        for (QStringView piece : pieces)
+            text.append(piece);
+        benchmark::DoNotOptimize(text);
+        nsecs += timer.nsecsElapsed();
+    }
+    if (g_decodeSplitSeconds > 0 && state.iterations() > 0)
+        state.counters["vs_decode_split"] =
+            nsecs / 1e9 / double(state.iterations()) / g_decodeSplitSeconds;
+    state.counters["report_chars"] = double(report.size());
+}
+BENCHMARK(BM_WriteHogogCheckReportOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The reader's tab 3 over the whole file, as the user runs it (the final box
+// answered at once): the check, the report shown in its box, the log written. The
+// window must keep answering: worst_gap_ms is the longest time no timer event got
+// through.
+void BM_ReaderHogogCheck(benchmark::State &state)
+{
+    const bool errorsOnly = state.range(0) != 0;
+    gVersion = kVersionText;
+    gHogogTextFilePath = hogogFileOf(10000);
+    submission::registerSubmissionWindows();
+    auto *w = windowInstance(QStringLiteral("frmReadTextFiles"));
+    w->findChild<QLabel *>(QStringLiteral("LabelHogogPath"))->setText(gHogogTextFilePath);
+    w->show();
+    QApplication::processEvents();
+    w->findChild<QCheckBox *>(QStringLiteral("chkTowFirstLineAreChecked"))->setChecked(false);
+    w->findChild<QCheckBox *>(QStringLiteral("chkDisplayOnlyHogogErrors"))->setChecked(errorsOnly);
+    auto *box = w->findChild<QPlainTextEdit *>(QStringLiteral("txtHogogStructure"));
+    auto *run = w->findChild<QPushButton *>(QStringLiteral("cmdCheckHogogStructure"));
+    qint64 worstGap = 0;
+    QElapsedTimer sinceTick;
+    QTimer ticks;
+    ticks.setInterval(5);
+    QObject::connect(&ticks, &QTimer::timeout,
+                     [&] { worstGap = qMax(worstGap, sinceTick.restart()); });
+    for (auto _ : state) {
+        sinceTick.start();
+        ticks.start();
+        run->click();
+        ticks.stop();
+        worstGap = qMax(worstGap, sinceTick.elapsed());
+    }
+    state.counters["worst_gap_ms"] = double(worstGap);
+    state.counters["lines"] = double(box->blockCount());
+    w->close();
+}
+BENCHMARK(BM_ReaderHogogCheck)
+    ->ArgNames({"errors_only"})
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
 
 } // namespace
 

@@ -1,12 +1,14 @@
 #include "frmReadTextFiles.h"
 
 #include "AppFolder.h"
+#include "CheckLog.h"
 #include "CheckReport.h"
 #include "FileDialog.h"
 #include "FormBuilder.h"
 #include "FormHelpers.h"
 #include "FormKeys.h"
 #include "GridSearchPanel.h"
+#include "HogogCheck.h"
 #include "HogogFileReader.h"
 #include "KholFileReader.h"
 #include "KholListCheck.h"
@@ -31,10 +33,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -125,6 +129,30 @@ QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &caption)
     return box;
 }
 
+// A check report can run to millions of characters: it goes into its box in
+// pieces that end at a line end, and the window handles its events between
+// them, so it never stops answering (the whole text at once takes seconds).
+void showReport(QPlainTextEdit *box, const QString &report)
+{
+    constexpr qsizetype kPiece = 1 << 20;
+    box->clear();
+    box->setUndoRedoEnabled(false);
+    QTextCursor end(box->document());
+    for (qsizetype at = 0; at < report.size();) {
+        qsizetype next = report.size();
+        if (at + kPiece < report.size()) {
+            const qsizetype lineEnd = report.indexOf(u'\n', at + kPiece);
+            next = lineEnd < 0 ? report.size() : lineEnd + 1;
+        }
+        end.movePosition(QTextCursor::End);
+        end.insertText(report.mid(at, next - at));
+        at = next;
+        if (at < report.size())
+            QCoreApplication::processEvents();
+    }
+    box->moveCursor(QTextCursor::Start);
+}
+
 QPlainTextEdit *makeReport(QWidget *parent, const char *name)
 {
     auto *box = new QPlainTextEdit(parent);
@@ -203,6 +231,8 @@ frmReadTextFiles::frmReadTextFiles(QWidget *parent) : QDialog(parent)
     connect(cmdKholShow, &QPushButton::clicked, this, &frmReadTextFiles::cmdKholShow_Click);
     connect(cmdCheckKholStructure, &QPushButton::clicked, this,
             &frmReadTextFiles::cmdCheckKholStructure_Click);
+    connect(cmdCheckHogogStructure, &QPushButton::clicked, this,
+            &frmReadTextFiles::cmdCheckHogogStructure_Click);
     connect(chkCreatHogogErrorLogFile, &QCheckBox::clicked, this,
             &frmReadTextFiles::chkCreatHogogErrorLogFile_Click);
     connect(cmdShowErrorLogFile, &QPushButton::clicked, this,
@@ -402,10 +432,6 @@ void frmReadTextFiles::Form_Load()
     for (QCheckBox *box : {chkTowFirstLineAreChecked, chkDisplayOnlyHogogErrors,
                            chkDisplayOnlyKholErrors, chkCreatHogogErrorLogFile})
         box->setChecked(true);
-    // The salary list check comes with its own work; until then it rests.
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             cmdCheckHogogStructure, chkTowFirstLineAreChecked, chkDisplayOnlyHogogErrors})
-        w->setEnabled(false);
     cmdCheckKholStructure->setEnabled(true);
     chkDisplayOnlyKholErrors->setEnabled(true);
     // A successful reading of either file enables the print.
@@ -584,26 +610,27 @@ void frmReadTextFiles::cmdKholShow_Click()
 
 // ---------------------------------------------------------------- structure checks
 
-void frmReadTextFiles::cmdCheckKholStructure_Click()
+void frmReadTextFiles::runStructureCheck(
+    validation::CheckKind kind, bool namePassed, const CheckRunner &check,
+    const std::function<void(const validation::CheckResult &)> &after)
 {
     // One run at a time: a click that arrives while a run handles its events is dropped.
     if (m_checking)
         return;
     m_checking = true;
-    SSTab1->setCurrentIndex(TabCheckKhol);
-    txtKholStructure->clear();
+    const auto running = qScopeGuard([this] { m_checking = false; });
+    const bool hogog = kind == validation::CheckKind::Hogog;
+    QPlainTextEdit *box = hogog ? txtHogogStructure : txtKholStructure;
+    SSTab1->setCurrentIndex(hogog ? TabCheckHogog : TabCheckKhol);
+    box->clear();
     QCoreApplication::processEvents();
 
-    // An empty path label means no file is chosen, whatever the path value holds.
-    const QString path = LabelKholPath->text().isEmpty() ? QString() : gKholTextFilePath;
     std::optional<WaitingScope> waiting;
-    if (!path.isEmpty() && isKholFileName(path))
+    if (namePassed)
         waiting.emplace(PPICWaitingMessage);
-    validation::CheckOptions options;
-    options.errorsOnly = chkDisplayOnlyKholErrors->isChecked();
     // The count follows every line; the window repaints now and then, not at every line.
     QElapsedTimer sinceDrawn;
-    options.progress = [&](int lines) {
+    const CheckProgress progress = [&](int lines) {
         PPICWaitingMessage->setText(validation::progressLabel(lines));
         if (sinceDrawn.isValid() && sinceDrawn.elapsed() < 50)
             return;
@@ -611,18 +638,66 @@ void frmReadTextFiles::cmdCheckKholStructure_Click()
             waiting->step();
         sinceDrawn.start();
     };
-    const validation::CheckResult result = validation::checkKholListFile(path, options);
+    const validation::CheckResult result = check(progress);
     waiting.reset();
 
-    txtKholStructure->setPlainText(result.report);
+    // The salary list check shows a finished report once its final box is closed.
+    const bool finished = result.outcome == validation::CheckOutcome::Finished;
+    if (!hogog || !finished)
+        showReport(box, result.report);
     if (!result.message.isEmpty()) {
         MsgBox(result.message);
-    } else if (result.outcome == validation::CheckOutcome::Finished) {
-        const validation::FinalBox box =
-            validation::finalBox(validation::CheckKind::Khol, result.errorCount);
-        MsgBox(box.text, kStyleCheckEnd, box.title);
+    } else if (finished) {
+        const validation::FinalBox end = validation::finalBox(kind, result.errorCount);
+        MsgBox(end.text, kStyleCheckEnd, end.title);
+        if (hogog)
+            showReport(box, result.report);
     }
-    m_checking = false;
+    if (after)
+        after(result);
+}
+
+void frmReadTextFiles::cmdCheckKholStructure_Click()
+{
+    // An empty path label means no file is chosen, whatever the path value holds.
+    const QString path = LabelKholPath->text().isEmpty() ? QString() : gKholTextFilePath;
+    runStructureCheck(validation::CheckKind::Khol, !path.isEmpty() && isKholFileName(path),
+                      [&](const CheckProgress &progress) {
+                          validation::CheckOptions options;
+                          options.errorsOnlyNow = [this] {
+                              return chkDisplayOnlyKholErrors->isChecked();
+                          };
+                          options.progress = progress;
+                          return validation::checkKholListFile(path, options);
+                      });
+}
+
+void frmReadTextFiles::cmdCheckHogogStructure_Click()
+{
+    const QString path = LabelHogogPath->text().isEmpty() ? QString() : gHogogTextFilePath;
+    // The log option counts as it stands when the run starts.
+    const bool log = chkCreatHogogErrorLogFile->isChecked();
+    runStructureCheck(
+        validation::CheckKind::Hogog, !path.isEmpty() && isHogogFileName(path),
+        [&](const CheckProgress &progress) {
+            validation::HogogCheckOptions options;
+            // The user may change these while the run lets events through.
+            options.errorsOnlyNow = [this] { return chkDisplayOnlyHogogErrors->isChecked(); };
+            options.firstTwoLinesOnlyNow = [this] {
+                return chkTowFirstLineAreChecked->isChecked();
+            };
+            options.version = gVersion;
+            options.progress = progress;
+            return validation::checkHogogFile(path, options);
+        },
+        [&](const validation::CheckResult &result) {
+            if (!log)
+                return;
+            const QString failure = validation::writeCheckLog(
+                errorLogPath(), result, [] { QCoreApplication::processEvents(); });
+            if (!failure.isEmpty())
+                MsgBox(failure, kStyleRefused, kReadTitleWarning);
+        });
 }
 
 // ---------------------------------------------------------------- print

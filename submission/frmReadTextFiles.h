@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -17,6 +19,11 @@ class FormKeys;
 class GridSearchPanel;
 class WaitingPanel;
 } // namespace core
+
+namespace validation {
+enum class CheckKind;
+struct CheckResult;
+} // namespace validation
 
 namespace submission {
 
@@ -44,6 +51,7 @@ public:
     void cmdKholShow_Click();
     void cmdCheckKholStructure_Click();
     void cmdPrint_Click();
+    void cmdCheckHogogStructure_Click();
     void chkCreatHogogErrorLogFile_Click();
     void cmdShowErrorLogFile_Click();
     void cmdExit_Click();
@@ -67,6 +75,13 @@ private:
     void setTabCount(int count);
     void printKhol();
     void printHogog();
+
+    // One structure check on its tab: the report box, the waiting panel with its count,
+    // the final box; after() runs before another run may start.
+    using CheckProgress = std::function<void(int lines)>;
+    using CheckRunner = std::function<validation::CheckResult(const CheckProgress &progress)>;
+    void runStructureCheck(validation::CheckKind kind, bool namePassed, const CheckRunner &check,
+                           const std::function<void(const validation::CheckResult &)> &after = {});
 
     core::FormKeys *m_keys = nullptr;
     core::GridSearchPanel *m_panel = nullptr;

@@ -67,7 +67,7 @@ ReportStamp currentStamp()
             QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat)};
 }
 
-bool isNumeric(const QString &text)
+bool isNumeric(QStringView text)
 {
     const QStringView s = trimmedBlanks(text);
     if (s.isEmpty())
@@ -115,7 +115,7 @@ bool isNumeric(const QString &text)
     return i == s.size();
 }
 
-double numericValue(const QString &text)
+double numericValue(QStringView text)
 {
     if (!isNumeric(text))
         return 0;
@@ -138,7 +138,7 @@ double numericValue(const QString &text)
     return std::strtod(latin.constData(), nullptr);
 }
 
-QString firstNonDigitCode(const QString &text)
+QString firstNonDigitCode(QStringView text)
 {
     for (QChar c : text)
         if (!isDigit(c))
@@ -146,7 +146,7 @@ QString firstNonDigitCode(const QString &text)
     return QStringLiteral("-1");
 }
 
-QString firstDigitCode(const QString &text)
+QString firstDigitCode(QStringView text)
 {
     for (QChar c : text)
         if (isDigit(c))
@@ -154,13 +154,24 @@ QString firstDigitCode(const QString &text)
     return QStringLiteral("-1");
 }
 
-QString visibleValue(const QString &value)
+namespace {
+
+// The position of the first character that needs a visible mark; the size when none.
+qsizetype firstMarked(QStringView value)
 {
     qsizetype first = 0;
     while (first < value.size() && !needsMark(value.at(first).unicode()))
         ++first;
+    return first;
+}
+
+} // namespace
+
+QString visibleValue(QStringView value)
+{
+    const qsizetype first = firstMarked(value);
     if (first == value.size())
-        return value;
+        return value.toString();
     QString out;
     out.reserve(value.size() + 16);
     out.append(QStringView(value).left(first));
@@ -178,8 +189,10 @@ QString visibleValue(const QString &value)
     return out;
 }
 
-CheckReport::CheckReport(CheckKind kind, bool errorsOnly, StampSource stamp)
-    : m_kind(kind), m_errorsOnly(errorsOnly), m_stamp(std::move(stamp))
+CheckReport::CheckReport(CheckKind kind, bool errorsOnly, StampSource stamp,
+                         LiveOption errorsOnlyNow)
+    : m_kind(kind), m_errorsOnly(errorsOnly), m_errorsOnlyNow(std::move(errorsOnlyNow)),
+      m_stamp(std::move(stamp))
 {
     m_text.reserve(4096);
 }
@@ -235,20 +248,35 @@ void CheckReport::fieldCount(int line, const QString &opening, int expected, int
           kFieldCountEnd + kCrLf + kFieldCountRetry);
 }
 
-void CheckReport::fieldHeader(int field, const QString &label)
+QString CheckReport::headerText(int field, const QString &label)
 {
-    m_text.append(kFieldHeader);
-    m_text.append(QString::number(field));
-    m_text.append(label);
+    return kFieldHeader + QString::number(field) + label;
 }
 
-void CheckReport::valueLine(const QString &value, int line)
+void CheckReport::fieldHeader(int field, const QString &label)
 {
+    m_text.append(headerText(field, label));
+}
+
+void CheckReport::header(const QString &text)
+{
+    m_text.append(text);
+}
+
+void CheckReport::valueLine(QStringView value, int line)
+{
+    // Every field of a line ends its value line with the same text.
+    if (line != m_numberedLine) {
+        m_numberedLine = line;
+        m_valueLineEnd = kValueRecord + QString::number(line) +
+                         (m_kind == CheckKind::Hogog ? kValueTailHogog : kValueTailKhol) + kCrLf;
+    }
     m_text.append(kValueOpen);
-    m_text.append(visibleValue(value));
-    m_text.append(kValueRecord);
-    m_text.append(QString::number(line));
-    appendLine(m_kind == CheckKind::Hogog ? kValueTailHogog : kValueTailKhol);
+    if (firstMarked(value) == value.size())
+        m_text.append(value);
+    else
+        m_text.append(visibleValue(value));
+    m_text.append(m_valueLineEnd);
 }
 
 void CheckReport::error(const QString &message)
@@ -259,7 +287,7 @@ void CheckReport::error(const QString &message)
 
 void CheckReport::confirm(const QString &text)
 {
-    if (!m_errorsOnly)
+    if (!(m_errorsOnlyNow ? m_errorsOnlyNow() : m_errorsOnly))
         appendLine(text);
 }
 
@@ -269,7 +297,7 @@ void CheckReport::missingField()
     error(kMissingField);
 }
 
-void CheckReport::extraField(int field, const QString &value, int line, bool firstCharWording)
+void CheckReport::extraField(int field, QStringView value, int line, bool firstCharWording)
 {
     appendLine(kFieldHeader + QString::number(field) + kExtraFieldRecord + QString::number(line) +
                (m_kind == CheckKind::Hogog ? kValueTailHogog : kValueTailKhol));
@@ -294,8 +322,7 @@ void CheckReport::newLine()
     m_text.append(kCrLf);
 }
 
-void CheckReport::digitRule(const QString &value, const QString &message,
-                            const QString &confirmation)
+void CheckReport::digitRule(QStringView value, const QString &message, const QString &confirmation)
 {
     if (isNumeric(value)) {
         if (!confirmation.isEmpty())
@@ -305,7 +332,7 @@ void CheckReport::digitRule(const QString &value, const QString &message,
     error(message + kCodeTailOpen + firstNonDigitCode(value) + kCodeTailClose);
 }
 
-void CheckReport::noDigitRule(const QString &value, const QString &message,
+void CheckReport::noDigitRule(QStringView value, const QString &message,
                               const QString &confirmation)
 {
     if (!isNumeric(value)) {

@@ -18,6 +18,8 @@ struct ReportStamp
     QString time;
 };
 using StampSource = std::function<ReportStamp()>;
+// An option the user may change while a run goes on, read each time it matters.
+using LiveOption = std::function<bool()>;
 ReportStamp currentStamp();
 
 // The text without the blanks (only U+0020) at both ends.
@@ -25,25 +27,27 @@ QStringView trimmedBlanks(QStringView s);
 
 // The runtime's numeric test as the checks rely on it: blanks around, a sign, digits
 // with one decimal point, an exponent, or the &H / &O notations. Never overflows.
-bool isNumeric(const QString &text);
+bool isNumeric(QStringView text);
 // The value of a text that passes isNumeric() (infinite for a huge exponent); 0 else.
-double numericValue(const QString &text);
+double numericValue(QStringView text);
 
 // Code page 1256 code of the first character that is not (is) a digit "0" to "9",
 // with the blank the number-to-text conversion puts before a number that is not
 // negative (" 97"); "-1" when there is none. A character outside the code page is 63.
-QString firstNonDigitCode(const QString &text);
-QString firstDigitCode(const QString &text);
+QString firstNonDigitCode(QStringView text);
+QString firstDigitCode(QStringView text);
 
 // A value as the report shows it: NUL, other control characters, CR, LF and bidi
 // controls become visible marks, so a value never breaks the report's layout.
-QString visibleValue(const QString &value);
+QString visibleValue(QStringView value);
 
 class CheckReport
 {
 public:
-    // errorsOnly is read once: while it is set no confirmation line is written.
-    CheckReport(CheckKind kind, bool errorsOnly, StampSource stamp = currentStamp);
+    // While errorsOnly is set no confirmation line is written; errorsOnlyNow, when
+    // given, is read at each confirmation in its place.
+    CheckReport(CheckKind kind, bool errorsOnly, StampSource stamp = currentStamp,
+                LiveOption errorsOnlyNow = {});
 
     void startLine();
     void plainError(const QString &message);
@@ -54,23 +58,25 @@ public:
     // The count rule of a line: confirmation, or the two-line count error.
     void fieldCount(int line, const QString &opening, int expected, int found);
     void fieldHeader(int field, const QString &label);
-    void valueLine(const QString &value, int line);
+    // A field header composed once by headerText(), for a check that writes it often.
+    static QString headerText(int field, const QString &label);
+    void header(const QString &text);
+    void valueLine(QStringView value, int line);
     void error(const QString &message);
     void confirm(const QString &text);
     void missingField();
     // firstCharWording: the payer line's wording of the extra field's code.
-    void extraField(int field, const QString &value, int line, bool firstCharWording = false);
+    void extraField(int field, QStringView value, int line, bool firstCharWording = false);
     void endLine();
     // A bare line end (before the empty-file error).
     void newLine();
 
     // The digit rule: error line with the code tail, or the confirmation when given.
-    void digitRule(const QString &value, const QString &message, const QString &confirmation);
+    void digitRule(QStringView value, const QString &message, const QString &confirmation);
     // The no-digit rule: error when the value passes the numeric test.
-    void noDigitRule(const QString &value, const QString &message, const QString &confirmation);
+    void noDigitRule(QStringView value, const QString &message, const QString &confirmation);
 
     int errorCount() const { return m_errorCount; }
-    bool errorsOnly() const { return m_errorsOnly; }
     const QString &text() const { return m_text; }
 
 private:
@@ -78,9 +84,12 @@ private:
 
     CheckKind m_kind;
     bool m_errorsOnly;
+    LiveOption m_errorsOnlyNow;
     StampSource m_stamp;
     int m_errorCount = 0;
     QString m_text;
+    int m_numberedLine = -1; // the line m_valueLineEnd was made for
+    QString m_valueLineEnd;
 };
 
 // The final message box of a run that reached its end.

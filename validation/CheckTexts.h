@@ -158,6 +158,9 @@ inline const QString kFileLineEnds =
 inline const QString kFileUnreadable = u"خواندن فايل انتخاب شده ممکن نيست : "_s;
 inline const QString kUnexpectedFailure =
     u"خطاي پيش بيني نشده در کنترل ساختار فايل. گزارش تا اين مرحله نمايش داده ميشود : "_s;
+// The salary list check's log could not be written; followed by its path.
+inline const QString kLogNotWritten =
+    u"ذخيره فايل جزئيات کنترل ساختار ممکن نشد.لطفا از وجود فولدر و اجازه نوشتن در آن اطمينان حاصل نماييد. گزارش کنترل در اين فرم نمايش داده ميشود : "_s;
 // The empty summary file, in the wording of the salary list's.
 inline const QString kEmptyKhol =
     u" فايل خلاصه ليست حقوق خالي ميباشد و هيچ رکوردي در آن موجود نميباشد"_s;

@@ -6,7 +6,8 @@
 #include "CheckTexts.h"
 #include "Db.h"
 
-#include <QStringList>
+#include <QList>
+#include <QStringView>
 
 #include <array>
 #include <climits>
@@ -19,6 +20,15 @@ inline constexpr int kPayerFields = 21;
 const QString kHogogPrefix = u"WH"_s;
 inline constexpr int kEmployeeFields = 34;
 inline constexpr double kLegalPayer = 2;
+
+// A line's fields, views into the file's text.
+using Fields = QList<QStringView>;
+
+// The field read as a number, as the runtime's Val reads it.
+bool readsAs(QStringView value, double number)
+{
+    return platform::vbVal(value.toString()).toDouble() == number;
+}
 
 enum class Length {
     Exact,        // exactly n characters
@@ -151,7 +161,7 @@ const std::array<const QString *, kPayerFields> kPayerHeaders{
     &kPayerHeader21};
 
 // The length rule, then the character rule of a value that is not empty.
-void applyRule(CheckReport &report, const FieldRule &rule, const QString &value)
+void applyRule(CheckReport &report, const FieldRule &rule, QStringView value)
 {
     const qsizetype length = value.size();
     switch (rule.length) {
@@ -216,7 +226,7 @@ void applyRule(CheckReport &report, const FieldRule &rule, const QString &value)
 }
 
 // Base64Decode of the field with its blanks trimmed; an error text when it is no stamp.
-QString decodedStamp(const QString &field)
+QString decodedStamp(QStringView field)
 {
     return core::Base64Decode(trimmedBlanks(field).toString());
 }
@@ -226,7 +236,7 @@ bool isDecodeError(const QString &decoded)
     return decoded == core::kBase64BadLength || decoded == core::kBase64BadCharacter;
 }
 
-void payerFieldCount(CheckReport &report, const QStringList &fields, const QString &version)
+void payerFieldCount(CheckReport &report, const Fields &fields, const QString &version)
 {
     const int found = int(fields.size());
     if (found != kPayerFields + 1) {
@@ -245,7 +255,7 @@ void payerFieldCount(CheckReport &report, const QStringList &fields, const QStri
     }
 }
 
-void checkPayerLine(CheckReport &report, const QStringList &fields)
+void checkPayerLine(CheckReport &report, const Fields &fields)
 {
     bool legal = false;
     for (int field = 1; field <= kPayerFields; ++field) {
@@ -254,15 +264,15 @@ void checkPayerLine(CheckReport &report, const QStringList &fields)
             report.missingField();
             continue;
         }
-        const QString &value = fields.at(field - 1);
+        const QStringView value = fields.at(field - 1);
         report.valueLine(value, 1);
         applyRule(report, payerRule(field, legal), value);
         if (field == 5)
-            legal = platform::vbVal(value).toDouble() == kLegalPayer;
+            legal = readsAs(value, kLegalPayer);
     }
     // Beyond the 21st: every field but a stamp in the 22nd is an extra field.
     for (int field = kPayerFields + 1; field <= fields.size(); ++field) {
-        const QString &value = fields.at(field - 1);
+        const QStringView value = fields.at(field - 1);
         if (field == kPayerFields + 1 && !isDecodeError(decodedStamp(value)))
             continue;
         report.extraField(field, value, 1, true);
@@ -287,11 +297,6 @@ struct Payee
     bool iranian = true;
     bool otherInsurance = false;
 };
-
-bool readsAs(const QString &value, double number)
-{
-    return platform::vbVal(value).toDouble() == number;
-}
 
 FieldRule employeeRule(int field, const Payee &payee)
 {
@@ -351,22 +356,49 @@ FieldRule employeeRule(int field, const Payee &payee)
     }
 }
 
-void checkIdentityFields(CheckReport &report, const QStringList &fields, int line)
+// The rules of every field for every kind of payee, built once: composing their
+// messages for each line would cost more than the whole check.
+const FieldRule &cachedEmployeeRule(int field, const Payee &payee)
+{
+    static const std::array<FieldRule, kIdentityFields * 4> rules = [] {
+        std::array<FieldRule, kIdentityFields * 4> all;
+        for (int kind = 0; kind < 4; ++kind)
+            for (int field = 1; field <= kIdentityFields; ++field)
+                all.at(kind * kIdentityFields + field - 1) =
+                    employeeRule(field, Payee{(kind & 1) != 0, (kind & 2) != 0});
+        return all;
+    }();
+    const int kind = (payee.iranian ? 1 : 0) | (payee.otherInsurance ? 2 : 0);
+    return rules.at(kind * kIdentityFields + field - 1);
+}
+
+const QString &employeeHeader(int field)
+{
+    static const std::array<QString, kIdentityFields> headers = [] {
+        std::array<QString, kIdentityFields> all;
+        for (int n = 1; n <= kIdentityFields; ++n)
+            all.at(n - 1) = CheckReport::headerText(n, u" ("_s + *kEmployeeLabels.at(n - 1) + u')');
+        return all;
+    }();
+    return headers.at(field - 1);
+}
+
+void checkIdentityFields(CheckReport &report, const Fields &fields, int line)
 {
     Payee payee;
     for (int field = 1; field <= kIdentityFields; ++field) {
-        report.fieldHeader(field, u" ("_s + *kEmployeeLabels.at(field - 1) + u')');
+        report.header(employeeHeader(field));
         if (fields.size() < field) {
             report.missingField();
             continue;
         }
-        const QString &value = fields.at(field - 1);
+        const QStringView value = fields.at(field - 1);
         report.valueLine(value, line);
         // Field 1 looks ahead at the nationality; a line too short to hold it is
         // judged as an Iranian payee's.
         if (field == 1 && fields.size() >= kNationalityField)
             payee.iranian = readsAs(fields.at(kNationalityField - 1), 1);
-        applyRule(report, employeeRule(field, payee), value);
+        applyRule(report, cachedEmployeeRule(field, payee), value);
         if (field == 1 && payee.iranian) {
             if (platform::IsValidNationalCode(trimmedBlanks(value).toString()))
                 report.confirm(kOkMelliCode);
@@ -390,43 +422,63 @@ const std::array<const QString *, kEmployeeFields - kIdentityFields> kAmountLabe
     &kAmountLabel27, &kAmountLabel28, &kAmountLabel29, &kAmountLabel30, &kAmountLabel31,
     &kAmountLabel32, &kAmountLabel33, &kAmountLabel34};
 
+struct AmountTexts
+{
+    QString header, lengthError, charError;
+};
+
+// The amounts' header labels and messages, composed once.
+const std::array<AmountTexts, kEmployeeFields - kIdentityFields> &amountTexts()
+{
+    static const std::array<AmountTexts, kEmployeeFields - kIdentityFields> texts = [] {
+        std::array<AmountTexts, kEmployeeFields - kIdentityFields> all;
+        for (int field = kFirstAmountField; field <= kEmployeeFields; ++field) {
+            const QString &label = *kAmountLabels.at(field - kFirstAmountField);
+            AmountTexts &t = all.at(field - kFirstAmountField);
+            t.header = CheckReport::headerText(field, u" ("_s + label + u')');
+            t.lengthError = named(kAmountLength, label);
+            t.charError = named(kAmountNonDigit, label);
+            if (field == 31) {
+                t.lengthError = kAmount31Length;
+                t.charError = kAmount31NonDigit;
+            } else if (field == 33) {
+                t.lengthError = kAmount33Length;
+                t.charError = kAmount33NonDigit;
+            } else if (field == 34) {
+                t.lengthError = kAmount34Length;
+                t.charError = kAmount34NonDigit;
+            }
+        }
+        return all;
+    }();
+    return texts;
+}
+
 // An amount may be empty; else at most ten characters and a number.
-void checkAmountFields(CheckReport &report, const QStringList &fields, int line)
+void checkAmountFields(CheckReport &report, const Fields &fields, int line)
 {
     for (int field = kFirstAmountField; field <= kEmployeeFields; ++field) {
-        const QString &label = *kAmountLabels.at(field - kFirstAmountField);
-        report.fieldHeader(field, u" ("_s + label + u')');
+        const AmountTexts &texts = amountTexts().at(field - kFirstAmountField);
+        report.header(texts.header);
         if (fields.size() < field) {
             report.missingField();
             continue;
         }
-        const QString &value = fields.at(field - 1);
+        const QStringView value = fields.at(field - 1);
         report.valueLine(value, line);
         if (value.isEmpty()) {
             report.confirm(field == kTotalNonCashField ? kOkLength : kOkChars);
             continue;
         }
-        QString lengthError = named(kAmountLength, label);
-        QString charError = named(kAmountNonDigit, label);
-        if (field == 31) {
-            lengthError = kAmount31Length;
-            charError = kAmount31NonDigit;
-        } else if (field == 33) {
-            lengthError = kAmount33Length;
-            charError = kAmount33NonDigit;
-        } else if (field == 34) {
-            lengthError = kAmount34Length;
-            charError = kAmount34NonDigit;
-        }
         if (value.size() > kAmountWidth)
-            report.error(lengthError);
+            report.error(texts.lengthError);
         else
             report.confirm(kOkLength);
-        report.digitRule(value, charError, kOkChars);
+        report.digitRule(value, texts.charError, kOkChars);
     }
 }
 
-void checkEmployeeLine(CheckReport &report, const QStringList &fields, int line)
+void checkEmployeeLine(CheckReport &report, const Fields &fields, int line)
 {
     checkIdentityFields(report, fields, line);
     checkAmountFields(report, fields, line);
@@ -454,11 +506,13 @@ void checkLines(CheckReport &report, const QString &text, const HogogCheckOption
                 report.error(kTwoRecords);
             return;
         }
-        if (options.firstTwoLinesOnly && index == 2)
+        const bool twoLines = options.firstTwoLinesOnlyNow ? options.firstTwoLinesOnlyNow()
+                                                           : options.firstTwoLinesOnly;
+        if (twoLines && index == 2)
             return;
         const int number = int(index) + 1;
         report.lineProgress(number);
-        const QStringList fields = line.toString().split(u',');
+        const Fields fields = line.split(u',');
         report.fieldCountLine(number);
         if (index == 0) {
             payerFieldCount(report, fields, options.version);
@@ -468,6 +522,8 @@ void checkLines(CheckReport &report, const QString &text, const HogogCheckOption
                               int(fields.size()));
             checkEmployeeLine(report, fields, number);
         }
+        if (options.progress)
+            options.progress(number);
     }
     // The text ended after the payer line without a line end.
     if (index < 2)
@@ -478,7 +534,7 @@ void checkLines(CheckReport &report, const QString &text, const HogogCheckOption
 
 CheckResult checkHogogFile(const QString &path, const HogogCheckOptions &options)
 {
-    CheckReport report(CheckKind::Hogog, options.errorsOnly, options.stamp);
+    CheckReport report(CheckKind::Hogog, options.errorsOnly, options.stamp, options.errorsOnlyNow);
     // The first line of text is judged by the two-record rule, not as an empty file.
     const CheckFrame frame{kHogogNoFile,   kHogogWrongName, kHogogPrefix,
                            kNotFoundHogog, kEmptyHogog,     false};

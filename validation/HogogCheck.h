@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace validation {
 
 // The structure check of a salary list file WH<...>.TXT: the file name, at least two
@@ -17,6 +19,10 @@ struct HogogCheckOptions
     bool firstTwoLinesOnly = true;
     QString version; // the running program's version text, compared with the stamp
     StampSource stamp = currentStamp;
+    // When given, read in place of the two above: at each confirmation, before each line.
+    LiveOption errorsOnlyNow, firstTwoLinesOnlyNow;
+    // Called after each checked line with the number of lines checked so far.
+    std::function<void(int lines)> progress;
 };
 
 // path: the chosen file; empty when no file was chosen. The final box of a run that

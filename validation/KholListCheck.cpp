@@ -179,7 +179,7 @@ void checkLines(CheckReport &report, const QString &text, const std::function<vo
 
 CheckResult checkKholListFile(const QString &path, const CheckOptions &options)
 {
-    CheckReport report(CheckKind::Khol, options.errorsOnly, options.stamp);
+    CheckReport report(CheckKind::Khol, options.errorsOnly, options.stamp, options.errorsOnlyNow);
     const CheckFrame frame{kKholNoFile,   kKholWrongName, kKholPrefix,
                            kNotFoundKhol, kEmptyKhol,     true};
     return runFileCheck(report, path, frame,

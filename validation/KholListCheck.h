@@ -22,6 +22,7 @@ struct CheckOptions
 {
     bool errorsOnly = true;
     StampSource stamp = currentStamp;
+    LiveOption errorsOnlyNow; // when given, read at each confirmation instead of errorsOnly
     // Called after each checked line with the number of lines checked so far.
     std::function<void(int lines)> progress;
 };

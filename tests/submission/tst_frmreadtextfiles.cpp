@@ -1,12 +1,16 @@
 #include "AppFolder.h"
 #include "Base64.h"
+#include "CheckReport.h"
+#include "CheckTexts.h"
 #include "CoreWindows.h"
 #include "Db.h"
 #include "ExpectedReaderTexts.h"
+#include "HogogCheck.h"
 #include "State.h"
 #include "SubmissionTestFiles.h"
 #include "SubmissionWindows.h"
 #include "TestSupport.h"
+#include "Ui.h"
 #include "Windows.h"
 #include "frmReadTextFiles.h"
 
@@ -200,6 +204,51 @@ class tst_frmreadtextfiles : public QObject
                kCheckBoxErrorsCount + '\r' + kCheckBoxErrorsDetails + '\r' + kCheckBoxErrorsMark;
     }
 
+    // Opens the window with the salary list file chosen (or not), the options as
+    // the window opens them.
+    submission::frmReadTextFiles *openForHogogCheck(bool chosen)
+    {
+        gVersion = kVersion;
+        writeFile(wh(), salaryFile(kTfn));
+        gHogogTextFilePath = wh();
+        auto *w = qobject_cast<submission::frmReadTextFiles *>(
+            windowInstance(QStringLiteral("frmReadTextFiles")));
+        child<QLabel>(w, "LabelHogogPath")->setText(chosen ? wh() : QString());
+        open();
+        child<QTabWidget>(w, "SSTab1")->setCurrentIndex(0);
+        return w;
+    }
+
+    static QString logPath()
+    {
+        return platform::applicationFolder() + "/ErrorLog/HogogErrorLog.TXT";
+    }
+
+    // The log's text after its byte-order mark; "<none>" when there is no log.
+    static QString logText()
+    {
+        QFile f(logPath());
+        if (!f.open(QIODevice::ReadOnly))
+            return QStringLiteral("<none>");
+        const QByteArray bytes = f.readAll();
+        if (!bytes.startsWith("\xFF\xFE"))
+            return QStringLiteral("<no mark>");
+        return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
+                                  (bytes.size() - 2) / 2);
+    }
+
+    // The report as the box shows it: its lines, the first (start) and the end line
+    // without their date and time.
+    static QStringList shownLines(const QString &report)
+    {
+        QStringList lines =
+            QString(report).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n');
+        for (QString &line : lines)
+            if (line.contains(validation::kStartStamp) || line.contains(validation::kEndStamp))
+                line = line.left(line.indexOf(u'('));
+        return lines;
+    }
+
     static int rows(QDialog *w, const char *grid)
     {
         return child<QTableView>(w, grid)->model()->rowCount();
@@ -237,13 +286,14 @@ private slots:
         QVERIFY(!child<QPushButton>(w, "cmdPrint")->isEnabled());
         QVERIFY(child<QPushButton>(w, "cmdHogogShow")->isEnabled());
         QVERIFY(child<QPushButton>(w, "cmdKholShow")->isEnabled());
-        // The salary list check rests until it is built; the summary list check works.
-        QVERIFY(!child<QPushButton>(w, "cmdCheckHogogStructure")->isEnabled());
+        // Both checks work; their options are ticked at each opening.
+        QVERIFY(child<QPushButton>(w, "cmdCheckHogogStructure")->isEnabled());
         QVERIFY(child<QPushButton>(w, "cmdCheckKholStructure")->isEnabled());
-        QVERIFY(child<QCheckBox>(w, "chkDisplayOnlyKholErrors")->isEnabled());
         for (const char *name : {"chkTowFirstLineAreChecked", "chkDisplayOnlyHogogErrors",
-                                 "chkDisplayOnlyKholErrors", "chkCreatHogogErrorLogFile"})
+                                 "chkDisplayOnlyKholErrors", "chkCreatHogogErrorLogFile"}) {
             QVERIFY(child<QCheckBox>(w, name)->isChecked());
+            QVERIFY(child<QCheckBox>(w, name)->isEnabled());
+        }
         QVERIFY(child<QRadioButton>(w, "OptSearch")->isChecked());
         QVERIFY(!child<QLineEdit>(w, "txtSearch")->isVisible());
         QCOMPARE(child<QLabel>(w, "LabelHogogTextErrorLogPath")->text(),
@@ -776,6 +826,133 @@ private slots:
         QCOMPARE(report.count(expected_reader::kCheckEndKhol), 1);
 
         // After the run the window closes as usual.
+        w->close();
+        QVERIFY(!w->isVisible());
+    }
+
+    // Tab 3 runs the salary list check with the window's options: the report, the final
+    // box, then the report in its box and the log when its option is ticked.
+    void checkHogogRuns_data()
+    {
+        QTest::addColumn<bool>("errorsOnly");
+        QTest::addColumn<bool>("twoLines");
+        QTest::addColumn<bool>("log");
+        QTest::addRow("as the window opens") << true << true << true;
+        QTest::addRow("every line and detail, no log") << false << false << false;
+    }
+    void checkHogogRuns()
+    {
+        QFETCH(bool, errorsOnly);
+        QFETCH(bool, twoLines);
+        QFETCH(bool, log);
+        auto *w = openForHogogCheck(true);
+        QFile::remove(logPath());
+        if (!errorsOnly)
+            child<QCheckBox>(w, "chkDisplayOnlyHogogErrors")->click();
+        if (!twoLines)
+            child<QCheckBox>(w, "chkTowFirstLineAreChecked")->click();
+        if (!log)
+            child<QCheckBox>(w, "chkCreatHogogErrorLogFile")->click();
+        auto *box = child<QPlainTextEdit>(w, "txtHogogStructure");
+        box->setPlainText(QStringLiteral("an earlier run"));
+        // The final box comes while the report box is still empty.
+        QStringList boxTexts;
+        QString shownAtBox = QStringLiteral("<no box>");
+        platform::setMsgBoxHook([&](const platform::MsgBoxCall &call) {
+            boxTexts << call.text;
+            shownAtBox = box->toPlainText();
+            return int(platform::vbOK);
+        });
+        child<QPushButton>(w, "cmdCheckHogogStructure")->click();
+
+        const validation::CheckResult expected = validation::checkHogogFile(
+            wh(), {errorsOnly, twoLines, kVersion, validation::currentStamp});
+        QCOMPARE(expected.outcome, validation::CheckOutcome::Finished);
+        QVERIFY(expected.errorCount > 0);
+        QCOMPARE(child<QTabWidget>(w, "SSTab1")->currentIndex(), 3);
+        QCOMPARE(boxTexts,
+                 QStringList{
+                     validation::finalBox(validation::CheckKind::Hogog, expected.errorCount).text});
+        QCOMPARE(shownAtBox, QString());
+        QCOMPARE(shownLines(box->toPlainText()), shownLines(expected.report));
+        QCOMPARE(expected.report.count(validation::kLineProgress), twoLines ? 2 : 4);
+        QCOMPARE(expected.report.contains(validation::kOkLength), !errorsOnly);
+        QVERIFY(!child<QWidget>(w, "PPICWaitingMessage")->isVisible());
+        QCOMPARE(child<QLabel>(w, "LabelWaitingMessage")->text(),
+                 validation::progressLabel(twoLines ? 2 : 4));
+        if (log) {
+            QCOMPARE(shownLines(logText()), shownLines(expected.report + "\r\n"));
+            QVERIFY(logText().endsWith(QStringLiteral("\r\n\r\n")));
+        } else {
+            QCOMPARE(logText(), QStringLiteral("<none>"));
+        }
+    }
+
+    // No file chosen: one plain error line, no box, and the log of the run is empty.
+    void checkHogogWithoutFile()
+    {
+        auto *w = openForHogogCheck(false);
+        writeFile(logPath(), QByteArray("an earlier log"));
+        child<QPushButton>(w, "cmdCheckHogogStructure")->click();
+        const QStringList lines =
+            child<QPlainTextEdit>(w, "txtHogogStructure")->toPlainText().split(u'\n');
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines.at(0).startsWith(validation::kStartHogog));
+        QCOMPARE(lines.at(1), validation::kPlainError + "1 : " + validation::kHogogNoFile);
+        QVERIFY(m_seams->boxes.isEmpty());
+        QCOMPARE(logText(), QString());
+    }
+
+    // A log that cannot be written is told with its path, after the final box; the
+    // report is still shown.
+    void checkHogogLogNotWritten()
+    {
+        auto *w = openForHogogCheck(true);
+        QDir().mkpath(platform::applicationFolder());
+        writeFile(platform::applicationFolder() + "/ErrorLog", QByteArray("not a folder"));
+        child<QPushButton>(w, "cmdCheckHogogStructure")->click();
+        QCOMPARE(m_seams->boxes.size(), 2);
+        QVERIFY(m_seams->boxes.at(0).text.startsWith(validation::kBoxEndHogog));
+        QCOMPARE(m_seams->boxes.at(1).text,
+                 validation::kLogNotWritten + QDir::toNativeSeparators(logPath()));
+        QCOMPARE(m_seams->boxes.at(1).style, 0x190010);
+        QCOMPARE(m_seams->boxes.at(1).title, expected_reader::kWarningTitle);
+        const QString shown = child<QPlainTextEdit>(w, "txtHogogStructure")->toPlainText();
+        QVERIFY(shown.startsWith(validation::kStartHogog));
+        QVERIFY(shown.contains(validation::kEndHogog));
+    }
+
+    // While a run lets events through, a second click of either check and a close
+    // request are refused; the log option counts as it stood at the start.
+    void checkHogogRunsOnceAndKeepsWindow()
+    {
+        auto *w = openForHogogCheck(true);
+        QFile::remove(logPath());
+        bool ran = false, visibleThen = false;
+        qsizetype boxesThen = -1;
+        QTimer::singleShot(0, w, [&] {
+            ran = true;
+            boxesThen = m_seams->boxes.size();
+            child<QCheckBox>(w, "chkCreatHogogErrorLogFile")->click();
+            w->cmdCheckHogogStructure_Click();
+            w->cmdCheckKholStructure_Click();
+            w->close();
+            visibleThen = w->isVisible();
+        });
+        child<QPushButton>(w, "cmdCheckHogogStructure")->click();
+
+        QVERIFY(ran);
+        QCOMPARE(boxesThen, 0);
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QVERIFY(visibleThen);
+        QVERIFY(w->isVisible());
+        const QString report = child<QPlainTextEdit>(w, "txtHogogStructure")->toPlainText();
+        QCOMPARE(report.count(validation::kStartHogog), 1);
+        QCOMPARE(report.count(validation::kEndHogog), 1);
+        QCOMPARE(child<QPlainTextEdit>(w, "txtKholStructure")->toPlainText(), QString());
+        QVERIFY(!child<QCheckBox>(w, "chkCreatHogogErrorLogFile")->isChecked());
+        QVERIFY(logText().contains(validation::kEndHogog));
+
         w->close();
         QVERIFY(!w->isVisible());
     }

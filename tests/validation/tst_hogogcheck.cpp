@@ -169,6 +169,17 @@ QString amountHeader(int number)
     return u" ("_s + *kAmountLabels[number] + u")"_s;
 }
 
+// The report of a correct payer line, then the head of a line 2 of 34 fields.
+void correctPayerThenLineTwo(Expected &e)
+{
+    e.start();
+    e.lineHead(1);
+    e.countOk(1);
+    legalPayerReport(e);
+    e.lineHead(2);
+    e.countOk(2);
+}
+
 // Fields from..to of line lineNo, which holds employeeFields() there.
 void employeeFieldsReport(Expected &e, int lineNo, int from = 1, int to = 16)
 {
@@ -231,6 +242,7 @@ private slots:
     void emptyAndRefusedFiles_data();
     void emptyAndRefusedFiles();
     void fifoAndFinalBox();
+    void optionsChangedDuringRun();
 };
 
 void TestHogogCheck::reports_data()
@@ -652,12 +664,7 @@ void TestHogogCheck::reports_data()
         f[32] = u"12345678901"_s;
         f[33] = u"۱۲"_s; // Persian digits, outside the code page
         Expected e(false);
-        e.start();
-        e.lineHead(1);
-        e.countOk(1);
-        legalPayerReport(e);
-        e.lineHead(2);
-        e.countOk(2);
+        correctPayerThenLineTwo(e);
         employeeFieldsReport(e, 2);
         const auto length = [](int n) { return named(kAmountLength, *kAmountLabels[n]); };
         const auto chars = [](int n, const QString &code) {
@@ -702,6 +709,33 @@ void TestHogogCheck::reports_data()
         e.err(kAmount34NonDigit + codeTail(u" 63"_s));
         e.end();
         row("amounts", payer + kCrLf + f.join(u',') + kCrLf, false, true, e);
+    }
+    {
+        // Values that no reading may overflow, and characters that must not break the
+        // report's layout.
+        QStringList f = employeeFields();
+        f[2] = u"a\u0000b\u202Ec\rd\ne"_s;
+        f[16] = u"1E999"_s;
+        f[17] = QString(40000, u'9');
+        f[18] = QString(40000, u'9') + u'x';
+        Expected e(false);
+        correctPayerThenLineTwo(e);
+        employeeFieldsReport(e, 2, 1, 2);
+        e.employeeGood(2, 3, u"a\u2400b[U+202E]c\u240Dd\u240Ae"_s);
+        employeeFieldsReport(e, 2, 4);
+        e.amountField(2, 17, f[16]);
+        e.ok(kOkLength);
+        e.ok(kOkChars);
+        e.amountField(2, 18, f[17]);
+        e.err(named(kAmountLength, *kAmountLabels[18]));
+        e.ok(kOkChars);
+        e.amountField(2, 19, f[18]);
+        e.err(named(kAmountLength, *kAmountLabels[19]));
+        e.err(named(kAmountNonDigit, *kAmountLabels[19]) + codeTail(u" 120"_s));
+        amountsReport(e, 2, 20, 34);
+        e.end();
+        row("huge amounts and control characters", payer + kCrLf + f.join(u',') + kCrLf, false,
+            true, e);
     }
     {
         // Too short to hold the nationality: field 1 is an Iranian's, field 2 is there.
@@ -854,6 +888,36 @@ void TestHogogCheck::fifoAndFinalBox()
     const CheckResult r = checkHogogFile(fifo, {true, true, kVersion, fixedStamp});
     QCOMPARE(r.outcome, CheckOutcome::FileError);
     QCOMPARE(r.message, kFileNotRegular + fifo);
+}
+
+// The user unticks errors-only after line 1 and the two-line option after line 2:
+// the confirmations stop from line 2 on, and line 3 is checked.
+void TestHogogCheck::optionsChangedDuringRun()
+{
+    const QString employee = employeeLine(34);
+    const QString path =
+        writeFile(u"WH140509.TXT"_s,
+                  utf16File(legalPayer().join(u',') + kCrLf + employee + kCrLf + employee + kCrLf));
+    bool errorsOnly = false, twoLines = true;
+    HogogCheckOptions options{true, false, kVersion, fixedStamp};
+    options.errorsOnlyNow = [&] { return errorsOnly; };
+    options.firstTwoLinesOnlyNow = [&] { return twoLines; };
+    options.progress = [&](int lines) {
+        errorsOnly = lines >= 1;
+        twoLines = lines < 2;
+    };
+    const CheckResult r = checkHogogFile(path, options);
+
+    Expected details(false);
+    details.start();
+    details.lineHead(1);
+    details.countOk(1);
+    legalPayerReport(details);
+    Expected errorsOnlyPart(true);
+    employeeReport(errorsOnlyPart, 2, 3);
+    errorsOnlyPart.end();
+    compareLines(r.report, details.text() + errorsOnlyPart.text());
+    QCOMPARE(r.errorCount, 0);
 }
 
 QTEST_GUILESS_MAIN(TestHogogCheck)

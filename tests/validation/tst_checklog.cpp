@@ -1,0 +1,95 @@
+#include "CheckFixtures.h"
+#include "CheckLog.h"
+#include "CheckTexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace validation;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+const QString kReport = u" - در حال کنترل\r\n  ÷÷÷÷÷>  خطاي شماره 1 : x\r\n"_s;
+
+} // namespace
+
+class TestCheckLog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A run that reached its end leaves its report and a line end; any other run an
+    // empty log. The folder is made when missing, an earlier log replaced.
+    void written_data()
+    {
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<bool>("folderThere");
+        QTest::addColumn<QString>("logged");
+        QTest::addRow("finished, folder made")
+            << int(CheckOutcome::Finished) << false << kReport + u"\r\n"_s;
+        QTest::addRow("finished, earlier log replaced")
+            << int(CheckOutcome::Finished) << true << kReport + u"\r\n"_s;
+        QTest::addRow("stopped at the name") << int(CheckOutcome::Stopped) << true << QString();
+        QTest::addRow("file error") << int(CheckOutcome::FileError) << false << QString();
+        QTest::addRow("failed") << int(CheckOutcome::Failed) << true << QString();
+    }
+    void written()
+    {
+        QFETCH(int, outcome);
+        QFETCH(bool, folderThere);
+        QFETCH(QString, logged);
+        QTemporaryDir app;
+        const QString log = app.filePath(u"ErrorLog/HogogErrorLog.TXT"_s);
+        if (folderThere) {
+            QVERIFY(QDir(app.path()).mkdir(u"ErrorLog"_s));
+            QFile old(log);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an earlier, longer log that must not survive in part");
+        }
+        const CheckResult result{kReport, 1, CheckOutcome(outcome), {}};
+        QCOMPARE(writeCheckLog(log, result), QString());
+        QCOMPARE(readAll(log), checkfixtures::utf16File(logged));
+        QCOMPARE(QDir(app.filePath(u"ErrorLog"_s)).entryList(QDir::Files),
+                 QStringList{u"HogogErrorLog.TXT"_s});
+    }
+
+    // A log that cannot be written is told with its path; an earlier log stays whole.
+    void failure_data()
+    {
+        QTest::addColumn<QString>("blocker"); // what stands in the way
+        QTest::addRow("ErrorLog is a file") << u"file"_s;
+        QTest::addRow("the log's name is a folder") << u"folder"_s;
+        QTest::addRow("no program folder") << u"parent"_s;
+    }
+    void failure()
+    {
+        QFETCH(QString, blocker);
+        QTemporaryDir app;
+        QString log = app.filePath(u"ErrorLog/HogogErrorLog.TXT"_s);
+        if (blocker == u"file") {
+            QFile f(app.filePath(u"ErrorLog"_s));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+        } else if (blocker == u"folder") {
+            QVERIFY(QDir(app.path()).mkpath(u"ErrorLog/HogogErrorLog.TXT"_s));
+        } else {
+            log = app.filePath(u"gone/ErrorLog/HogogErrorLog.TXT"_s);
+        }
+        const CheckResult result{kReport, 1, CheckOutcome::Finished, {}};
+        QCOMPARE(writeCheckLog(log, result), kLogNotWritten + QDir::toNativeSeparators(log));
+        if (blocker == u"file")
+            QCOMPARE(readAll(app.filePath(u"ErrorLog"_s)), QByteArray("x"));
+        QVERIFY(!QFileInfo(app.filePath(u"gone"_s)).exists());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCheckLog)
+#include "tst_checklog.moc"
