@@ -29,7 +29,7 @@ const int kStyleNotSaved = 0x180010; // stop icon, right-aligned, right-to-left 
 
 frmUpgradeDatabaseStructureAndUpdateUserRecords::frmUpgradeDatabaseStructureAndUpdateUserRecords(
     QWidget *parent)
-    : QDialog(parent)
+    : core::FormWindow(parent)
 {
     setObjectName(QStringLiteral("frmUpgradeDatabaseStructureAndUpdateUserRecords"));
     setLayoutDirection(Qt::RightToLeft);
@@ -87,13 +87,6 @@ void frmUpgradeDatabaseStructureAndUpdateUserRecords::buildControls()
 
     PPICWaitingMessage = new core::WaitingPanel(this, kWaitingText);
     PPICWaitingMessage->label()->setObjectName(QStringLiteral("LabelWaitingMessage"));
-}
-
-void frmUpgradeDatabaseStructureAndUpdateUserRecords::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        Form_Load();
 }
 
 void frmUpgradeDatabaseStructureAndUpdateUserRecords::Form_Load()

@@ -190,7 +190,7 @@ QString &pathValue(bool hogog)
 
 } // namespace
 
-frmReadTextFiles::frmReadTextFiles(QWidget *parent) : QDialog(parent)
+frmReadTextFiles::frmReadTextFiles(QWidget *parent) : core::FormWindow(parent)
 {
     setObjectName(QStringLiteral("frmReadTextFiles"));
     setLayoutDirection(Qt::RightToLeft);
@@ -406,13 +406,6 @@ QWidget *frmReadTextFiles::buildCheckTabs(QWidget **khol)
     kl->addWidget(chkDisplayOnlyKholErrors);
     kl->addWidget(txtKholStructure, 1);
     return hogog;
-}
-
-void frmReadTextFiles::showEvent(QShowEvent *event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        Form_Load();
 }
 
 void frmReadTextFiles::Form_Load()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormWindow.h"
+
 #include "KholFileReader.h"
 #include "ReaderGrid.h"
 
@@ -34,7 +36,7 @@ namespace submission {
 // gHogogTextFilePath / gKholTextFilePath. It writes nothing, and the shown
 // file's number, branch, year and month stay in the window: gTFN and
 // gCodeShobe keep the current payer's.
-class frmReadTextFiles : public QDialog
+class frmReadTextFiles : public core::FormWindow
 {
     Q_OBJECT
 public:
@@ -43,7 +45,7 @@ public:
 
     // Runs at every showing: the window opens fresh but for the two path labels
     // its caller may have set.
-    void Form_Load();
+    void Form_Load() override;
 
     void cmdShowHogogTextFilePath_Click();
     void cmdShowKholTextFilePath_Click();
@@ -62,9 +64,6 @@ public:
     static QString errorLogPath();
 
     void done(int result) override;
-
-protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     enum class FileKind { Hogog, Khol };
