@@ -216,6 +216,24 @@ void checkBackup(const QString &path)
     }
 }
 
+// The recorded version alone does not make a database current: one that still
+// lacks a column the steps add, or keeps one they drop, would be offered the
+// upgrade again at every start.
+bool stepsColumnsInPlace(platform::Connection &c)
+{
+    static const QRegularExpression alter(
+        QStringLiteral("^ALTER TABLE (\\w+) (ADD|DROP) COLUMN (\\w+)"));
+    for (const ColumnStep &step : columnSteps()) {
+        const QRegularExpressionMatch m = alter.match(step.sql);
+        if (!m.hasMatch())
+            continue;
+        const bool present = c.columns(m.captured(1)).contains(m.captured(3), Qt::CaseInsensitive);
+        if (present != (m.captured(2) == QLatin1String("ADD")))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString BackupPathFor(const QString &programFolder, const QDateTime &when)
@@ -284,7 +302,8 @@ UpgradeResult UpgradeDatabaseStructure(const QString &programFolder, const Upgra
         db.emplace(dbPath);
         db->begin();
         if (db->scalar(QStringLiteral("PRAGMA user_version")).toInt() >=
-            platform::kStructureVersion) {
+                platform::kStructureVersion &&
+            stepsColumnsInPlace(*db)) {
             db->rollback();
             result.alreadyCurrent = true;
             line(kLineAlreadyCurrent);

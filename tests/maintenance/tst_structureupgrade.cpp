@@ -262,6 +262,21 @@ private slots:
         QCOMPARE(m_seams->modals, QStringList{"frmUpgradeZELtbKarkonan"});
     }
 
+    void versionWithoutItsColumnsIsUpgraded()
+    {
+        // A file that claims the current version but still has the old columns is
+        // not current: the run upgrades it, and after that it is.
+        {
+            platform::Connection c(m_env->dbPath());
+            c.exec(QStringLiteral("PRAGMA user_version = %1").arg(platform::kStructureVersion));
+        }
+        const UpgradeResult r = UpgradeDatabaseStructure(m_env->folder(), keepRows());
+        QVERIFY(!r.alreadyCurrent);
+        QVERIFY(r.committed);
+        QCOMPARE(structureOf(m_env->dbPath()), structureOf(TestEnv::suppliedDatabase()));
+        QVERIFY(UpgradeDatabaseStructure(m_env->folder(), keepRows()).alreadyCurrent);
+    }
+
     void existingColumnKeepsItsValues()
     {
         {
