@@ -206,6 +206,7 @@ class tst_readerprint : public QObject
             return int(QDialog::Rejected);
         });
         child<QPushButton>(w, "cmdPrint")->click();
+        m_seams->forgetModalDrivers();
         return shown;
     }
 

@@ -45,6 +45,9 @@ public:
     void answer(int vbAnswer) { m_answers.enqueue(vbAnswer); }
     // Drives the next modal windows in order; without one a window is rejected unseen.
     void onModal(std::function<int(QDialog *)> driver) { m_drivers.enqueue(std::move(driver)); }
+    // Drops the drivers no window used (a driver that captured a caller's locals
+    // must not outlive the call).
+    void forgetModalDrivers() { m_drivers.clear(); }
     // Answers the next folder choices in order; without one the choice is cancelled.
     void chooseFolder(const QString &folder) { m_folders.enqueue(folder); }
     // Answers the next file choices in order; without one the choice is cancelled.
