@@ -22,6 +22,9 @@ public:
     ReportText();
     // A whole text as a report of one piece.
     ReportText(const QString &text); // NOLINT(google-explicit-constructor)
+    // Copies share; a report is never left without its data (no moved-from state).
+    ReportText(const ReportText &) = default;
+    ReportText &operator=(const ReportText &) = default;
 
     // A text of any lifetime: the report keeps its own reference to it.
     void append(const QString &piece);
