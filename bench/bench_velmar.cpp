@@ -931,7 +931,8 @@ QString hogogFileOf(int employees)
 // The salary list check against the decode and split floor (target <= 3 x with
 // errors only ticked): of the first two lines, as the window opens, and of the
 // whole file. Unticked, the report holds every field's lines; the time per
-// employee must not grow with the file.
+// employee must not grow with the file. The report is left as the check makes it,
+// in pieces; making its whole text is measured on its own below.
 void BM_CheckHogogFile(benchmark::State &state)
 {
     const bool errorsOnly = state.range(0) != 0;
@@ -971,29 +972,53 @@ BENCHMARK(BM_CheckHogogFile)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// What the whole-file report costs by itself: its lines (errors only ticked)
-// appended to a new text, as the check appends them, with no test at all.
-void BM_WriteHogogCheckReportOnly(benchmark::State &state)
+// The whole-file report, errors only ticked: the pieces below are views into it.
+validation::ReportText hogogReportPieces()
 {
     validation::HogogCheckOptions options;
     options.errorsOnly = true;
     options.firstTwoLinesOnly = false;
     options.version = kVersionText;
-    const QString report = validation::checkHogogFile(hogogFileOf(10000), options).report;
-    // The check appends about four pieces for each field: header, value, line end.
-    QList<QStringView> pieces;
-    for (QStringView line : QStringView(report).split(QStringLiteral("\r\n"))) {
-        const qsizetype third = line.size() / 3;
-        pieces << line.left(third) << line.mid(third, third) << line.mid(2 * third) << u"\r\n";
-    }
+    return validation::checkHogogFile(hogogFileOf(10000), options).report;
+}
+
+// What writing the whole-file report costs by itself: its pieces (errors only
+// ticked) appended to a new report, as the check appends them, with no test at all.
+void BM_WriteHogogCheckReportOnly(benchmark::State &state)
+{
+    const validation::ReportText report = hogogReportPieces();
     qint64 nsecs = 0;
     QElapsedTimer timer;
     for (auto _ : state) {
+        validation::ReportText written;
         timer.start();
-        QString text;
-        for (QStringView piece : pieces)
-            text.append(piece);
-        benchmark::DoNotOptimize(text);
+        written.reserve(qsizetype(report.pieces().size()));
+        for (QStringView piece : report.pieces())
+            written.appendView(piece);
+        benchmark::DoNotOptimize(written);
+        nsecs += timer.nsecsElapsed();
+    }
+    if (g_decodeSplitSeconds > 0 && state.iterations() > 0)
+        state.counters["vs_decode_split"] =
+            nsecs / 1e9 / double(state.iterations()) / g_decodeSplitSeconds;
+    state.counters["report_chars"] = double(report.size());
+    state.counters["pieces"] = double(report.pieces().size());
+}
+BENCHMARK(BM_WriteHogogCheckReportOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What showing the whole-file report as one text costs on top of the check: the
+// text made from the pieces, once per report.
+void BM_MaterialiseHogogCheckReport(benchmark::State &state)
+{
+    const validation::ReportText report = hogogReportPieces();
+    qint64 nsecs = 0;
+    QElapsedTimer timer;
+    for (auto _ : state) {
+        validation::ReportText fresh; // the text is made once per report: a new one each time
+        for (QStringView piece : report.pieces())
+            fresh.appendView(piece);
+        timer.start();
+        benchmark::DoNotOptimize(fresh.text().constData());
         nsecs += timer.nsecsElapsed();
     }
     if (g_decodeSplitSeconds > 0 && state.iterations() > 0)
@@ -1001,7 +1026,7 @@ void BM_WriteHogogCheckReportOnly(benchmark::State &state)
             nsecs / 1e9 / double(state.iterations()) / g_decodeSplitSeconds;
     state.counters["report_chars"] = double(report.size());
 }
-BENCHMARK(BM_WriteHogogCheckReportOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MaterialiseHogogCheckReport)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The reader's tab 3 over the whole file, as the user runs it (the final box
 // answered at once): the check, the report shown in its box, the log written. The

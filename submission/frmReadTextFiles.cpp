@@ -132,24 +132,21 @@ QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &caption)
 // A check report can run to millions of characters: it goes into its box in
 // pieces that end at a line end, and the window handles its events between
 // them, so it never stops answering (the whole text at once takes seconds).
-void showReport(QPlainTextEdit *box, const QString &report)
+void showReport(QPlainTextEdit *box, const validation::ReportText &report)
 {
     constexpr qsizetype kPiece = 1 << 20;
     box->clear();
     box->setUndoRedoEnabled(false);
     QTextCursor end(box->document());
-    for (qsizetype at = 0; at < report.size();) {
-        qsizetype next = report.size();
-        if (at + kPiece < report.size()) {
-            const qsizetype lineEnd = report.indexOf(u'\n', at + kPiece);
-            next = lineEnd < 0 ? report.size() : lineEnd + 1;
-        }
-        end.movePosition(QTextCursor::End);
-        end.insertText(report.mid(at, next - at));
-        at = next;
-        if (at < report.size())
+    bool first = true;
+    report.forEachPart(kPiece, [&](const QString &part) {
+        if (!first)
             QCoreApplication::processEvents();
-    }
+        first = false;
+        end.movePosition(QTextCursor::End);
+        end.insertText(part);
+        return true;
+    });
     box->moveCursor(QTextCursor::Start);
 }
 

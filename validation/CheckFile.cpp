@@ -61,7 +61,7 @@ CheckResult runFileCheck(CheckReport &report, const QString &path, const CheckFr
                          const std::function<void(const QString &text)> &checkLines)
 {
     const auto result = [&report](CheckOutcome outcome, const QString &message = {}) {
-        return CheckResult{report.text(), report.errorCount(), outcome, message};
+        return CheckResult{report.report(), report.errorCount(), outcome, message};
     };
     try {
         report.startLine();
@@ -86,6 +86,7 @@ CheckResult runFileCheck(CheckReport &report, const QString &path, const CheckFr
         if (!file.error.isEmpty())
             return result(CheckOutcome::FileError, file.error);
 
+        report.setSource(file.text);
         checkLines(file.text);
         report.endLine();
         return result(CheckOutcome::Finished);

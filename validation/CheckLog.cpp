@@ -24,14 +24,20 @@ QString writeCheckLog(const QString &path, const CheckResult &result,
         return failed;
     if (result.outcome == CheckOutcome::Finished) {
         QStringEncoder encode(QStringEncoder::Utf16LE);
-        const QString text = result.report + u"\r\n"_s;
-        for (qsizetype at = 0; at < text.size(); at += kPiece) {
-            const QByteArray bytes = encode(QStringView(text).mid(at, kPiece));
-            if (file.write(bytes) != bytes.size())
-                return failed;
+        const auto write = [&](QStringView part) {
+            const QByteArray bytes = encode(part);
+            return file.write(bytes) == bytes.size();
+        };
+        // From the report's pieces: the whole text is never made for the log.
+        const bool written = result.report.forEachPart(kPiece, [&](const QString &part) {
+            if (!write(part))
+                return false;
             if (betweenPieces)
                 betweenPieces();
-        }
+            return true;
+        });
+        if (!written || !write(u"\r\n"))
+            return failed;
     }
     if (!file.commit())
         return failed;

@@ -8,6 +8,7 @@
 #include <QTime>
 
 #include <cstdlib>
+#include <functional>
 #include <limits>
 
 namespace validation {
@@ -156,6 +157,14 @@ QString firstDigitCode(QStringView text)
 
 namespace {
 
+// True when part is a view into text's characters.
+bool inside(QStringView part, const QString &text)
+{
+    const std::less_equal<const QChar *> notAfter;
+    return notAfter(text.constData(), part.data()) &&
+           notAfter(part.data() + part.size(), text.constData() + text.size());
+}
+
 // The position of the first character that needs a visible mark; the size when none.
 qsizetype firstMarked(QStringView value)
 {
@@ -194,13 +203,22 @@ CheckReport::CheckReport(CheckKind kind, bool errorsOnly, StampSource stamp,
     : m_kind(kind), m_errorsOnly(errorsOnly), m_errorsOnlyNow(std::move(errorsOnlyNow)),
       m_stamp(std::move(stamp))
 {
-    m_text.reserve(4096);
+}
+
+void CheckReport::setSource(const QString &text)
+{
+    m_source = text;
+    m_report.keep(m_source);
+    // A whole file's report takes about one piece for each character of the file, or
+    // two with the confirmations.
+    const bool errorsOnly = m_errorsOnlyNow ? m_errorsOnlyNow() : m_errorsOnly;
+    m_report.reserve(qsizetype(m_report.pieces().size()) + text.size() * (errorsOnly ? 1 : 2));
 }
 
 void CheckReport::appendLine(const QString &text)
 {
-    m_text.append(text);
-    m_text.append(kCrLf);
+    m_report.append(text);
+    m_report.appendView(kCrLf);
 }
 
 void CheckReport::startLine()
@@ -255,12 +273,12 @@ QString CheckReport::headerText(int field, const QString &label)
 
 void CheckReport::fieldHeader(int field, const QString &label)
 {
-    m_text.append(headerText(field, label));
+    m_report.append(headerText(field, label));
 }
 
 void CheckReport::header(const QString &text)
 {
-    m_text.append(text);
+    m_report.appendView(text);
 }
 
 void CheckReport::valueLine(QStringView value, int line)
@@ -270,13 +288,16 @@ void CheckReport::valueLine(QStringView value, int line)
         m_numberedLine = line;
         m_valueLineEnd = kValueRecord + QString::number(line) +
                          (m_kind == CheckKind::Hogog ? kValueTailHogog : kValueTailKhol) + kCrLf;
+        m_report.keep(m_valueLineEnd);
     }
-    m_text.append(kValueOpen);
-    if (firstMarked(value) == value.size())
-        m_text.append(value);
+    m_report.appendView(kValueOpen);
+    if (firstMarked(value) != value.size())
+        m_report.append(visibleValue(value));
+    else if (inside(value, m_source))
+        m_report.appendView(value);
     else
-        m_text.append(visibleValue(value));
-    m_text.append(m_valueLineEnd);
+        m_report.append(value.toString());
+    m_report.appendView(m_valueLineEnd);
 }
 
 void CheckReport::error(const QString &message)
@@ -293,7 +314,7 @@ void CheckReport::confirm(const QString &text)
 
 void CheckReport::missingField()
 {
-    m_text.append(kCrLf);
+    m_report.appendView(kCrLf);
     error(kMissingField);
 }
 
@@ -319,7 +340,7 @@ void CheckReport::endLine()
 
 void CheckReport::newLine()
 {
-    m_text.append(kCrLf);
+    m_report.appendView(kCrLf);
 }
 
 void CheckReport::digitRule(QStringView value, const QString &message, const QString &confirmation)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReportText.h"
+
 #include <QString>
 
 #include <functional>
@@ -7,7 +9,7 @@
 namespace validation {
 
 // The report of a structure check of a submission file: its line forms, the error
-// counter and the errors-only option. The text is built in one pass by appending.
+// counter and the errors-only option. The report is built in one pass, as pieces.
 
 enum class CheckKind { Hogog, Khol };
 
@@ -49,6 +51,9 @@ public:
     CheckReport(CheckKind kind, bool errorsOnly, StampSource stamp = currentStamp,
                 LiveOption errorsOnlyNow = {});
 
+    // The checked file's text: values that lie in it go into the report as views.
+    void setSource(const QString &text);
+
     void startLine();
     void plainError(const QString &message);
     void nameNote();
@@ -60,6 +65,7 @@ public:
     void fieldHeader(int field, const QString &label);
     // A field header composed once by headerText(), for a check that writes it often.
     static QString headerText(int field, const QString &label);
+    // text must live as long as the program (a header the check composed once).
     void header(const QString &text);
     void valueLine(QStringView value, int line);
     void error(const QString &message);
@@ -77,7 +83,8 @@ public:
     void noDigitRule(QStringView value, const QString &message, const QString &confirmation);
 
     int errorCount() const { return m_errorCount; }
-    const QString &text() const { return m_text; }
+    const QString &text() const { return m_report.text(); }
+    const ReportText &report() const { return m_report; }
 
 private:
     void appendLine(const QString &text);
@@ -87,7 +94,8 @@ private:
     LiveOption m_errorsOnlyNow;
     StampSource m_stamp;
     int m_errorCount = 0;
-    QString m_text;
+    ReportText m_report;
+    QString m_source;
     int m_numberedLine = -1; // the line m_valueLineEnd was made for
     QString m_valueLineEnd;
 };

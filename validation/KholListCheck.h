@@ -29,7 +29,7 @@ struct CheckOptions
 
 struct CheckResult
 {
-    QString report;
+    ReportText report;
     int errorCount = 0;
     CheckOutcome outcome = CheckOutcome::Finished;
     QString message; // the box text of a file error or failure
