@@ -67,6 +67,7 @@ public:
     static QString headerText(int field, const QString &label);
     // text must live as long as the program (a header the check composed once).
     void header(const QString &text);
+    void header(QString &&) = delete; // a temporary would not outlive the report
     void valueLine(QStringView value, int line);
     void error(const QString &message);
     void confirm(const QString &text);
