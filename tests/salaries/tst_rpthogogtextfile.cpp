@@ -418,6 +418,7 @@ private:
             return 0;
         });
         child<QPushButton>(m_window, "cmdPrintHogh")->click();
+        m_seams->forgetModalDrivers();
         return shown;
     }
 
