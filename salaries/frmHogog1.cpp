@@ -1098,27 +1098,65 @@ QString frmHogog1::monthCodeOfDescription(const QString &description) const
     return i < 0 ? QString() : dcbTaxMonth->itemData(i).toString();
 }
 
+// The frame helpers enable and disable the controls inside framKey, never the
+// frame itself: its inputs tell whether a month is confirmed.
+bool frmHogog1::keyStageOpen() const
+{
+    return txtTaxYear->isEnabled();
+}
+
+void frmHogog1::markGridRow(const QString &melliCode, const QString &year, const QString &monthName)
+{
+    QTableView *grid = mPanel->grid();
+    const QAbstractItemModel *shown = mPanel->proxy();
+    if (!grid)
+        return;
+    for (int row = 0; row < shown->rowCount(); ++row) {
+        const QSqlRecord r =
+            mPanel->model()->record(mPanel->proxy()->mapToSource(shown->index(row, 0)).row());
+        if (r.value(QStringLiteral("MelliCode")).toString() == melliCode &&
+            r.value(QStringLiteral("TaxYear")).toString() == year &&
+            r.value(QStringLiteral("TaxMonth")).toString() == monthName) {
+            const QModelIndex at = shown->index(row, std::max(0, grid->currentIndex().column()));
+            grid->setCurrentIndex(at);
+            grid->scrollTo(at);
+            return;
+        }
+    }
+}
+
 void frmHogog1::OpenGridRow()
 {
     const QSqlRecord r = mPanel->currentRecord();
     if (r.isEmpty())
         return;
     const QString melliCode = r.value(QStringLiteral("MelliCode")).toString();
-    if (framData->isEnabled() && cmdDataOk->isEnabled())
+    const QString year = r.value(QStringLiteral("TaxYear")).toString();
+    const QString monthName = r.value(QStringLiteral("TaxMonth")).toString();
+    const QString month = monthCodeOfDescription(monthName);
+    if (month.isEmpty())
+        return; // a month code without its entry in the list cannot be chosen
+    // The amounts of another row give way to the row opened.
+    if (cmdDataOk->isEnabled())
         cmdDataReturn_Click();
-    if (framKey->isEnabled()) {
-        txtTaxYear->setText(r.value(QStringLiteral("TaxYear")).toString());
-        SetBoundValue(dcbTaxMonth,
-                      monthCodeOfDescription(r.value(QStringLiteral("TaxMonth")).toString()));
+    // The row's year and month while none is confirmed; also when the grid still
+    // lists other months than the confirmed one (a month step that ended before
+    // its reload), so that the row opened is always the row clicked.
+    if (keyStageOpen() || year != txtTaxYear->text() || month != BoundValue(dcbTaxMonth)) {
+        txtTaxYear->setText(year);
+        SetBoundValue(dcbTaxMonth, month);
     }
     cmdKeyOk_Click();
-    if (framKey->isEnabled())
-        return; // the month step did not go through
+    if (keyStageOpen())
+        return; // the month step refused and said why
     SetBoundValue(dcbMelliCode, melliCode);
-    if (!BoundValue(dcbMelliCode).isEmpty())
-        cmdKeyOk1_Click();
-    else
+    if (BoundValue(dcbMelliCode).isEmpty()) {
+        // Not in the month's list: the employment ended before the month.
         platform::MsgBox(kMsgGridEndDate1 + kCrLf + kMsgGridEndDate2, kStyleWarning, kTitleNote);
+        return;
+    }
+    cmdKeyOk1_Click();
+    markGridRow(melliCode, year, monthName);
 }
 
 void frmHogog1::DeleteGridRow()
@@ -1130,7 +1168,7 @@ void frmHogog1::DeleteGridRow()
     const QString year = r.value(QStringLiteral("TaxYear")).toString();
     const QString month = monthCodeOfDescription(r.value(QStringLiteral("TaxMonth")).toString());
     const bool monthConfirmed =
-        !framKey->isEnabled() && year == txtTaxYear->text() && month == BoundValue(dcbTaxMonth);
+        !keyStageOpen() && year == txtTaxYear->text() && month == BoundValue(dcbTaxMonth);
     if (monthConfirmed && !month.isEmpty()) {
         // The row of the confirmed month: through the employee step and the delete.
         cmdDelete->setEnabled(true);

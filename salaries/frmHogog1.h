@@ -95,6 +95,9 @@ private:
     // could not look), true once the question was asked.
     bool deleteRowGuarded(const QString &melliCode, const QString &year, const QString &month);
     QString monthCodeOfDescription(const QString &description) const;
+    bool keyStageOpen() const;
+    // Makes the grid row of this employee, year and month description current.
+    void markGridRow(const QString &melliCode, const QString &year, const QString &monthName);
 
     bool mRecordExists = false;
     ExemptionKind mExemptionKind = ExemptionKind::None;

@@ -7,6 +7,7 @@
 #include "GridSearchPanel.h"
 #include "PayerWindows.h"
 #include "PersianWords.h"
+#include "SalaryBrowse.h"
 #include "SalaryWindows.h"
 #include "ShamsiDate.h"
 #include "State.h"
@@ -565,6 +566,88 @@ private slots:
         QCOMPARE(rowCount("TaxMonth='01'"), 1);
     }
 
+    // Enter or a double click on a grid row opens that row: its year and month
+    // (when no month is confirmed, or another month is), its employee, its
+    // amounts; a save then writes that employee's row.
+    void openGridRow_data()
+    {
+        QTest::addColumn<QString>("before"); // "" key stage, "typed" month 01 typed, "confirmed",
+                                             // or the employee whose amount stage is open
+        QTest::addColumn<bool>("doubleClick");
+        QTest::addRow("enter, key stage") << "" << false;
+        QTest::addRow("double click, key stage") << "" << true;
+        QTest::addRow("enter, another month typed") << "typed" << false;
+        QTest::addRow("enter, month confirmed") << "confirmed" << false;
+        QTest::addRow("double click, month confirmed") << "confirmed" << true;
+        QTest::addRow("enter, another employee's amounts open") << kA << false;
+    }
+    void openGridRow()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, doubleClick);
+        storeAmounts(kA, m_year, "03", "1000", "1");
+        storeAmounts(kB, m_year, "03", "2500000", "2");
+        storeAmounts(kA, m_year, "02", "7", "7");
+        frmHogog1 *w = open();
+        if (before == "typed") {
+            SetBoundValue(child<QComboBox>(w, "dcbTaxMonth"), "01");
+        } else if (!before.isEmpty()) {
+            confirmMonth(w, m_year, "03");
+            QCOMPARE(BoundValue(child<QComboBox>(w, "dcbMelliCode")), kA);
+            if (before != "confirmed") {
+                chooseEmployee(w, before);
+                QCOMPARE(text(w, "txtNJariHogog"), "1,000");
+            }
+        }
+        m_seams->clear();
+        QVERIFY(activateGridRow(w, kB, "03", doubleClick));
+
+        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+        QCOMPARE(text(w, "txtTaxYear"), m_year);
+        QCOMPARE(BoundValue(child<QComboBox>(w, "dcbTaxMonth")), "03");
+        QVERIFY(!child<QLineEdit>(w, "txtTaxYear")->isEnabled());
+        QCOMPARE(BoundValue(child<QComboBox>(w, "dcbMelliCode")), kB);
+        QCOMPARE(text(w, "textMelliCode"), kB);
+        auto *cash = child<QLineEdit>(w, "txtNJariHogog");
+        QVERIFY(cash->isEnabled());
+        QCOMPARE(cash->text(), "2,500,000");
+        QVERIFY(w->recordExists());
+        QVERIFY(child<QPushButton>(w, "cmdDelete")->isEnabled());
+        QTRY_VERIFY(cash->hasFocus());
+        // The grid marks the row being edited.
+        QCOMPARE(w->browser()->currentRecord().value("MelliCode").toString(), kB);
+
+        cash->selectAll();
+        typeText(cash, QStringLiteral("3000000"));
+        child<QPushButton>(w, "cmdDataOk")->click();
+        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+        QCOMPARE(stored(kB, m_year, "03", "NJariHogog"), "3000000");
+        QCOMPARE(stored(kA, m_year, "03", "NJariHogog"), "1000");
+    }
+
+    // A row whose employee left before the row's month: the month step runs,
+    // the note says why, nothing is opened.
+    void openGridRowAfterEndDate()
+    {
+        storeAmounts(kA, m_year, "02", "7", "7");
+        storeAmounts(kC, m_year, "02", "9", "9"); // copied after C left at the end of 1402
+        frmHogog1 *w = open();
+        m_seams->clear();
+        QVERIFY(activateGridRow(w, kC, "02", false));
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text,
+                 expected::kGridEndDate1 + "\r\n" + expected::kGridEndDate2);
+        QCOMPARE(m_seams->boxes[0].style, 0x90010);
+        QCOMPARE(m_seams->boxes[0].title, expected::kNote);
+        QCOMPARE(BoundValue(child<QComboBox>(w, "dcbTaxMonth")), "02");
+        auto *who = child<QComboBox>(w, "dcbMelliCode");
+        QVERIFY(who->isEnabled());
+        QCOMPARE(BoundValue(who), QString());
+        QVERIFY(!child<QLineEdit>(w, "txtNJariHogog")->isEnabled());
+        QVERIFY(!child<QPushButton>(w, "cmdDelete")->isEnabled());
+        QCOMPARE(rowCount(), 2);
+    }
+
     // Year refused when empty or not four digits.
     void badYear_data()
     {
@@ -667,6 +750,40 @@ private:
         box->setCursorPosition(box->text().size());
         typeText(box, t);
         QApplication::processEvents();
+    }
+    // The grid row of an employee and month, made current by a click; null
+    // when the grid shows no such row.
+    QTableView *clickGridRow(frmHogog1 *w, const QString &code, const QString &month)
+    {
+        GridSearchPanel *panel = w->browser();
+        QTableView *grid = panel->grid();
+        const QString monthName = child<QComboBox>(w, "dcbTaxMonth")->itemText(month.toInt() - 1);
+        QModelIndex at;
+        for (int r = 0; r < panel->proxy()->rowCount(); ++r)
+            if (panel->proxy()->index(r, kColMelliCode).data().toString() == code &&
+                panel->proxy()->index(r, kColTaxMonth).data().toString() == monthName)
+                at = panel->proxy()->index(r, kColFamily);
+        if (!at.isValid())
+            return nullptr;
+        grid->scrollTo(at);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(at).center());
+        if (grid->currentIndex().row() != at.row() || !grid->hasFocus())
+            return nullptr;
+        return grid;
+    }
+    // A click on the row and Enter, or a double click on it.
+    bool activateGridRow(frmHogog1 *w, const QString &code, const QString &month, bool dbl)
+    {
+        QTableView *grid = clickGridRow(w, code, month);
+        if (!grid)
+            return false;
+        if (dbl)
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
+                               grid->visualRect(grid->currentIndex()).center());
+        else
+            QTest::keyClick(grid, Qt::Key_Return);
+        QApplication::processEvents();
+        return true;
     }
     QString text(frmHogog1 *w, const char *name) { return child<QLineEdit>(w, name)->text(); }
 
