@@ -1071,9 +1071,14 @@ void frmHogog1::cmdExit_Click()
 
 void frmHogog1::RefreshSalaryGrid()
 {
+    loadGrid(txtTaxYear->text(), BoundValue(dcbTaxMonth));
+}
+
+void frmHogog1::loadGrid(const QString &year, const QString &month)
+{
     m_gridLoaded = false;
-    m_gridYear = txtTaxYear->text();
-    m_gridMonth = BoundValue(dcbTaxMonth);
+    m_gridYear = year;
+    m_gridMonth = month;
     try {
         mPanel->setRows(SalaryGridColumns(),
                         LoadSalaryRows(gTFN, m_gridYear, m_gridMonth,
@@ -1167,23 +1172,25 @@ void frmHogog1::DeleteGridRow()
     const QString melliCode = r.value(QStringLiteral("MelliCode")).toString();
     const QString year = r.value(QStringLiteral("TaxYear")).toString();
     const QString month = monthCodeOfDescription(r.value(QStringLiteral("TaxMonth")).toString());
-    const bool monthConfirmed =
+    if (month.isEmpty())
+        return;
+    const bool ofConfirmedMonth =
         !keyStageOpen() && year == txtTaxYear->text() && month == BoundValue(dcbTaxMonth);
-    if (monthConfirmed && !month.isEmpty()) {
-        // The row of the confirmed month: through the employee step and the delete.
+    const bool listed = dcbMelliCode->findData(melliCode, Qt::UserRole, Qt::MatchFixedString) >= 0;
+    if (ofConfirmedMonth && listed) {
+        // Through the employee's amount stage, which the delete then ends
+        // whatever the answer: no deleted amounts stay open.
         cmdDelete->setEnabled(true);
         SetBoundValue(dcbMelliCode, melliCode);
-        if (!BoundValue(dcbMelliCode).isEmpty()) {
-            cmdKeyOk1_Click();
+        cmdKeyOk1_Click();
+        if (cmdDataOk->isEnabled())
             cmdDelete_Click();
-        } else {
-            deleteRowGuarded(melliCode, year, month);
-            RefreshSalaryGrid();
-        }
     } else {
-        // Any other row: its own year and month, whatever the key boxes hold.
+        // No month confirmed (the grid lists a year or every year), or an
+        // employee outside the month's list: the row shown alone, by its own
+        // key. The stages stay as they are, and the grid keeps what it listed.
         deleteRowGuarded(melliCode, year, month);
-        RefreshSalaryGrid();
+        loadGrid(m_gridYear, m_gridMonth);
     }
     if (QTableView *grid = mPanel->grid())
         grid->setFocus();

@@ -96,6 +96,8 @@ private:
     bool deleteRowGuarded(const QString &melliCode, const QString &year, const QString &month);
     QString monthCodeOfDescription(const QString &description) const;
     bool keyStageOpen() const;
+    // Loads the grid with this year and month (empty: all).
+    void loadGrid(const QString &year, const QString &month);
     // Makes the grid row of this employee, year and month description current.
     void markGridRow(const QString &melliCode, const QString &year, const QString &monthName);
 

@@ -648,6 +648,116 @@ private slots:
         QCOMPARE(rowCount(), 2);
     }
 
+    // Delete on the grid row of an employee whose amounts are open: the
+    // delete goes through that employee's amount stage and ends it, whatever
+    // the answer; the window keeps no deleted amounts and the next save of
+    // that employee stores a new row.
+    void deleteGridRowWithOpenAmounts_data()
+    {
+        QTest::addColumn<QString>("openFor");
+        QTest::addColumn<int>("answer");
+        QTest::addRow("own amounts, yes") << kB << int(platform::vbYes);
+        QTest::addRow("own amounts, no") << kB << int(platform::vbNo);
+        QTest::addRow("another employee's amounts, yes") << kA << int(platform::vbYes);
+    }
+    void deleteGridRowWithOpenAmounts()
+    {
+        QFETCH(QString, openFor);
+        QFETCH(int, answer);
+        storeAmounts(kA, m_year, "03", "1000", "1");
+        storeAmounts(kB, m_year, "03", "2500000", "2");
+        frmHogog1 *w = open();
+        confirmMonth(w, m_year, "03");
+        chooseEmployee(w, openFor);
+        QVERIFY(child<QLineEdit>(w, "txtNJariHogog")->isEnabled());
+        m_seams->clear();
+        m_seams->answer(answer);
+        QTableView *grid = clickGridRow(w, kB, "03");
+        QVERIFY(grid);
+        QTest::keyClick(grid, Qt::Key_Delete);
+
+        const bool deleted = answer == platform::vbYes;
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text, expected::kConfirm);
+        QCOMPARE(rowCount("MelliCode=?", {kB}), deleted ? 0 : 1);
+        QCOMPARE(rowCount("MelliCode=?", {kA}), 1);
+        QCOMPARE(child<QLabel>(w, "LabelGridCount")->text(), deleted ? "1" : "2");
+        // Back at the employee stage, nothing of the deleted row kept.
+        auto *cash = child<QLineEdit>(w, "txtNJariHogog");
+        QVERIFY(!cash->isEnabled());
+        QCOMPARE(cash->text(), QString());
+        QVERIFY(!child<QPushButton>(w, "cmdDataOk")->isEnabled());
+        QVERIFY(!child<QPushButton>(w, "cmdDelete")->isEnabled());
+        QVERIFY(child<QComboBox>(w, "dcbMelliCode")->isEnabled());
+        QTRY_VERIFY(grid->hasFocus());
+
+        // The employee's next save is a new row (or the kept one), without a failure.
+        chooseEmployee(w, kB);
+        QCOMPARE(w->recordExists(), !deleted);
+        QCOMPARE(cash->text(), deleted ? "" : "2,500,000");
+        if (deleted) {
+            typeInto(w, "txtNJariHogog", "4000");
+            typeInto(w, "txtJariEzafeKar", "0");
+            typeInto(w, "txtNJariMoafiate91", "0");
+            typeInto(w, "txtFinalDaramadeMashmol", "4000");
+            typeInto(w, "txtJariTax", "0");
+            typeInto(w, "txtFinalTax", "0");
+        }
+        m_seams->clear();
+        child<QPushButton>(w, "cmdDataOk")->click();
+        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+        QCOMPARE(stored(kB, m_year, "03", "NJariHogog"), deleted ? "4000" : "2500000");
+        QCOMPARE(rowCount(), 2);
+    }
+
+    // The guard refuses a grid delete in a month with a summary list: the
+    // row stays, shown in the amount stage.
+    void deleteGridRowGuarded()
+    {
+        storeAmounts(kA, m_year, "03", "1000", "1");
+        storeAmounts(kB, m_year, "03", "2500000", "2");
+        {
+            Connection c(gConnStr);
+            addSummaryRow(c, kTfn, m_year, "03");
+        }
+        frmHogog1 *w = open();
+        confirmMonth(w, m_year, "03");
+        m_seams->clear();
+        QTableView *grid = clickGridRow(w, kB, "03");
+        QVERIFY(grid);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text, expected::kGuard1 + "\r\r" + expected::kGuard2);
+        QCOMPARE(rowCount(), 2);
+        QCOMPARE(BoundValue(child<QComboBox>(w, "dcbMelliCode")), kB);
+        QCOMPARE(text(w, "txtNJariHogog"), "2,500,000");
+    }
+
+    // A row of an employee outside the month's list (left before the month)
+    // is deleted on its own: the amounts open for another employee stay his.
+    void deleteGridRowOutsideEmployeeList()
+    {
+        storeAmounts(kA, m_year, "03", "1000", "1");
+        storeAmounts(kC, m_year, "03", "9", "9");
+        frmHogog1 *w = open();
+        confirmMonth(w, m_year, "03");
+        chooseEmployee(w, kA);
+        m_seams->clear();
+        m_seams->answer(platform::vbYes);
+        QTableView *grid = clickGridRow(w, kC, "03");
+        QVERIFY(grid);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text, expected::kConfirm);
+        QCOMPARE(rowCount("MelliCode=?", {kC}), 0);
+        QCOMPARE(BoundValue(child<QComboBox>(w, "dcbMelliCode")), kA);
+        QCOMPARE(text(w, "txtNJariHogog"), "1,000");
+        m_seams->clear();
+        child<QPushButton>(w, "cmdDataOk")->click();
+        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+        QCOMPARE(rowCount("MelliCode=?", {kA}), 1);
+    }
+
     // Year refused when empty or not four digits.
     void badYear_data()
     {
