@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
@@ -482,7 +483,7 @@ bool frmHogog1::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::FocusIn) {
             const auto reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-                txtTaxYear->text().isEmpty())
+                !m_keepYearEmpty && txtTaxYear->text().isEmpty())
                 txtTaxYear->setText(currentYear());
         } else if (event->type() == QEvent::FocusOut) {
             const auto reason = static_cast<QFocusEvent *>(event)->reason();
@@ -681,6 +682,10 @@ void frmHogog1::cmdKeyReturn1_Click()
     cmdPrintHogh->setEnabled(false);
     cmdKeyOk->setEnabled(true);
     RefreshSalaryGrid();
+    // The emptied year stays empty, as the grid of every year shows it: filled
+    // here, the first click in the grid would leave the box with a year and
+    // reload the grid under the mouse. Entering the box fills it as usual.
+    const QScopedValueRollback keep(m_keepYearEmpty, true);
     txtTaxYear->setFocus();
 }
 

@@ -113,6 +113,7 @@ private:
     // The key the grid was last loaded with.
     QString m_gridYear, m_gridMonth;
     bool m_gridLoaded = false;
+    bool m_keepYearEmpty = false; // the year box's focus leaves it empty
 
     QFrame *framKey = nullptr, *framKey1 = nullptr, *framData = nullptr, *picButtons = nullptr,
            *framBrows = nullptr;

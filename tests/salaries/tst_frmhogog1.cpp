@@ -758,6 +758,64 @@ private slots:
         QCOMPARE(rowCount("MelliCode=?", {kA}), 1);
     }
 
+    // The way back from the employee stage empties year and month: the grid
+    // lists every year, and keeps listing them while the clerk clicks in it,
+    // until the year box is left with a year.
+    void returnListsAllYears_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<bool>("openRow"); // else: the year box is entered and left
+        QTest::addRow("Esc, a row of another year") << true << true;
+        QTest::addRow("Esc, the year box") << true << false;
+        QTest::addRow("return button, a row of another year") << false << true;
+    }
+    void returnListsAllYears()
+    {
+        QFETCH(bool, escape);
+        QFETCH(bool, openRow);
+        storeAmounts(kA, m_year, "01", "1", "1");
+        storeAmounts(kA, m_year, "02", "1", "1");
+        storeAmounts(kB, "1390", "01", "77", "1");
+        frmHogog1 *w = open();
+        auto *count = child<QLabel>(w, "LabelGridCount");
+        QCOMPARE(count->text(), "2");
+        confirmMonth(w, m_year, "02");
+        QCOMPARE(count->text(), "1");
+        if (escape) {
+            auto *who = child<QComboBox>(w, "dcbMelliCode");
+            who->setFocus();
+            QTest::keyClick(who, Qt::Key_Escape);
+        } else {
+            child<QPushButton>(w, "cmdKeyReturn1")->click();
+        }
+        auto *year = child<QLineEdit>(w, "txtTaxYear");
+        QTRY_VERIFY(year->hasFocus());
+        QVERIFY(w->isVisible());
+        QVERIFY(!child<QComboBox>(w, "dcbMelliCode")->isEnabled());
+        QCOMPARE(year->text(), QString());
+        QCOMPARE(BoundValue(child<QComboBox>(w, "dcbTaxMonth")), QString());
+        QCOMPARE(count->text(), "3");
+        if (openRow) {
+            // The click lands on the row aimed at, and Enter opens it.
+            QVERIFY(activateGridRow(w, kB, "01", false));
+            QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+            QCOMPARE(year->text(), "1390");
+            QCOMPARE(BoundValue(child<QComboBox>(w, "dcbTaxMonth")), "01");
+            QCOMPARE(BoundValue(child<QComboBox>(w, "dcbMelliCode")), kB);
+            QCOMPARE(text(w, "txtNJariHogog"), "77");
+        } else {
+            // Entering the box offers the current year; leaving it narrows the grid.
+            QTest::keyClick(year, Qt::Key_Tab);
+            QCOMPARE(year->text(), QString());
+            QCOMPARE(count->text(), "3");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QTRY_VERIFY(year->hasFocus());
+            QCOMPARE(year->text(), m_year);
+            QTest::keyClick(year, Qt::Key_Tab);
+            QTRY_COMPARE(count->text(), "2");
+        }
+    }
+
     // Year refused when empty or not four digits.
     void badYear_data()
     {
