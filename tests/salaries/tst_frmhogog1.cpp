@@ -758,6 +758,45 @@ private slots:
         QCOMPARE(rowCount("MelliCode=?", {kA}), 1);
     }
 
+    // Delete while no month is confirmed: the row shown alone, by its own year
+    // and month; the key stage stays, and the grid lists what it listed less
+    // that row.
+    void deleteGridRowWithoutMonth_data()
+    {
+        QTest::addColumn<bool>(
+            "allYears"); // after the way back; else a month chosen, not confirmed
+        QTest::addRow("month chosen") << false;
+        QTest::addRow("every year") << true;
+    }
+    void deleteGridRowWithoutMonth()
+    {
+        QFETCH(bool, allYears);
+        storeAmounts(kA, m_year, "01", "1", "1");
+        storeAmounts(kB, allYears ? "1390" : m_year, "02", "2", "2");
+        storeAmounts(kA, m_year, "03", "3", "3");
+        frmHogog1 *w = open();
+        auto *count = child<QLabel>(w, "LabelGridCount");
+        if (allYears) {
+            confirmMonth(w, m_year, "01");
+            child<QPushButton>(w, "cmdKeyReturn1")->click();
+        }
+        SetBoundValue(child<QComboBox>(w, "dcbTaxMonth"), "01");
+        QCOMPARE(count->text(), "3");
+        m_seams->clear();
+        m_seams->answer(platform::vbYes);
+        QTableView *grid = clickGridRow(w, kB, "02");
+        QVERIFY(grid);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text, expected::kConfirm);
+        QCOMPARE(rowCount("MelliCode=?", {kB}), 0);
+        QCOMPARE(rowCount("MelliCode=?", {kA}), 2);
+        QCOMPARE(count->text(), "2");
+        QVERIFY(child<QLineEdit>(w, "txtTaxYear")->isEnabled());
+        QCOMPARE(BoundValue(child<QComboBox>(w, "dcbTaxMonth")), "01");
+        QCOMPARE(text(w, "txtTaxYear"), allYears ? QString() : m_year);
+    }
+
     // The way back from the employee stage empties year and month: the grid
     // lists every year, and keeps listing them while the clerk clicks in it,
     // until the year box is left with a year.
