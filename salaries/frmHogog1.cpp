@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableView>
@@ -482,7 +483,7 @@ bool frmHogog1::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::FocusIn) {
             const auto reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-                txtTaxYear->text().isEmpty())
+                !m_keepYearEmpty && txtTaxYear->text().isEmpty())
                 txtTaxYear->setText(currentYear());
         } else if (event->type() == QEvent::FocusOut) {
             const auto reason = static_cast<QFocusEvent *>(event)->reason();
@@ -681,6 +682,10 @@ void frmHogog1::cmdKeyReturn1_Click()
     cmdPrintHogh->setEnabled(false);
     cmdKeyOk->setEnabled(true);
     RefreshSalaryGrid();
+    // The emptied year stays empty, as the grid of every year shows it: filled
+    // here, the first click in the grid would leave the box with a year and
+    // reload the grid under the mouse. Entering the box fills it as usual.
+    const QScopedValueRollback keep(m_keepYearEmpty, true);
     txtTaxYear->setFocus();
 }
 
@@ -1071,9 +1076,14 @@ void frmHogog1::cmdExit_Click()
 
 void frmHogog1::RefreshSalaryGrid()
 {
+    loadGrid(txtTaxYear->text(), BoundValue(dcbTaxMonth));
+}
+
+void frmHogog1::loadGrid(const QString &year, const QString &month)
+{
     m_gridLoaded = false;
-    m_gridYear = txtTaxYear->text();
-    m_gridMonth = BoundValue(dcbTaxMonth);
+    m_gridYear = year;
+    m_gridMonth = month;
     try {
         mPanel->setRows(SalaryGridColumns(),
                         LoadSalaryRows(gTFN, m_gridYear, m_gridMonth,
@@ -1098,27 +1108,65 @@ QString frmHogog1::monthCodeOfDescription(const QString &description) const
     return i < 0 ? QString() : dcbTaxMonth->itemData(i).toString();
 }
 
+// The frame helpers enable and disable the controls inside framKey, never the
+// frame itself: its inputs tell whether a month is confirmed.
+bool frmHogog1::keyStageOpen() const
+{
+    return txtTaxYear->isEnabled();
+}
+
+void frmHogog1::markGridRow(const QString &melliCode, const QString &year, const QString &monthName)
+{
+    QTableView *grid = mPanel->grid();
+    const QAbstractItemModel *shown = mPanel->proxy();
+    if (!grid)
+        return;
+    for (int row = 0; row < shown->rowCount(); ++row) {
+        const QSqlRecord r =
+            mPanel->model()->record(mPanel->proxy()->mapToSource(shown->index(row, 0)).row());
+        if (r.value(QStringLiteral("MelliCode")).toString() == melliCode &&
+            r.value(QStringLiteral("TaxYear")).toString() == year &&
+            r.value(QStringLiteral("TaxMonth")).toString() == monthName) {
+            const QModelIndex at = shown->index(row, std::max(0, grid->currentIndex().column()));
+            grid->setCurrentIndex(at);
+            grid->scrollTo(at);
+            return;
+        }
+    }
+}
+
 void frmHogog1::OpenGridRow()
 {
     const QSqlRecord r = mPanel->currentRecord();
     if (r.isEmpty())
         return;
     const QString melliCode = r.value(QStringLiteral("MelliCode")).toString();
-    if (framData->isEnabled() && cmdDataOk->isEnabled())
+    const QString year = r.value(QStringLiteral("TaxYear")).toString();
+    const QString monthName = r.value(QStringLiteral("TaxMonth")).toString();
+    const QString month = monthCodeOfDescription(monthName);
+    if (month.isEmpty())
+        return; // a month code without its entry in the list cannot be chosen
+    // The amounts of another row give way to the row opened.
+    if (cmdDataOk->isEnabled())
         cmdDataReturn_Click();
-    if (framKey->isEnabled()) {
-        txtTaxYear->setText(r.value(QStringLiteral("TaxYear")).toString());
-        SetBoundValue(dcbTaxMonth,
-                      monthCodeOfDescription(r.value(QStringLiteral("TaxMonth")).toString()));
+    // The row's year and month while none is confirmed; also when the grid still
+    // lists other months than the confirmed one (a month step that ended before
+    // its reload), so that the row opened is always the row clicked.
+    if (keyStageOpen() || year != txtTaxYear->text() || month != BoundValue(dcbTaxMonth)) {
+        txtTaxYear->setText(year);
+        SetBoundValue(dcbTaxMonth, month);
     }
     cmdKeyOk_Click();
-    if (framKey->isEnabled())
-        return; // the month step did not go through
+    if (keyStageOpen())
+        return; // the month step refused and said why
     SetBoundValue(dcbMelliCode, melliCode);
-    if (!BoundValue(dcbMelliCode).isEmpty())
-        cmdKeyOk1_Click();
-    else
+    if (BoundValue(dcbMelliCode).isEmpty()) {
+        // Not in the month's list: the employment ended before the month.
         platform::MsgBox(kMsgGridEndDate1 + kCrLf + kMsgGridEndDate2, kStyleWarning, kTitleNote);
+        return;
+    }
+    cmdKeyOk1_Click();
+    markGridRow(melliCode, year, monthName);
 }
 
 void frmHogog1::DeleteGridRow()
@@ -1129,23 +1177,25 @@ void frmHogog1::DeleteGridRow()
     const QString melliCode = r.value(QStringLiteral("MelliCode")).toString();
     const QString year = r.value(QStringLiteral("TaxYear")).toString();
     const QString month = monthCodeOfDescription(r.value(QStringLiteral("TaxMonth")).toString());
-    const bool monthConfirmed =
-        !framKey->isEnabled() && year == txtTaxYear->text() && month == BoundValue(dcbTaxMonth);
-    if (monthConfirmed && !month.isEmpty()) {
-        // The row of the confirmed month: through the employee step and the delete.
+    if (month.isEmpty())
+        return;
+    const bool ofConfirmedMonth =
+        !keyStageOpen() && year == txtTaxYear->text() && month == BoundValue(dcbTaxMonth);
+    const bool listed = dcbMelliCode->findData(melliCode, Qt::UserRole, Qt::MatchFixedString) >= 0;
+    if (ofConfirmedMonth && listed) {
+        // Through the employee's amount stage, which the delete then ends
+        // whatever the answer: no deleted amounts stay open.
         cmdDelete->setEnabled(true);
         SetBoundValue(dcbMelliCode, melliCode);
-        if (!BoundValue(dcbMelliCode).isEmpty()) {
-            cmdKeyOk1_Click();
+        cmdKeyOk1_Click();
+        if (cmdDataOk->isEnabled())
             cmdDelete_Click();
-        } else {
-            deleteRowGuarded(melliCode, year, month);
-            RefreshSalaryGrid();
-        }
     } else {
-        // Any other row: its own year and month, whatever the key boxes hold.
+        // No month confirmed (the grid lists a year or every year), or an
+        // employee outside the month's list: the row shown alone, by its own
+        // key. The stages stay as they are, and the grid keeps what it listed.
         deleteRowGuarded(melliCode, year, month);
-        RefreshSalaryGrid();
+        loadGrid(m_gridYear, m_gridMonth);
     }
     if (QTableView *grid = mPanel->grid())
         grid->setFocus();

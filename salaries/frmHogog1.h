@@ -95,6 +95,11 @@ private:
     // could not look), true once the question was asked.
     bool deleteRowGuarded(const QString &melliCode, const QString &year, const QString &month);
     QString monthCodeOfDescription(const QString &description) const;
+    bool keyStageOpen() const;
+    // Loads the grid with this year and month (empty: all).
+    void loadGrid(const QString &year, const QString &month);
+    // Makes the grid row of this employee, year and month description current.
+    void markGridRow(const QString &melliCode, const QString &year, const QString &monthName);
 
     bool mRecordExists = false;
     ExemptionKind mExemptionKind = ExemptionKind::None;
@@ -108,6 +113,7 @@ private:
     // The key the grid was last loaded with.
     QString m_gridYear, m_gridMonth;
     bool m_gridLoaded = false;
+    bool m_keepYearEmpty = false; // the year box's focus leaves it empty
 
     QFrame *framKey = nullptr, *framKey1 = nullptr, *framData = nullptr, *picButtons = nullptr,
            *framBrows = nullptr;

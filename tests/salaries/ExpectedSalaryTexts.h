@@ -33,6 +33,12 @@ inline const QString kNoEmployees =
     QStringLiteral(" مشخصات دريافت کنندگان حقوق وارد سيستم نگرديده اند ");
 inline const QString kEndDatePassed =
     QStringLiteral("  کاربر گرامي ، تاريخ پايان کار دريافت کننده حقوق انتخاب شده سپري شده است");
+inline const QString kGridEndDate1 =
+    QStringLiteral(" احتمالا پس از انتقال اتوماتيک اطلاعات ليست حقوق از يک ماه به ماه جاري براي "
+                   "اين شخص تاريخ پايان کاري کوچکتر از ماه جاري مشخص شده است");
+inline const QString kGridEndDate2 =
+    QStringLiteral("جهت اصلاح و يا حذف اين شخص ابتدا تاريخ پايان کار وي را پاک و سپس عمليات مورد "
+                   "نظر را انجام دهيد و در پايان مجددا تاريخ پايان کار را وارد نماييد");
 inline const QString kInfo = QStringLiteral(" اطلاع ");
 inline const QString kGMoaf = QStringLiteral("عدم معافيت");
 inline const QString kKTosehe = QStringLiteral("مناطق کمتر توسعه يافته-50% معافيت");

@@ -7,6 +7,7 @@
 #include "GridSearchPanel.h"
 #include "PayerWindows.h"
 #include "PersianWords.h"
+#include "SalaryBrowse.h"
 #include "SalaryWindows.h"
 #include "ShamsiDate.h"
 #include "State.h"
@@ -565,6 +566,295 @@ private slots:
         QCOMPARE(rowCount("TaxMonth='01'"), 1);
     }
 
+    // Enter or a double click on a grid row opens that row: its year and month
+    // (when no month is confirmed, or another month is), its employee, its
+    // amounts; a save then writes that employee's row.
+    void openGridRow_data()
+    {
+        QTest::addColumn<QString>("before"); // "" key stage, "typed" month 01 typed, "confirmed",
+                                             // or the employee whose amount stage is open
+        QTest::addColumn<bool>("doubleClick");
+        QTest::addRow("enter, key stage") << "" << false;
+        QTest::addRow("double click, key stage") << "" << true;
+        QTest::addRow("enter, another month typed") << "typed" << false;
+        QTest::addRow("enter, month confirmed") << "confirmed" << false;
+        QTest::addRow("double click, month confirmed") << "confirmed" << true;
+        QTest::addRow("enter, another employee's amounts open") << kA << false;
+    }
+    void openGridRow()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, doubleClick);
+        storeAmounts(kA, m_year, "03", "1000", "1");
+        storeAmounts(kB, m_year, "03", "2500000", "2");
+        storeAmounts(kA, m_year, "02", "7", "7");
+        frmHogog1 *w = open();
+        if (before == "typed") {
+            SetBoundValue(child<QComboBox>(w, "dcbTaxMonth"), "01");
+        } else if (!before.isEmpty()) {
+            confirmMonth(w, m_year, "03");
+            QCOMPARE(BoundValue(child<QComboBox>(w, "dcbMelliCode")), kA);
+            if (before != "confirmed") {
+                chooseEmployee(w, before);
+                QCOMPARE(text(w, "txtNJariHogog"), "1,000");
+            }
+        }
+        m_seams->clear();
+        QVERIFY(activateGridRow(w, kB, "03", doubleClick));
+
+        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+        QCOMPARE(text(w, "txtTaxYear"), m_year);
+        QCOMPARE(BoundValue(child<QComboBox>(w, "dcbTaxMonth")), "03");
+        QVERIFY(!child<QLineEdit>(w, "txtTaxYear")->isEnabled());
+        QCOMPARE(BoundValue(child<QComboBox>(w, "dcbMelliCode")), kB);
+        QCOMPARE(text(w, "textMelliCode"), kB);
+        auto *cash = child<QLineEdit>(w, "txtNJariHogog");
+        QVERIFY(cash->isEnabled());
+        QCOMPARE(cash->text(), "2,500,000");
+        QVERIFY(w->recordExists());
+        QVERIFY(child<QPushButton>(w, "cmdDelete")->isEnabled());
+        QTRY_VERIFY(cash->hasFocus());
+        // The grid marks the row being edited.
+        QCOMPARE(w->browser()->currentRecord().value("MelliCode").toString(), kB);
+
+        cash->selectAll();
+        typeText(cash, QStringLiteral("3000000"));
+        child<QPushButton>(w, "cmdDataOk")->click();
+        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+        QCOMPARE(stored(kB, m_year, "03", "NJariHogog"), "3000000");
+        QCOMPARE(stored(kA, m_year, "03", "NJariHogog"), "1000");
+    }
+
+    // A row whose employee left before the row's month: the month step runs,
+    // the note says why, nothing is opened.
+    void openGridRowAfterEndDate()
+    {
+        storeAmounts(kA, m_year, "02", "7", "7");
+        storeAmounts(kC, m_year, "02", "9", "9"); // copied after C left at the end of 1402
+        frmHogog1 *w = open();
+        m_seams->clear();
+        QVERIFY(activateGridRow(w, kC, "02", false));
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text,
+                 expected::kGridEndDate1 + "\r\n" + expected::kGridEndDate2);
+        QCOMPARE(m_seams->boxes[0].style, 0x90010);
+        QCOMPARE(m_seams->boxes[0].title, expected::kNote);
+        QCOMPARE(BoundValue(child<QComboBox>(w, "dcbTaxMonth")), "02");
+        auto *who = child<QComboBox>(w, "dcbMelliCode");
+        QVERIFY(who->isEnabled());
+        QCOMPARE(BoundValue(who), QString());
+        QVERIFY(!child<QLineEdit>(w, "txtNJariHogog")->isEnabled());
+        QVERIFY(!child<QPushButton>(w, "cmdDelete")->isEnabled());
+        QCOMPARE(rowCount(), 2);
+    }
+
+    // Delete on the grid row of an employee whose amounts are open: the
+    // delete goes through that employee's amount stage and ends it, whatever
+    // the answer; the window keeps no deleted amounts and the next save of
+    // that employee stores a new row.
+    void deleteGridRowWithOpenAmounts_data()
+    {
+        QTest::addColumn<QString>("openFor");
+        QTest::addColumn<int>("answer");
+        QTest::addRow("own amounts, yes") << kB << int(platform::vbYes);
+        QTest::addRow("own amounts, no") << kB << int(platform::vbNo);
+        QTest::addRow("another employee's amounts, yes") << kA << int(platform::vbYes);
+    }
+    void deleteGridRowWithOpenAmounts()
+    {
+        QFETCH(QString, openFor);
+        QFETCH(int, answer);
+        storeAmounts(kA, m_year, "03", "1000", "1");
+        storeAmounts(kB, m_year, "03", "2500000", "2");
+        frmHogog1 *w = open();
+        confirmMonth(w, m_year, "03");
+        chooseEmployee(w, openFor);
+        QVERIFY(child<QLineEdit>(w, "txtNJariHogog")->isEnabled());
+        m_seams->clear();
+        m_seams->answer(answer);
+        QTableView *grid = clickGridRow(w, kB, "03");
+        QVERIFY(grid);
+        QTest::keyClick(grid, Qt::Key_Delete);
+
+        const bool deleted = answer == platform::vbYes;
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text, expected::kConfirm);
+        QCOMPARE(rowCount("MelliCode=?", {kB}), deleted ? 0 : 1);
+        QCOMPARE(rowCount("MelliCode=?", {kA}), 1);
+        QCOMPARE(child<QLabel>(w, "LabelGridCount")->text(), deleted ? "1" : "2");
+        // Back at the employee stage, nothing of the deleted row kept.
+        auto *cash = child<QLineEdit>(w, "txtNJariHogog");
+        QVERIFY(!cash->isEnabled());
+        QCOMPARE(cash->text(), QString());
+        QVERIFY(!child<QPushButton>(w, "cmdDataOk")->isEnabled());
+        QVERIFY(!child<QPushButton>(w, "cmdDelete")->isEnabled());
+        QVERIFY(child<QComboBox>(w, "dcbMelliCode")->isEnabled());
+        QTRY_VERIFY(grid->hasFocus());
+
+        // The employee's next save is a new row (or the kept one), without a failure.
+        chooseEmployee(w, kB);
+        QCOMPARE(w->recordExists(), !deleted);
+        QCOMPARE(cash->text(), deleted ? "" : "2,500,000");
+        if (deleted) {
+            typeInto(w, "txtNJariHogog", "4000");
+            typeInto(w, "txtJariEzafeKar", "0");
+            typeInto(w, "txtNJariMoafiate91", "0");
+            typeInto(w, "txtFinalDaramadeMashmol", "4000");
+            typeInto(w, "txtJariTax", "0");
+            typeInto(w, "txtFinalTax", "0");
+        }
+        m_seams->clear();
+        child<QPushButton>(w, "cmdDataOk")->click();
+        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+        QCOMPARE(stored(kB, m_year, "03", "NJariHogog"), deleted ? "4000" : "2500000");
+        QCOMPARE(rowCount(), 2);
+    }
+
+    // The guard refuses a grid delete in a month with a summary list: the
+    // row stays, shown in the amount stage.
+    void deleteGridRowGuarded()
+    {
+        storeAmounts(kA, m_year, "03", "1000", "1");
+        storeAmounts(kB, m_year, "03", "2500000", "2");
+        {
+            Connection c(gConnStr);
+            addSummaryRow(c, kTfn, m_year, "03");
+        }
+        frmHogog1 *w = open();
+        confirmMonth(w, m_year, "03");
+        m_seams->clear();
+        QTableView *grid = clickGridRow(w, kB, "03");
+        QVERIFY(grid);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text, expected::kGuard1 + "\r\r" + expected::kGuard2);
+        QCOMPARE(rowCount(), 2);
+        QCOMPARE(BoundValue(child<QComboBox>(w, "dcbMelliCode")), kB);
+        QCOMPARE(text(w, "txtNJariHogog"), "2,500,000");
+    }
+
+    // A row of an employee outside the month's list (left before the month)
+    // is deleted on its own: the amounts open for another employee stay his.
+    void deleteGridRowOutsideEmployeeList()
+    {
+        storeAmounts(kA, m_year, "03", "1000", "1");
+        storeAmounts(kC, m_year, "03", "9", "9");
+        frmHogog1 *w = open();
+        confirmMonth(w, m_year, "03");
+        chooseEmployee(w, kA);
+        m_seams->clear();
+        m_seams->answer(platform::vbYes);
+        QTableView *grid = clickGridRow(w, kC, "03");
+        QVERIFY(grid);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text, expected::kConfirm);
+        QCOMPARE(rowCount("MelliCode=?", {kC}), 0);
+        QCOMPARE(BoundValue(child<QComboBox>(w, "dcbMelliCode")), kA);
+        QCOMPARE(text(w, "txtNJariHogog"), "1,000");
+        m_seams->clear();
+        child<QPushButton>(w, "cmdDataOk")->click();
+        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+        QCOMPARE(rowCount("MelliCode=?", {kA}), 1);
+    }
+
+    // Delete while no month is confirmed: the row shown alone, by its own year
+    // and month; the key stage stays, and the grid lists what it listed less
+    // that row.
+    void deleteGridRowWithoutMonth_data()
+    {
+        QTest::addColumn<bool>(
+            "allYears"); // after the way back; else a month chosen, not confirmed
+        QTest::addRow("month chosen") << false;
+        QTest::addRow("every year") << true;
+    }
+    void deleteGridRowWithoutMonth()
+    {
+        QFETCH(bool, allYears);
+        storeAmounts(kA, m_year, "01", "1", "1");
+        storeAmounts(kB, allYears ? "1390" : m_year, "02", "2", "2");
+        storeAmounts(kA, m_year, "03", "3", "3");
+        frmHogog1 *w = open();
+        auto *count = child<QLabel>(w, "LabelGridCount");
+        if (allYears) {
+            confirmMonth(w, m_year, "01");
+            child<QPushButton>(w, "cmdKeyReturn1")->click();
+        }
+        SetBoundValue(child<QComboBox>(w, "dcbTaxMonth"), "01");
+        QCOMPARE(count->text(), "3");
+        m_seams->clear();
+        m_seams->answer(platform::vbYes);
+        QTableView *grid = clickGridRow(w, kB, "02");
+        QVERIFY(grid);
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text, expected::kConfirm);
+        QCOMPARE(rowCount("MelliCode=?", {kB}), 0);
+        QCOMPARE(rowCount("MelliCode=?", {kA}), 2);
+        QCOMPARE(count->text(), "2");
+        QVERIFY(child<QLineEdit>(w, "txtTaxYear")->isEnabled());
+        QCOMPARE(BoundValue(child<QComboBox>(w, "dcbTaxMonth")), "01");
+        QCOMPARE(text(w, "txtTaxYear"), allYears ? QString() : m_year);
+    }
+
+    // The way back from the employee stage empties year and month: the grid
+    // lists every year, and keeps listing them while the clerk clicks in it,
+    // until the year box is left with a year.
+    void returnListsAllYears_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<bool>("openRow"); // else: the year box is entered and left
+        QTest::addRow("Esc, a row of another year") << true << true;
+        QTest::addRow("Esc, the year box") << true << false;
+        QTest::addRow("return button, a row of another year") << false << true;
+    }
+    void returnListsAllYears()
+    {
+        QFETCH(bool, escape);
+        QFETCH(bool, openRow);
+        storeAmounts(kA, m_year, "01", "1", "1");
+        storeAmounts(kA, m_year, "02", "1", "1");
+        storeAmounts(kB, "1390", "01", "77", "1");
+        frmHogog1 *w = open();
+        auto *count = child<QLabel>(w, "LabelGridCount");
+        QCOMPARE(count->text(), "2");
+        confirmMonth(w, m_year, "02");
+        QCOMPARE(count->text(), "1");
+        if (escape) {
+            auto *who = child<QComboBox>(w, "dcbMelliCode");
+            who->setFocus();
+            QTest::keyClick(who, Qt::Key_Escape);
+        } else {
+            child<QPushButton>(w, "cmdKeyReturn1")->click();
+        }
+        auto *year = child<QLineEdit>(w, "txtTaxYear");
+        QTRY_VERIFY(year->hasFocus());
+        QVERIFY(w->isVisible());
+        QVERIFY(!child<QComboBox>(w, "dcbMelliCode")->isEnabled());
+        QCOMPARE(year->text(), QString());
+        QCOMPARE(BoundValue(child<QComboBox>(w, "dcbTaxMonth")), QString());
+        QCOMPARE(count->text(), "3");
+        if (openRow) {
+            // The click lands on the row aimed at, and Enter opens it.
+            QVERIFY(activateGridRow(w, kB, "01", false));
+            QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+            QCOMPARE(year->text(), "1390");
+            QCOMPARE(BoundValue(child<QComboBox>(w, "dcbTaxMonth")), "01");
+            QCOMPARE(BoundValue(child<QComboBox>(w, "dcbMelliCode")), kB);
+            QCOMPARE(text(w, "txtNJariHogog"), "77");
+        } else {
+            // Entering the box offers the current year; leaving it narrows the grid.
+            QTest::keyClick(year, Qt::Key_Tab);
+            QCOMPARE(year->text(), QString());
+            QCOMPARE(count->text(), "3");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QTRY_VERIFY(year->hasFocus());
+            QCOMPARE(year->text(), m_year);
+            QTest::keyClick(year, Qt::Key_Tab);
+            QTRY_COMPARE(count->text(), "2");
+        }
+    }
+
     // Year refused when empty or not four digits.
     void badYear_data()
     {
@@ -667,6 +957,40 @@ private:
         box->setCursorPosition(box->text().size());
         typeText(box, t);
         QApplication::processEvents();
+    }
+    // The grid row of an employee and month, made current by a click; null
+    // when the grid shows no such row.
+    QTableView *clickGridRow(frmHogog1 *w, const QString &code, const QString &month)
+    {
+        GridSearchPanel *panel = w->browser();
+        QTableView *grid = panel->grid();
+        const QString monthName = child<QComboBox>(w, "dcbTaxMonth")->itemText(month.toInt() - 1);
+        QModelIndex at;
+        for (int r = 0; r < panel->proxy()->rowCount(); ++r)
+            if (panel->proxy()->index(r, kColMelliCode).data().toString() == code &&
+                panel->proxy()->index(r, kColTaxMonth).data().toString() == monthName)
+                at = panel->proxy()->index(r, kColFamily);
+        if (!at.isValid())
+            return nullptr;
+        grid->scrollTo(at);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(at).center());
+        if (grid->currentIndex().row() != at.row() || !grid->hasFocus())
+            return nullptr;
+        return grid;
+    }
+    // A click on the row and Enter, or a double click on it.
+    bool activateGridRow(frmHogog1 *w, const QString &code, const QString &month, bool dbl)
+    {
+        QTableView *grid = clickGridRow(w, code, month);
+        if (!grid)
+            return false;
+        if (dbl)
+            QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
+                               grid->visualRect(grid->currentIndex()).center());
+        else
+            QTest::keyClick(grid, Qt::Key_Return);
+        QApplication::processEvents();
+        return true;
     }
     QString text(frmHogog1 *w, const char *name) { return child<QLineEdit>(w, name)->text(); }
 
