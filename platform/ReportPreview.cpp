@@ -17,6 +17,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -40,6 +41,8 @@ const QString kFindPrevious = QStringLiteral("قبلي");
 const QString kNotFound = QStringLiteral("يافت نشد");
 const QString kWrappedToStart = QStringLiteral("از ابتداي گزارش");
 const QString kWrappedToEnd = QStringLiteral("از انتهاي گزارش");
+const QString kBackDescription = QStringLiteral("صفحه اي که پيش از اين ديده شد");
+const QString kForwardDescription = QStringLiteral("صفحه اي که پس از اين ديده شد");
 
 // The mark of the item found: a light fill over it and a frame round it.
 const QColor kMarkFill(255, 200, 0, 110);
@@ -94,6 +97,10 @@ ReportPreview::ReportPreview(const ReportDocument &document, QWidget *parent)
 {
     setObjectName(QStringLiteral("ReportPreview"));
     setLayoutDirection(Qt::RightToLeft);
+    // Most of the screen for the page and every tool of the toolbar, the frame
+    // within the screen.
+    if (const QScreen *shown = screen())
+        resize(shown->availableGeometry().size() * 9 / 10);
     // The paper of the report, turned as it prints: a landscape form is not
     // squeezed onto a portrait page.
     const QPageLayout page = ReportPageLayout(document.pageSize());
@@ -166,9 +173,14 @@ ReportPreview::ReportPreview(const ReportDocument &document, QWidget *parent)
         QAction *before = last >= 0 ? tools.value(last + 1) : nullptr;
         m_toolBar->insertAction(before, back);
         m_toolBar->insertAction(before, forward);
-        for (QAction *a : {back, forward})
-            if (auto *b = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(a)))
+        // Their captions are those of the page tools: a screen reader tells them apart.
+        const QPair<QAction *, QString> history[] = {{back, kBackDescription},
+                                                     {forward, kForwardDescription}};
+        for (const auto &[a, description] : history)
+            if (auto *b = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(a))) {
                 b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+                b->setAccessibleDescription(description);
+            }
 
         QAction *search =
             viewerTool(this, QStringLiteral("toolSearch"), kReportSearchToolId,
@@ -425,6 +437,8 @@ void ReportPreview::showItem(const ReportMatch &match)
     m_viewPageAtVisit = currentPage();
     m_settle->stop();
     updateHistoryTools();
+    // The page box and the page tools follow (Qt's own moves update them themselves).
+    emit m_view->previewChanged();
 }
 
 void ReportPreview::showPage(int page)
@@ -434,6 +448,8 @@ void ReportPreview::showPage(int page)
     m_viewPageAtVisit = currentPage();
     m_settle->stop();
     updateHistoryTools();
+    if (m_view)
+        emit m_view->previewChanged();
 }
 
 void ReportPreview::recordVisit()

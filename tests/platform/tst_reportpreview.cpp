@@ -358,6 +358,12 @@ private slots:
         QAction *forward = r.toolById(kReportForwardToolId);
         auto *box = r.findChild<QLineEdit *>("txtReportSearch");
         const int searched = pageOfRow(1500);
+        // The box beside "/ n", not the zoom box.
+        QLineEdit *pageBox = nullptr;
+        for (QLineEdit *e : r.toolBar()->findChildren<QLineEdit *>())
+            if (!qobject_cast<QComboBox *>(e->parentWidget()))
+                pageBox = e;
+        QVERIFY(pageBox);
 
         struct Step
         {
@@ -387,12 +393,6 @@ private slots:
             } else if (how == "forward") {
                 forward->trigger();
             } else {
-                // The box beside "/ n", not the zoom box.
-                QLineEdit *pageBox = nullptr;
-                for (QLineEdit *e : r.toolBar()->findChildren<QLineEdit *>())
-                    if (!qobject_cast<QComboBox *>(e->parentWidget()))
-                        pageBox = e;
-                QVERIFY(pageBox);
                 pageBox->setFocus();
                 pageBox->selectAll();
                 QTest::keyClicks(pageBox, QString::number(s.page));
@@ -401,6 +401,9 @@ private slots:
             const QString where = QStringLiteral("%1 to page %2").arg(how).arg(s.page);
             QVERIFY2(r.currentPage() == s.page,
                      qPrintable(where + QStringLiteral(": page %1").arg(r.currentPage())));
+            // What the page box says.
+            QVERIFY2(pageBox->text() == QString::number(s.page),
+                     qPrintable(where + QStringLiteral(": box %1").arg(pageBox->text())));
             QVERIFY2(back->isEnabled() == s.canBack, qPrintable(where));
             QVERIFY2(forward->isEnabled() == s.canForward, qPrintable(where));
         }
