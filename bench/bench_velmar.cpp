@@ -48,7 +48,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGraphicsView>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -899,6 +902,273 @@ void BM_HogogPreviewOpen(benchmark::State &state)
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_HogogPreviewOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Memory the salary grid's rows take, as the grid holds them: a 16-byte cell
+// per value and its text in UTF-16.
+double rowsSizeKb(const platform::Rows &rows)
+{
+    qint64 bytes = 0;
+    for (const platform::Row &row : rows)
+        for (int c = 0; c < row.count(); ++c) {
+            const QVariant v = row.value(c);
+            bytes += 16 + (v.typeId() == QMetaType::QString ? 2 * v.toString().size() : 0);
+        }
+    return bytes / 1024.0;
+}
+
+// The salary list's pages drawn with QPainter alone: each item of the report's
+// definition with its text, in its place and font, borders as rectangles; no
+// report layer. The baseline of the report's lines below.
+class HandDrawnHogog
+{
+public:
+    HandDrawnHogog(const platform::ReportDefinition &d, const platform::Rows &rows)
+        : m_def(d), m_rows(rows)
+    {
+        using platform::ReportSectionKind;
+        for (const platform::ReportSection &s : m_def.sections)
+            for (const platform::ReportItem &item : s.items) {
+                QFont font(item.fontFamily);
+                font.setPixelSize(qMax(1, qRound(item.fontSize * 20)));
+                font.setBold(item.bold);
+                m_fonts.insert(&item, font);
+                m_columns.insert(&item, rows.isEmpty() ? -1 : rows.first().indexOf(item.field));
+            }
+        const double top = d.margins.top();
+        const double bottom = d.pageSizeTwips().height() - d.margins.bottom();
+        m_perPage = int((bottom + 0.5 - top - d.section(ReportSectionKind::PageHeader).height) /
+                        d.section(ReportSectionKind::Detail).height);
+        for (const platform::ReportItem &item : d.section(ReportSectionKind::ReportFooter).items)
+            if (item.kind == platform::ReportItemKind::Total) {
+                qint64 sum = 0;
+                for (const platform::Row &row : rows)
+                    sum += row.value(m_columns.value(&item)).toString().toLongLong();
+                m_totals.insert(&item, QString::number(sum));
+            }
+    }
+    int pageCount() const { return int(m_rows.size()) / m_perPage + 1; }
+
+    void drawPage(QPainter &p, int page)
+    {
+        using platform::ReportSectionKind;
+        const int first = (page - 1) * m_perPage;
+        const int last = qMin(int(m_rows.size()), first + m_perPage);
+        double y = m_def.margins.top();
+        drawSection(p, ReportSectionKind::PageHeader, y, first, page);
+        y += m_def.section(ReportSectionKind::PageHeader).height;
+        for (int row = first; row < last; ++row) {
+            drawSection(p, ReportSectionKind::Detail, y, row, page);
+            y += m_def.section(ReportSectionKind::Detail).height;
+        }
+        if (page == pageCount())
+            drawSection(p, ReportSectionKind::ReportFooter, y, last - 1, page);
+    }
+
+private:
+    void drawSection(QPainter &p, platform::ReportSectionKind kind, double y, int row, int page)
+    {
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        option.setWrapMode(QTextOption::NoWrap);
+        for (const platform::ReportItem &item : m_def.section(kind).items) {
+            const QRectF r = item.rect.translated(m_def.margins.left(), y);
+            QString text = item.text;
+            if (item.kind == platform::ReportItemKind::Field)
+                text = m_rows.value(row).value(m_columns.value(&item)).toString();
+            else if (item.kind == platform::ReportItemKind::RowNumber)
+                text = QString::number(row + 1);
+            else if (item.kind == platform::ReportItemKind::PageNumber)
+                text = QString::number(page);
+            else if (item.kind == platform::ReportItemKind::Total)
+                text = m_totals.value(&item);
+            p.setPen(QPen(item.colour, 15));
+            if (item.borders)
+                p.drawRect(r);
+            p.setFont(m_fonts.value(&item));
+            option.setAlignment(item.alignment);
+            p.drawText(r, text, option);
+        }
+    }
+
+    const platform::ReportDefinition &m_def;
+    const platform::Rows &m_rows;
+    QHash<const platform::ReportItem *, QFont> m_fonts;
+    QHash<const platform::ReportItem *, int> m_columns;
+    QHash<const platform::ReportItem *, QString> m_totals;
+    int m_perPage = 1;
+};
+
+salaries::HogogReportHeader benchHogogHeader(qsizetype rows)
+{
+    salaries::HogogReportHeader header;
+    header.monthField = QStringLiteral("TaxMonth");
+    header.year = kYear;
+    header.payerName = QStringLiteral("bench");
+    header.employeeCount = QString::number(rows);
+    header.blankStatusHeading = true;
+    return header;
+}
+
+// Notes the first paint of a widget.
+class PaintSeen : public QObject
+{
+public:
+    bool seen = false;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            seen = true;
+        return false;
+    }
+};
+
+// The salary window's print button to the preview's first page on screen,
+// with the grid of the month loaded (the month step). Time: button to first
+// paint of the page; counter vs_qpainter: that over QPainter alone drawing the
+// same page on an image of the screen's resolution, in the same run. Targets:
+// <= 300 ms at 10,000 rows, <= 1 s at 100,000. peak_growth_kb: how far the
+// peak memory rose during the print; rows_kb: the grid's rows themselves.
+void BM_HogogPrintFirstPage(benchmark::State &state)
+{
+    salaries::frmHogog1 *w = salaryWindow();
+    typeSalaryYear(w);
+    confirmSalaryMonth(w, QStringLiteral("06"));
+    QCoreApplication::processEvents();
+    core::GridSearchPanel *grid = w->browser();
+    platform::Rows rows;
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        rows.append(grid->model()->row(r));
+    auto *print = w->findChild<QPushButton *>(QStringLiteral("cmdPrintHogh"));
+    QElapsedTimer timer;
+    double seconds = 0, total = 0;
+    int pages = 0;
+    bool painted = false;
+    platform::setModalHook([&](QDialog *d) {
+        auto *preview = qobject_cast<platform::ReportPreview *>(d);
+        auto *viewport = preview->findChild<QGraphicsView *>()->viewport();
+        PaintSeen paint;
+        viewport->installEventFilter(&paint);
+        preview->show();
+        while (!paint.seen)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        seconds = timer.nsecsElapsed() / 1e9;
+        viewport->removeEventFilter(&paint);
+        pages = preview->document().pageCount();
+        painted = preview->paintedPages().first == 1;
+        preview->hide();
+        return 0;
+    });
+    qint64 growth = 0;
+    for (auto _ : state) {
+        resetPeakRss();
+        const qint64 before = peakRssKb();
+        timer.start();
+        print->click();
+        state.SetIterationTime(seconds);
+        total += seconds;
+        growth = qMax(growth, peakRssKb() - before);
+        if (!painted)
+            state.SkipWithError("no page painted");
+    }
+    platform::setModalHook(nullptr);
+    w->cmdKeyReturn1_Click();
+
+    // QPainter alone: the first page on an A4 image at 96 dpi.
+    const platform::ReportDefinition d = salaries::rptHogogTextFile(benchHogogHeader(rows.size()));
+    HandDrawnHogog hand(d, rows);
+    QElapsedTimer base;
+    base.start();
+    const int repeats = 20;
+    for (int i = 0; i < repeats; ++i) {
+        QImage image(794, 1123, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(96 / 1440.0, 96 / 1440.0);
+        hand.drawPage(p, 1);
+    }
+    const double baseline = base.nsecsElapsed() / 1e9 / repeats;
+    state.counters["qpainter_ms"] = baseline * 1e3;
+    if (baseline > 0 && state.iterations() > 0)
+        state.counters["vs_qpainter"] = total / double(state.iterations()) / baseline;
+    state.counters["rows"] = double(rows.size());
+    state.counters["pages"] = pages;
+    state.counters["peak_growth_kb"] = double(growth);
+    state.counters["rows_kb"] = rowsSizeKb(rows);
+}
+BENCHMARK(BM_HogogPrintFirstPage)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// The whole salary list to a PDF file from the grid's rows, against QPdfWriter
+// drawing the same rows by hand (HandDrawnHogog) in the same run (counter
+// vs_qpdfwriter; target <= 1.5, and the time per row flat from 10,000 to
+// 100,000 rows). peak_growth_kb: how far the peak memory rose while writing,
+// against the rows' own size rows_kb (target <= 3 x); qpdfwriter_growth_kb the same
+// for the baseline.
+void BM_HogogPrintPdf(benchmark::State &state)
+{
+    const platform::Rows rows = salaries::LoadSalaryRows(kTFN, kYear, QStringLiteral("06"), false);
+    const platform::ReportDefinition d = salaries::rptHogogTextFile(benchHogogHeader(rows.size()));
+    const QString path = g_dir->filePath(QStringLiteral("hogog-print.pdf"));
+    // Each side timed in turns, the fastest of each kept: a busy machine slows
+    // one run, not the comparison.
+    const int turns = rows.size() > 20000 ? 1 : 3;
+    QElapsedTimer timer;
+    qint64 growth = 0, baseGrowth = 0;
+    double best = 0, baseline = 0;
+    int pages = 0;
+    for (auto _ : state) {
+        for (int turn = 0; turn < turns; ++turn) {
+            // The report first: in a fresh process its peak is its own.
+            resetPeakRss();
+            qint64 before = peakRssKb();
+            timer.start();
+            {
+                const platform::ReportDocument doc(d, platform::ReportResultData(rows));
+                if (!platform::RenderReportToPdf(doc, path))
+                    state.SkipWithError("no PDF");
+                pages = doc.pageCount();
+            }
+            const double seconds = timer.nsecsElapsed() / 1e9;
+            best = turn == 0 ? seconds : qMin(best, seconds);
+            growth = qMax(growth, peakRssKb() - before);
+
+            resetPeakRss();
+            before = peakRssKb();
+            timer.start();
+            {
+                HandDrawnHogog hand(d, rows);
+                QPdfWriter writer(path);
+                writer.setPageSize(QPageSize(QPageSize::A4));
+                writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+                QPainter p(&writer);
+                p.setRenderHint(QPainter::Antialiasing);
+                const double k = writer.resolution() / 1440.0;
+                for (int page = 1; page <= hand.pageCount(); ++page) {
+                    if (page > 1)
+                        writer.newPage();
+                    p.save();
+                    p.scale(k, k);
+                    hand.drawPage(p, page);
+                    p.restore();
+                }
+            }
+            const double base = timer.nsecsElapsed() / 1e9;
+            baseline = turn == 0 ? base : qMin(baseline, base);
+            baseGrowth = qMax(baseGrowth, peakRssKb() - before);
+        }
+        state.SetIterationTime(best);
+    }
+    state.counters["qpdfwriter_ms"] = baseline * 1e3;
+    if (baseline > 0)
+        state.counters["vs_qpdfwriter"] = best / baseline;
+    state.counters["us_per_row"] = best * 1e6 / double(qMax<qsizetype>(1, rows.size()));
+    state.counters["rows"] = double(rows.size());
+    state.counters["pages"] = pages;
+    state.counters["peak_growth_kb"] = double(growth);
+    state.counters["qpdfwriter_growth_kb"] = double(baseGrowth);
+    state.counters["rows_kb"] = rowsSizeKb(rows);
+}
+BENCHMARK(BM_HogogPrintPdf)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 } // namespace
 

@@ -9,6 +9,9 @@
 #include <QRegularExpression>
 #include <QTextOption>
 
+#include <algorithm>
+#include <optional>
+
 #include <zint.h>
 
 namespace platform {
@@ -46,128 +49,342 @@ QString applyMask(const QString &text, const QString &mask)
 }
 
 // The text a placed item shows for one row (page and total filled by the caller).
-QString itemText(const ReportItem &item, const ReportRow &row)
+QString itemText(const ReportItem &item, const QVariant &value)
 {
     switch (item.kind) {
     case ReportItemKind::Label:
         return item.text;
     case ReportItemKind::Field:
-        return FormatPicture(row.value(item.field), item.format);
+        return FormatPicture(value, item.format);
     case ReportItemKind::CheckBox: {
-        const QVariant v = row.value(item.field);
-        const QString s = v.toString().trimmed();
+        const QString s = value.toString().trimmed();
         const bool on = !s.isEmpty() && s != QLatin1String("0") &&
                         s.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
         return on ? QStringLiteral("1") : QStringLiteral("0");
     }
     case ReportItemKind::Barcode:
-        return row.value(item.field).toString();
+        return value.toString();
     default:
         return QString();
     }
 }
 
-class Placer
+bool bindsField(ReportItemKind kind)
+{
+    return kind == ReportItemKind::Field || kind == ReportItemKind::CheckBox ||
+           kind == ReportItemKind::Barcode || kind == ReportItemKind::Total;
+}
+
+class RowsData : public ReportData
 {
 public:
-    Placer(const ReportDefinition &d, ReportLayout &l) : m_def(d), m_layout(l)
+    explicit RowsData(const QList<ReportRow> &rows) : m_rows(rows) {}
+    int rowCount() const override { return int(m_rows.size()); }
+    int column(const QString &field) const override
     {
-        m_top = d.margins.top();
-        m_bottom = l.pageSize.height() - d.margins.bottom();
-    }
-
-    double bodyBottom() const
-    {
-        return m_bottom - m_def.section(ReportSectionKind::PageFooter).height;
-    }
-    bool fits(double height) const { return m_y + height <= bodyBottom() + 0.5; }
-
-    // Header fields show the row the page starts with, footer fields the last row printed.
-    void startPage(const ReportRow &row)
-    {
-        ++m_layout.pageCount;
-        m_y = m_top;
-        if (m_layout.pageCount == 1)
-            place(ReportSectionKind::ReportHeader, row);
-        place(ReportSectionKind::PageHeader, row);
-    }
-
-    void endPage()
-    {
-        const double y = m_y;
-        m_y = bodyBottom();
-        place(ReportSectionKind::PageFooter, m_lastRow);
-        m_y = y;
-    }
-
-    void place(ReportSectionKind kind, const ReportRow &row)
-    {
-        const ReportSection &s = m_def.section(kind);
-        for (const ReportItem &item : s.items) {
-            PlacedItem p;
-            p.page = m_layout.pageCount;
-            p.section = kind;
-            p.name = item.name;
-            p.rect = item.rect.translated(m_def.margins.left(), m_y);
-            p.source = &item;
-            if (item.kind == ReportItemKind::PageNumber)
-                p.text = QString::number(p.page);
-            else if (item.kind == ReportItemKind::RowNumber)
-                p.text = FormatPicture(m_rowNumber + (kind == ReportSectionKind::Detail ? 1 : 0),
-                                       item.format);
-            else if (item.kind == ReportItemKind::Total)
-                p.text = FormatPicture(m_totals.value(item.field), item.format);
-            else
-                p.text = itemText(item, row);
-            if (item.kind == ReportItemKind::Barcode) {
-                const BarcodeBars b = Code128Bars(p.text);
-                const double module = b.width > 0 ? p.rect.width() / b.width : 0;
-                for (const auto &bar : b.bars)
-                    p.bars.append(QRectF(p.rect.left() + bar.first * module, p.rect.top(),
-                                         bar.second * module, p.rect.height()));
-            }
-            m_layout.items.append(p);
+        qsizetype at = m_fields.indexOf(field);
+        if (at < 0) {
+            m_fields.append(field);
+            at = m_fields.size() - 1;
         }
-        m_y += s.height;
-        if (kind == ReportSectionKind::Detail) {
-            ++m_rowNumber;
-            m_lastRow = row;
-        }
+        return int(at);
     }
-
-    void addToTotals(const ReportRow &row)
+    QVariant value(int row, int column) const override
     {
-        for (const ReportItem &item : m_totalItems) {
-            bool ok = false;
-            const qint64 v = row.value(item.field).toString().trimmed().toLongLong(&ok);
-            if (ok)
-                m_totals[item.field] = m_totals.value(item.field).toLongLong() + v;
-        }
-    }
-
-    void collectTotals()
-    {
-        for (const ReportSection &s : m_def.sections)
-            for (const ReportItem &item : s.items)
-                if (item.kind == ReportItemKind::Total) {
-                    m_totalItems.append(item);
-                    m_totals[item.field] = qint64(0);
-                }
+        if (column < 0 || row < 0 || row >= m_rows.size())
+            return QVariant();
+        return m_rows.at(row).value(m_fields.at(column));
     }
 
 private:
-    const ReportDefinition &m_def;
-    ReportLayout &m_layout;
-    double m_top = 0;
-    double m_bottom = 0;
-    double m_y = 0;
-    QList<ReportItem> m_totalItems;
-    QMap<QString, QVariant> m_totals;
-    int m_rowNumber = 0;
-    ReportRow m_lastRow;
+    QList<ReportRow> m_rows;
+    mutable QStringList m_fields; // the names asked for, in order
 };
 
+class ResultRowsData : public ReportData
+{
+public:
+    explicit ResultRowsData(const Rows &rows) : m_rows(rows) {}
+    int rowCount() const override { return int(m_rows.size()); }
+    int column(const QString &field) const override
+    {
+        return m_rows.isEmpty() ? -1 : m_rows.first().indexOf(field);
+    }
+    QVariant value(int row, int column) const override
+    {
+        if (column < 0 || row < 0 || row >= m_rows.size())
+            return QVariant();
+        const Row &r = m_rows.at(row);
+        // Rows of one result share their columns; others are read by name.
+        if (r.sameColumns(m_rows.first()))
+            return r.value(column);
+        return r.value(m_rows.first().fieldName(column));
+    }
+
+private:
+    Rows m_rows;
+};
+
+class TextData : public ReportData
+{
+public:
+    TextData(const QStringList &columns, const QList<QStringList> &rows)
+        : m_columns(columns), m_rows(rows)
+    {
+    }
+    int rowCount() const override { return int(m_rows.size()); }
+    int column(const QString &field) const override { return int(m_columns.indexOf(field)); }
+    QVariant value(int row, int column) const override
+    {
+        if (column < 0 || row < 0 || row >= m_rows.size())
+            return QVariant();
+        return m_rows.at(row).value(column);
+    }
+
+private:
+    QStringList m_columns;
+    QList<QStringList> m_rows;
+};
+
+bool byPage(const PlacedItem &p, int page)
+{
+    return p.page < page;
+}
+
+// The items of one page of a layout (its items are in page order).
+std::pair<QList<PlacedItem>::const_iterator, QList<PlacedItem>::const_iterator>
+pageRange(const ReportLayout &layout, int page)
+{
+    const auto first = std::lower_bound(layout.items.cbegin(), layout.items.cend(), page, byPage);
+    const auto last = std::lower_bound(first, layout.items.cend(), page + 1, byPage);
+    return {first, last};
+}
+
 } // namespace
+
+ReportData::~ReportData() = default;
+
+ReportDataPtr ReportRowsData(const QList<ReportRow> &rows)
+{
+    return std::make_shared<RowsData>(rows);
+}
+
+ReportDataPtr ReportResultData(const Rows &rows)
+{
+    return std::make_shared<ResultRowsData>(rows);
+}
+
+ReportDataPtr ReportTextData(const QStringList &columns, const QList<QStringList> &rows)
+{
+    return std::make_shared<TextData>(columns, rows);
+}
+
+// Which rows each page holds, worked out from the sections' fixed heights:
+// a row goes to the next page when its detail block would cross the page
+// footer, and so does the report footer.
+struct ReportDocument::Pages
+{
+    struct Plan
+    {
+        int firstRow = 0;
+        int rows = 0;
+        int headerRow = -1; // the row the page header shows
+    };
+
+    ReportLayout laidOut; // when the pages come laid out already
+    bool lazy = false;
+
+    std::shared_ptr<const ReportDefinition> definition;
+    ReportDataPtr data;
+    QSizeF pageSize;
+    double top = 0;
+    double bodyBottom = 0;
+    QList<int> columns[kReportSectionCount]; // the column of each item's field
+    QList<Plan> plan;
+    mutable std::optional<QMap<QString, QVariant>> totals;
+
+    void makePlan();
+    const QMap<QString, QVariant> &grandTotals() const;
+    void place(QList<PlacedItem> &out, int page, ReportSectionKind kind, double y, int row,
+               int rowsBefore) const;
+    QList<PlacedItem> layOut(int page) const;
+};
+
+void ReportDocument::Pages::makePlan()
+{
+    const ReportDefinition &d = *definition;
+    auto height = [&](ReportSectionKind kind) { return d.section(kind).height; };
+    const int count = data->rowCount();
+    const double detail = height(ReportSectionKind::Detail);
+    auto fits = [&](double y, double h) { return y + h <= bodyBottom + 0.5; };
+
+    plan.append({0, 0, count > 0 ? 0 : -1});
+    double y = top;
+    y += height(ReportSectionKind::ReportHeader);
+    y += height(ReportSectionKind::PageHeader);
+    for (int row = 0; row < count; ++row) {
+        if (!fits(y, detail)) {
+            plan.append({row, 0, row});
+            y = top;
+            y += height(ReportSectionKind::PageHeader);
+        }
+        y += detail;
+        ++plan.last().rows;
+    }
+    if (!fits(y, height(ReportSectionKind::ReportFooter)))
+        plan.append({count, 0, count - 1});
+}
+
+const QMap<QString, QVariant> &ReportDocument::Pages::grandTotals() const
+{
+    if (totals)
+        return *totals;
+    QMap<QString, int> fields; // field name -> column
+    for (int s = 0; s < kReportSectionCount; ++s) {
+        const QList<ReportItem> &items = definition->sections[s].items;
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i).kind == ReportItemKind::Total)
+                fields.insert(items.at(i).field, columns[s].at(i));
+    }
+    QMap<QString, QVariant> sums;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        qint64 sum = 0;
+        for (int row = 0, n = data->rowCount(); row < n; ++row) {
+            bool ok = false;
+            const qint64 v = data->value(row, it.value()).toString().trimmed().toLongLong(&ok);
+            if (ok)
+                sum += v;
+        }
+        sums.insert(it.key(), sum);
+    }
+    totals = sums;
+    return *totals;
+}
+
+void ReportDocument::Pages::place(QList<PlacedItem> &out, int page, ReportSectionKind kind,
+                                  double y, int row, int rowsBefore) const
+{
+    const ReportDefinition &d = *definition;
+    const QList<ReportItem> &items = d.section(kind).items;
+    const QList<int> &cols = columns[int(kind)];
+    for (int i = 0; i < items.size(); ++i) {
+        const ReportItem &item = items.at(i);
+        PlacedItem p;
+        p.page = page;
+        p.section = kind;
+        p.name = item.name;
+        p.rect = item.rect.translated(d.margins.left(), y);
+        p.source = &item;
+        if (item.kind == ReportItemKind::PageNumber)
+            p.text = QString::number(page);
+        else if (item.kind == ReportItemKind::RowNumber)
+            p.text = FormatPicture(rowsBefore + (kind == ReportSectionKind::Detail ? 1 : 0),
+                                   item.format);
+        else if (item.kind == ReportItemKind::Total)
+            p.text = FormatPicture(grandTotals().value(item.field), item.format);
+        else
+            p.text = itemText(item, data->value(row, cols.at(i)));
+        if (item.kind == ReportItemKind::Barcode) {
+            const BarcodeBars b = Code128Bars(p.text);
+            const double module = b.width > 0 ? p.rect.width() / b.width : 0;
+            for (const auto &bar : b.bars)
+                p.bars.append(QRectF(p.rect.left() + bar.first * module, p.rect.top(),
+                                     bar.second * module, p.rect.height()));
+        }
+        out.append(p);
+    }
+}
+
+// Header fields show the row the page starts with, footer fields the last row
+// printed; a row number outside the detail counts the rows printed so far.
+QList<PlacedItem> ReportDocument::Pages::layOut(int page) const
+{
+    QList<PlacedItem> out;
+    if (page < 1 || page > plan.size())
+        return out;
+    const ReportDefinition &d = *definition;
+    const Plan &p = plan.at(page - 1);
+    double y = top;
+    if (page == 1) {
+        place(out, page, ReportSectionKind::ReportHeader, y, p.headerRow, 0);
+        y += d.section(ReportSectionKind::ReportHeader).height;
+    }
+    place(out, page, ReportSectionKind::PageHeader, y, p.headerRow, p.firstRow);
+    y += d.section(ReportSectionKind::PageHeader).height;
+    const double detail = d.section(ReportSectionKind::Detail).height;
+    for (int row = p.firstRow; row < p.firstRow + p.rows; ++row) {
+        place(out, page, ReportSectionKind::Detail, y, row, row);
+        y += detail;
+    }
+    const int count = data->rowCount();
+    if (page == plan.size())
+        place(out, page, ReportSectionKind::ReportFooter, y, count - 1, count);
+    const int printed = p.firstRow + p.rows;
+    place(out, page, ReportSectionKind::PageFooter, bodyBottom, printed - 1, printed);
+    return out;
+}
+
+ReportDocument::ReportDocument() : d(std::make_shared<Pages>()) {}
+
+ReportDocument::ReportDocument(const ReportDefinition &definition, ReportDataPtr data)
+    : d(std::make_shared<Pages>())
+{
+    d->lazy = true;
+    d->definition = std::make_shared<const ReportDefinition>(definition);
+    d->data = data ? std::move(data) : ReportRowsData({});
+    d->pageSize = definition.pageSizeTwips();
+    d->top = definition.margins.top();
+    d->bodyBottom = (d->pageSize.height() - definition.margins.bottom()) -
+                    definition.section(ReportSectionKind::PageFooter).height;
+    for (int s = 0; s < kReportSectionCount; ++s)
+        for (const ReportItem &item : d->definition->sections[s].items)
+            d->columns[s].append(bindsField(item.kind) ? d->data->column(item.field) : -1);
+    d->makePlan();
+}
+
+ReportDocument::ReportDocument(const ReportLayout &layout) : d(std::make_shared<Pages>())
+{
+    d->laidOut = layout;
+    d->definition = layout.definition;
+    d->pageSize = layout.pageSize;
+}
+
+int ReportDocument::pageCount() const
+{
+    return d->lazy ? int(d->plan.size()) : d->laidOut.pageCount;
+}
+
+QSizeF ReportDocument::pageSize() const
+{
+    return d->pageSize;
+}
+
+const ReportDefinition &ReportDocument::definition() const
+{
+    static const ReportDefinition none;
+    return d->definition ? *d->definition : none;
+}
+
+QList<PlacedItem> ReportDocument::page(int page) const
+{
+    if (d->lazy)
+        return d->layOut(page);
+    const auto range = pageRange(d->laidOut, page);
+    return QList<PlacedItem>(range.first, range.second);
+}
+
+ReportLayout ReportDocument::layout() const
+{
+    if (!d->lazy)
+        return d->laidOut;
+    ReportLayout layout;
+    layout.definition = d->definition;
+    layout.pageSize = d->pageSize;
+    layout.pageCount = pageCount();
+    for (int page = 1; page <= layout.pageCount; ++page)
+        layout.items.append(d->layOut(page));
+    return layout;
+}
 
 QSizeF ReportDefinition::pageSizeTwips() const
 {
@@ -180,11 +397,8 @@ QSizeF ReportDefinition::pageSizeTwips() const
 
 QList<PlacedItem> ReportLayout::onPage(int page) const
 {
-    QList<PlacedItem> out;
-    for (const PlacedItem &p : items)
-        if (p.page == page)
-            out.append(p);
-    return out;
+    const auto range = pageRange(*this, page);
+    return QList<PlacedItem>(range.first, range.second);
 }
 
 QStringList ReportLayout::texts(const QString &name) const
@@ -250,34 +464,19 @@ BarcodeBars Code128Bars(const QString &text)
     return out;
 }
 
-ReportLayout LayoutReport(const ReportDefinition &source, const QList<ReportRow> &rows)
+ReportLayout LayoutReport(const ReportDefinition &definition, const QList<ReportRow> &rows)
 {
-    ReportLayout layout;
-    layout.definition = std::make_shared<const ReportDefinition>(source);
-    const ReportDefinition &definition = *layout.definition;
-    layout.pageSize = definition.pageSizeTwips();
-    Placer placer(definition, layout);
-    placer.collectTotals();
-    for (const ReportRow &row : rows)
-        placer.addToTotals(row);
+    return ReportDocument(definition, ReportRowsData(rows)).layout();
+}
 
-    placer.startPage(rows.value(0));
-    const double detail = definition.section(ReportSectionKind::Detail).height;
-    for (const ReportRow &row : rows) {
-        if (!placer.fits(detail)) {
-            placer.endPage();
-            placer.startPage(row);
-        }
-        placer.place(ReportSectionKind::Detail, row);
-    }
-    const ReportRow last = rows.value(rows.size() - 1);
-    if (!placer.fits(definition.section(ReportSectionKind::ReportFooter).height)) {
-        placer.endPage();
-        placer.startPage(last);
-    }
-    placer.place(ReportSectionKind::ReportFooter, last);
-    placer.endPage();
-    return layout;
+QPageLayout ReportPageLayout(const QSizeF &pageSize)
+{
+    // A paper size given wider than high and then turned would come out portrait.
+    const bool landscape = pageSize.width() > pageSize.height();
+    const QSizeF paper = landscape ? pageSize.transposed() : pageSize;
+    return QPageLayout(QPageSize(paper / kTwipsPerInch, QPageSize::Inch),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
 }
 
 namespace {
@@ -356,30 +555,53 @@ void paintItem(QPainter &painter, const PlacedItem &p)
 
 } // namespace
 
-void PaintReportPage(QPainter &painter, const ReportLayout &layout, int page)
+namespace {
+
+template <class Items>
+void paintItems(QPainter &painter, const QSizeF &pageSize, const Items &items)
 {
     const QRect viewport = painter.viewport();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(viewport.width() / layout.pageSize.width(),
-                  viewport.height() / layout.pageSize.height());
-    for (const PlacedItem &p : layout.items)
-        if (p.page == page)
-            paintItem(painter, p);
+    painter.scale(viewport.width() / pageSize.width(), viewport.height() / pageSize.height());
+    for (const PlacedItem &p : items)
+        paintItem(painter, p);
     painter.restore();
+}
+
+template <class It> struct ItemRange
+{
+    It first, last;
+    It begin() const { return first; }
+    It end() const { return last; }
+};
+
+} // namespace
+
+void PaintReportPage(QPainter &painter, const ReportLayout &layout, int page)
+{
+    const auto range = pageRange(layout, page);
+    paintItems(painter, layout.pageSize,
+               ItemRange<decltype(range.first)>{range.first, range.second});
+}
+
+void PaintReportPage(QPainter &painter, const ReportDocument &document, int page)
+{
+    paintItems(painter, document.pageSize(), document.page(page));
 }
 
 bool RenderReportToPdf(const ReportLayout &layout, const QString &path, QString *error)
 {
+    return RenderReportToPdf(ReportDocument(layout), path, error);
+}
+
+bool RenderReportToPdf(const ReportDocument &document, const QString &path, QString *error)
+{
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    printer.setPageSize(QPageSize(layout.pageSize / kTwipsPerInch, QPageSize::Inch));
-    printer.setPageOrientation(layout.pageSize.width() > layout.pageSize.height()
-                                   ? QPageLayout::Landscape
-                                   : QPageLayout::Portrait);
     printer.setFullPage(true);
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    printer.setPageLayout(ReportPageLayout(document.pageSize()));
     QPainter painter;
     const QString failure =
         QStringLiteral("فايل گزارش ايجاد نشد: ") + QDir::toNativeSeparators(path);
@@ -388,10 +610,10 @@ bool RenderReportToPdf(const ReportLayout &layout, const QString &path, QString 
             *error = failure;
         return false;
     }
-    for (int page = 1; page <= layout.pageCount; ++page) {
+    for (int page = 1; page <= document.pageCount(); ++page) {
         if (page > 1)
             printer.newPage();
-        PaintReportPage(painter, layout, page);
+        PaintReportPage(painter, document, page);
     }
     painter.end();
     if (!QFileInfo(path).isFile()) {
@@ -404,14 +626,20 @@ bool RenderReportToPdf(const ReportLayout &layout, const QString &path, QString 
 
 QImage RenderReportPage(const ReportLayout &layout, int page, int dpi)
 {
-    const QSize size(qRound(layout.pageSize.width() * dpi / kTwipsPerInch),
-                     qRound(layout.pageSize.height() * dpi / kTwipsPerInch));
+    return RenderReportPage(ReportDocument(layout), page, dpi);
+}
+
+QImage RenderReportPage(const ReportDocument &document, int page, int dpi)
+{
+    const QSizeF pageSize = document.pageSize();
+    const QSize size(qRound(pageSize.width() * dpi / kTwipsPerInch),
+                     qRound(pageSize.height() * dpi / kTwipsPerInch));
     QImage image(size, QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(dpi / 0.0254));
     image.setDotsPerMeterY(qRound(dpi / 0.0254));
     image.fill(Qt::white);
     QPainter painter(&image);
-    PaintReportPage(painter, layout, page);
+    PaintReportPage(painter, document, page);
     return image;
 }
 

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "ResultRows.h"
+
 #include <memory>
 
 class QPainter;
@@ -105,12 +107,58 @@ struct ReportLayout
 {
     QSizeF pageSize; // twips
     int pageCount = 0;
-    QList<PlacedItem> items;
+    QList<PlacedItem> items;                            // page by page
     std::shared_ptr<const ReportDefinition> definition; // the copy the items point into
 
     QList<PlacedItem> onPage(int page) const;
     // Texts of the items of one name, in page order.
     QStringList texts(const QString &name) const;
+};
+
+// The rows a report reads: values by row and by column position, each bound
+// field's column found once by its name, so no row is copied for the report.
+class ReportData
+{
+public:
+    virtual ~ReportData();
+    virtual int rowCount() const = 0;
+    // The column of a field; -1 when the rows do not carry it.
+    virtual int column(const QString &field) const = 0;
+    // A value (text or number); an invalid QVariant for column -1, a null one for Null.
+    virtual QVariant value(int row, int column) const = 0;
+};
+using ReportDataPtr = std::shared_ptr<const ReportData>;
+
+// Rows built by hand, one map of field names to values each.
+ReportDataPtr ReportRowsData(const QList<ReportRow> &rows);
+// Rows of a result (a grid's rows in the order it shows them), read in place.
+ReportDataPtr ReportResultData(const Rows &rows);
+// Rows of texts under named columns (a file's lines split into fields).
+ReportDataPtr ReportTextData(const QStringList &columns, const QList<QStringList> &rows);
+
+// A report laid out page by page as its pages are asked for. The page count
+// comes from the row count and the sections' heights at once; a page's items
+// are placed when that page is read, so the first page of a long report costs
+// no more than the first page of a short one.
+class ReportDocument
+{
+public:
+    ReportDocument();
+    ReportDocument(const ReportDefinition &definition, ReportDataPtr data);
+    // Pages laid out already.
+    explicit ReportDocument(const ReportLayout &layout);
+
+    int pageCount() const;
+    QSizeF pageSize() const; // twips
+    const ReportDefinition &definition() const;
+    // The placed items of one page (from 1), in the order they are painted.
+    QList<PlacedItem> page(int page) const;
+    // Every page laid out.
+    ReportLayout layout() const;
+
+private:
+    struct Pages;
+    std::shared_ptr<Pages> d;
 };
 
 // Visual Basic picture formats: "#,##0", "#,##0;(#,##0)" (negatives in
@@ -129,11 +177,19 @@ BarcodeBars Code128Bars(const QString &text);
 // Lays the rows out on pages.
 ReportLayout LayoutReport(const ReportDefinition &definition, const QList<ReportRow> &rows);
 
+// The page layout a printer takes for a page of this size (twips): the paper
+// in its portrait size, turned when the page is wider than high, no margins.
+QPageLayout ReportPageLayout(const QSizeF &pageSize);
+
 // Paints one page onto a painter whose device is the page (scaled from twips).
 void PaintReportPage(QPainter &painter, const ReportLayout &layout, int page);
+void PaintReportPage(QPainter &painter, const ReportDocument &document, int page);
 // Writes every page to a PDF file. False, with a Persian message naming the path, on failure.
 bool RenderReportToPdf(const ReportLayout &layout, const QString &path, QString *error = nullptr);
+bool RenderReportToPdf(const ReportDocument &document, const QString &path,
+                       QString *error = nullptr);
 // One page as an image at the given resolution.
 QImage RenderReportPage(const ReportLayout &layout, int page, int dpi = 96);
+QImage RenderReportPage(const ReportDocument &document, int page, int dpi = 96);
 
 } // namespace platform

@@ -3,15 +3,23 @@
 #include "Ui.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QGraphicsItem>
 #include <QGraphicsView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -24,6 +32,21 @@ const char kToolId[] = "toolId";
 
 // Pages painted beyond those in view, before and after.
 constexpr int kPagesAround = 4;
+// A page kept in view this long counts as viewed (a scroll passes pages by).
+constexpr int kVisitSettleMs = 600;
+
+const QString kSearchCaption = QStringLiteral("جستجو");
+const QString kFindNext = QStringLiteral("بعدي");
+const QString kFindPrevious = QStringLiteral("قبلي");
+const QString kNotFound = QStringLiteral("يافت نشد");
+const QString kWrappedToStart = QStringLiteral("از ابتداي گزارش");
+const QString kWrappedToEnd = QStringLiteral("از انتهاي گزارش");
+const QString kBackDescription = QStringLiteral("صفحه اي که پيش از اين ديده شد");
+const QString kForwardDescription = QStringLiteral("صفحه اي که پس از اين ديده شد");
+
+// The mark of the item found: a light fill over it and a frame round it.
+const QColor kMarkFill(255, 200, 0, 110);
+const QColor kMarkFrame(220, 0, 0);
 
 QList<ReportPreview *> &openReports()
 {
@@ -32,7 +55,7 @@ QList<ReportPreview *> &openReports()
 }
 
 // One of Qt's preview tools, found by the text Qt gives it (its objects have no
-// names); translate() keeps the match if a Qt translation is ever loaded.
+// names); translate() keeps the match when Qt's translation is loaded.
 QAction *qtTool(QToolBar *bar, const char *qtText)
 {
     for (QAction *a : bar->actions())
@@ -41,34 +64,135 @@ QAction *qtTool(QToolBar *bar, const char *qtText)
     return nullptr;
 }
 
+// The page number box (in a widget of its own with its "/ n" label).
+QLineEdit *pageNumberBox(QToolBar *bar)
+{
+    for (QAction *a : bar->actions()) {
+        QWidget *w = bar->widgetForAction(a);
+        if (w && !qobject_cast<QComboBox *>(w))
+            if (auto *edit = qobject_cast<QLineEdit *>(w) ? qobject_cast<QLineEdit *>(w)
+                                                          : w->findChild<QLineEdit *>())
+                return edit;
+    }
+    return nullptr;
+}
+
+QAction *viewerTool(QObject *parent, const QString &name, int id, const QIcon &icon)
+{
+    auto *a = new QAction(icon, QString(), parent);
+    a->setObjectName(name);
+    a->setProperty(kToolId, id);
+    return a;
+}
+
 } // namespace
 
 ReportPreview::ReportPreview(const ReportLayout &layout, QWidget *parent)
-    : QPrintPreviewDialog(parent), m_layout(layout)
+    : ReportPreview(ReportDocument(layout), parent)
+{
+}
+
+ReportPreview::ReportPreview(const ReportDocument &document, QWidget *parent)
+    : QPrintPreviewDialog(parent), m_document(document)
 {
     setObjectName(QStringLiteral("ReportPreview"));
     setLayoutDirection(Qt::RightToLeft);
-    printer()->setPageSize(QPageSize(layout.pageSize / 1440.0, QPageSize::Inch));
-    printer()->setPageOrientation(layout.pageSize.width() > layout.pageSize.height()
-                                      ? QPageLayout::Landscape
-                                      : QPageLayout::Portrait);
+    // Most of the screen for the page and every tool of the toolbar, the frame
+    // within the screen.
+    if (const QScreen *shown = screen())
+        resize(shown->availableGeometry().size() * 9 / 10);
+    // The paper of the report, turned as it prints: a landscape form is not
+    // squeezed onto a portrait page.
+    const QPageLayout page = ReportPageLayout(document.pageSize());
+    printer()->setPageSize(page.pageSize());
+    printer()->setPageOrientation(page.orientation());
     printer()->setFullPage(true);
     connect(this, &QPrintPreviewDialog::paintRequested, this, &ReportPreview::paintPages);
-    m_last = qMin(layout.pageCount, 1 + 2 * kPagesAround);
+    m_last = qMin(document.pageCount(), 1 + 2 * kPagesAround);
     // Moves of the view are followed once the events of the move are done.
     m_follow = new QTimer(this);
     m_follow->setSingleShot(true);
     m_follow->setInterval(0);
     connect(m_follow, &QTimer::timeout, this, &ReportPreview::followView);
+    m_settle = new QTimer(this);
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(kVisitSettleMs);
+    connect(m_settle, &QTimer::timeout, this, [this] {
+        if (currentPage() != m_viewPageAtVisit)
+            recordVisit();
+    });
     m_view = findChild<QPrintPreviewWidget *>();
     if (m_view) {
         const auto follow = [this] { m_follow->start(); };
         connect(m_view, &QPrintPreviewWidget::previewChanged, m_follow, follow);
+        const auto settle = [this] {
+            if (currentPage() != m_viewPageAtVisit)
+                m_settle->start();
+            else
+                m_settle->stop();
+        };
+        connect(m_view, &QPrintPreviewWidget::previewChanged, m_settle, settle);
         if (auto *view = m_view->findChild<QGraphicsView *>()) {
             connect(view->verticalScrollBar(), &QScrollBar::valueChanged, m_follow, follow);
             connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, m_follow, follow);
+            connect(view->verticalScrollBar(), &QScrollBar::valueChanged, m_settle, settle);
         }
     }
+    m_toolBar = findChild<QToolBar *>();
+    if (m_toolBar) {
+        // The page's width is readable where the whole page is not.
+        if (QAction *fitWidth = qtTool(m_toolBar, "Fit width"))
+            fitWidth->trigger();
+        else if (m_view)
+            m_view->setZoomMode(QPrintPreviewWidget::FitToWidth);
+        // Printing leaves the preview open for another copy.
+        if (QAction *print = qtTool(m_toolBar, "Print")) {
+            disconnect(print, nullptr, this, nullptr);
+            if (print->actionGroup())
+                disconnect(print->actionGroup(), nullptr, this, nullptr);
+            connect(print, &QAction::triggered, this, &ReportPreview::printReport);
+        }
+        // The page tools and the page number box move to a page the reader chose.
+        for (const char *move : {"First page", "Previous page", "Next page", "Last page"})
+            if (QAction *a = qtTool(m_toolBar, move))
+                connect(a, &QAction::triggered, this, &ReportPreview::recordVisit);
+        if (QLineEdit *edit = pageNumberBox(m_toolBar))
+            connect(edit, &QLineEdit::editingFinished, this, &ReportPreview::recordVisit);
+
+        QAction *back = viewerTool(this, QStringLiteral("toolBack"), kReportBackToolId,
+                                   style()->standardIcon(QStyle::SP_ArrowBack));
+        back->setShortcut(QKeySequence::Back);
+        connect(back, &QAction::triggered, this, &ReportPreview::goBack);
+        QAction *forward = viewerTool(this, QStringLiteral("toolForward"), kReportForwardToolId,
+                                      style()->standardIcon(QStyle::SP_ArrowForward));
+        forward->setShortcut(QKeySequence::Forward);
+        connect(forward, &QAction::triggered, this, &ReportPreview::goForward);
+        // Beside the page tools, after the last of them.
+        const QList<QAction *> tools = m_toolBar->actions();
+        const qsizetype last = tools.indexOf(qtTool(m_toolBar, "Last page"));
+        QAction *before = last >= 0 ? tools.value(last + 1) : nullptr;
+        m_toolBar->insertAction(before, back);
+        m_toolBar->insertAction(before, forward);
+        // Their captions are those of the page tools: a screen reader tells them apart.
+        const QPair<QAction *, QString> history[] = {{back, kBackDescription},
+                                                     {forward, kForwardDescription}};
+        for (const auto &[a, description] : history)
+            if (auto *b = qobject_cast<QToolButton *>(m_toolBar->widgetForAction(a))) {
+                b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+                b->setAccessibleDescription(description);
+            }
+
+        QAction *search =
+            viewerTool(this, QStringLiteral("toolSearch"), kReportSearchToolId,
+                       QIcon::fromTheme(QStringLiteral("edit-find"),
+                                        style()->standardIcon(QStyle::SP_FileDialogContentsView)));
+        search->setShortcut(QKeySequence::Find);
+        connect(search, &QAction::triggered, this, &ReportPreview::showSearchBar);
+        m_toolBar->addAction(search);
+    }
+    addSearchBar();
+    m_history.visit(1);
+    updateHistoryTools();
     openReports().append(this);
     qApp->installEventFilter(this);
 }
@@ -81,13 +205,13 @@ ReportPreview::~ReportPreview()
 
 QToolBar *ReportPreview::toolBar() const
 {
-    return findChild<QToolBar *>();
+    return m_toolBar;
 }
 
 QAction *ReportPreview::toolById(int id) const
 {
-    if (QToolBar *bar = toolBar())
-        for (QAction *a : bar->actions())
+    if (m_toolBar)
+        for (QAction *a : m_toolBar->actions())
             if (a->property(kToolId).toInt() == id)
                 return a;
     return nullptr;
@@ -95,7 +219,7 @@ QAction *ReportPreview::toolById(int id) const
 
 bool ReportPreview::exportPdf(const QString &path, QString *error) const
 {
-    return RenderReportToPdf(m_layout, path, error);
+    return RenderReportToPdf(m_document, path, error);
 }
 
 void ReportPreview::closeAllReportWindows()
@@ -105,14 +229,37 @@ void ReportPreview::closeAllReportWindows()
         r->reject();
 }
 
+int ReportPreview::currentPage() const
+{
+    return m_view ? qMax(1, m_view->currentPage()) : 1;
+}
+
 bool ReportPreview::eventFilter(QObject *watched, QEvent *event)
 {
-    // F9 closes the report windows whichever of their controls has the focus.
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F9) {
-        auto *w = qobject_cast<QWidget *>(watched);
-        if (w && w->window() == this) {
-            closeAllReportWindows();
-            return true;
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        // F9 closes the report windows whichever of their controls has the focus.
+        if (key->key() == Qt::Key_F9) {
+            auto *w = qobject_cast<QWidget *>(watched);
+            if (w && w->window() == this) {
+                closeAllReportWindows();
+                return true;
+            }
+        }
+        if (watched == m_searchBox) {
+            switch (key->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                find(!(key->modifiers() & Qt::ShiftModifier));
+                return true;
+            case Qt::Key_Escape: // closes the search, not the preview
+                m_searchBar->hide();
+                if (m_view)
+                    m_view->setFocus();
+                return true;
+            default:
+                break;
+            }
         }
     }
     return QPrintPreviewDialog::eventFilter(watched, event);
@@ -124,11 +271,25 @@ void ReportPreview::paintPages(QPrinter *printer)
     // The preview records pages as pictures; a printer or a file gets every page.
     const bool preview =
         painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Picture;
-    for (int page = 1; page <= m_layout.pageCount; ++page) {
+    const QSizeF size = m_document.pageSize();
+    for (int page = 1; page <= m_document.pageCount(); ++page) {
         if (page > 1)
             printer->newPage();
-        if (!preview || (page >= m_first && page <= m_last))
-            PaintReportPage(painter, m_layout, page);
+        if (preview && (page < m_first || page > m_last))
+            continue;
+        PaintReportPage(painter, m_document, page);
+        if (preview && page == m_found.page) {
+            const QList<PlacedItem> items = m_document.page(page);
+            if (m_found.item >= items.size())
+                continue;
+            const QRect viewport = painter.viewport();
+            painter.save();
+            painter.scale(viewport.width() / size.width(), viewport.height() / size.height());
+            painter.setPen(QPen(kMarkFrame, 20));
+            painter.setBrush(kMarkFill);
+            painter.drawRect(items.at(m_found.item).rect.normalized());
+            painter.restore();
+        }
     }
 }
 
@@ -152,14 +313,176 @@ QPair<int, int> ReportPreview::pagesInView() const
 
 void ReportPreview::followView()
 {
-    if (!m_view || m_layout.pageCount == 0)
+    if (!m_view || m_document.pageCount() == 0)
         return;
     const QPair<int, int> shown = pagesInView();
     if (shown.first >= m_first && shown.second <= m_last)
         return;
     m_first = qMax(1, shown.first - kPagesAround);
-    m_last = qMin(m_layout.pageCount, shown.second + kPagesAround);
+    m_last = qMin(m_document.pageCount(), shown.second + kPagesAround);
     m_view->updatePreview();
+}
+
+void ReportPreview::printReport()
+{
+    QPrintDialog dialog(printer(), this);
+    dialog.setObjectName(QStringLiteral("ReportPrintDialog"));
+    if (ShowModal(&dialog) != QDialog::Accepted || !m_view)
+        return;
+    m_view->print();
+}
+
+void ReportPreview::addSearchBar()
+{
+    auto *main = findChild<QMainWindow *>();
+    if (!main)
+        return;
+    m_searchBar = new QToolBar(main);
+    m_searchBar->setObjectName(QStringLiteral("searchBar"));
+    m_searchBar->setMovable(false);
+    m_searchBar->setFloatable(false);
+    m_searchBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_searchBar->addWidget(new QLabel(kSearchCaption + QStringLiteral(" :"), m_searchBar));
+    m_searchBox = new QLineEdit(m_searchBar);
+    m_searchBox->setObjectName(QStringLiteral("txtReportSearch"));
+    m_searchBox->setMinimumWidth(220);
+    m_searchBox->setClearButtonEnabled(true);
+    m_searchBar->addWidget(m_searchBox);
+    QAction *next = m_searchBar->addAction(kFindNext, this, &ReportPreview::findNext);
+    next->setObjectName(QStringLiteral("cmdReportFindNext"));
+    next->setShortcut(QKeySequence::FindNext);
+    QAction *previous = m_searchBar->addAction(kFindPrevious, this, &ReportPreview::findPrevious);
+    previous->setObjectName(QStringLiteral("cmdReportFindPrevious"));
+    previous->setShortcut(QKeySequence::FindPrevious);
+    m_searchState = new QLabel(m_searchBar);
+    m_searchState->setObjectName(QStringLiteral("lblReportSearchState"));
+    m_searchBar->addWidget(m_searchState);
+    // A new text starts from the page in view.
+    connect(m_searchBox, &QLineEdit::textEdited, m_searchState, &QLabel::clear);
+    main->addToolBarBreak();
+    main->addToolBar(m_searchBar);
+    m_searchBar->hide();
+}
+
+void ReportPreview::showSearchBar()
+{
+    if (!m_searchBar)
+        return;
+    m_searchBar->show();
+    m_searchBox->setFocus();
+    m_searchBox->selectAll();
+}
+
+void ReportPreview::findNext()
+{
+    find(true);
+}
+
+void ReportPreview::findPrevious()
+{
+    find(false);
+}
+
+void ReportPreview::find(bool forward)
+{
+    if (!m_searchBox)
+        return;
+    const QString text = m_searchBox->text();
+    const ReportMatch from =
+        m_found.isValid() && text == m_foundText ? m_found : ReportMatch{currentPage(), -1};
+    bool wrapped = false;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const ReportMatch match = FindReportMatch(m_document, text, from, forward, &wrapped);
+    QGuiApplication::restoreOverrideCursor();
+    m_foundText = text;
+    if (!match.isValid()) {
+        m_searchState->setText(kNotFound);
+        if (m_found.isValid()) {
+            m_found = {};
+            if (m_view)
+                m_view->updatePreview();
+        }
+        return;
+    }
+    m_searchState->setText(wrapped ? (forward ? kWrappedToStart : kWrappedToEnd) : QString());
+    showItem(match);
+}
+
+void ReportPreview::showItem(const ReportMatch &match)
+{
+    m_found = match;
+    if (!m_view)
+        return;
+    if (match.page < m_first || match.page > m_last) {
+        m_first = qMax(1, match.page - kPagesAround);
+        m_last = qMin(m_document.pageCount(), match.page + kPagesAround);
+    }
+    m_view->updatePreview();
+    m_view->setCurrentPage(match.page);
+    auto *view = m_view->findChild<QGraphicsView *>();
+    const QList<PlacedItem> items = m_document.page(match.page);
+    if (view && match.item < items.size()) {
+        const QList<QGraphicsItem *> pages = view->scene()->items(Qt::AscendingOrder);
+        if (QGraphicsItem *page = pages.value(match.page - 1)) {
+            const QSizeF paper =
+                printer()->pageLayout().fullRectPixels(printer()->resolution()).size();
+            const double k = paper.width() / m_document.pageSize().width();
+            const QRectF r = items.at(match.item).rect.normalized();
+            view->ensureVisible(
+                page->mapRectToScene(QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k)),
+                40, 40);
+        }
+    }
+    m_history.visit(match.page);
+    m_viewPageAtVisit = currentPage();
+    m_settle->stop();
+    updateHistoryTools();
+    // The page box and the page tools follow (Qt's own moves update them themselves).
+    emit m_view->previewChanged();
+}
+
+void ReportPreview::showPage(int page)
+{
+    if (m_view)
+        m_view->setCurrentPage(page);
+    m_viewPageAtVisit = currentPage();
+    m_settle->stop();
+    updateHistoryTools();
+    if (m_view)
+        emit m_view->previewChanged();
+}
+
+void ReportPreview::recordVisit()
+{
+    m_settle->stop();
+    m_viewPageAtVisit = currentPage();
+    m_history.visit(m_viewPageAtVisit);
+    updateHistoryTools();
+}
+
+void ReportPreview::goBack()
+{
+    // A page scrolled to and not yet counted is the one to come back to.
+    if (currentPage() != m_viewPageAtVisit)
+        recordVisit();
+    if (m_history.canGoBack())
+        showPage(m_history.back());
+}
+
+void ReportPreview::goForward()
+{
+    if (currentPage() != m_viewPageAtVisit)
+        recordVisit();
+    if (m_history.canGoForward())
+        showPage(m_history.forward());
+}
+
+void ReportPreview::updateHistoryTools()
+{
+    if (QAction *back = toolById(kReportBackToolId))
+        back->setEnabled(m_history.canGoBack());
+    if (QAction *forward = toolById(kReportForwardToolId))
+        forward->setEnabled(m_history.canGoForward());
 }
 
 void CustomizeReportToolbar(ReportPreview *report)
@@ -176,7 +499,7 @@ void CustomizeReportToolbar(ReportPreview *report)
 
     struct Tool
     {
-        const char *qtText;
+        const char *qtText; // null: the viewer's own tool, found by its ID
         int id;
         QString caption; // empty: the tool shows its icon only
         QString tip;
@@ -187,11 +510,14 @@ void CustomizeReportToolbar(ReportPreview *report)
         {"Zoom in", 12, QString(), QStringLiteral("بزرگ نمايي")},
         {"Previous page", 15, QString(), QStringLiteral("صفحه قبل")},
         {"Next page", 16, QString(), QStringLiteral("صفحه بعد")},
+        {nullptr, kReportBackToolId, QStringLiteral("صفحه قبل"), QStringLiteral("صفحه قبل")},
+        {nullptr, kReportForwardToolId, QStringLiteral("صفحه بعد"), QStringLiteral("صفحه بعد")},
+        {nullptr, kReportSearchToolId, QString(), QStringLiteral("جستجو")},
         {"Show single page", 8, QString(), QStringLiteral("تک صفحه")},
         {"Show overview of all pages", 9, QString(), QStringLiteral("چند صفحه")},
     };
     for (const Tool &t : tools) {
-        QAction *a = qtTool(bar, t.qtText);
+        QAction *a = t.qtText ? qtTool(bar, t.qtText) : report->toolById(t.id);
         if (!a)
             continue;
         a->setProperty(kToolId, t.id);
@@ -213,8 +539,13 @@ void CustomizeReportToolbar(ReportPreview *report)
 int ShowReport(const ReportDefinition &definition, const QList<ReportRow> &rows,
                const QString &title)
 {
-    ReportPreview preview(LayoutReport(definition, rows));
-    preview.setWindowTitle(title.isEmpty() ? definition.title : title);
+    return ShowReport(ReportDocument(definition, ReportRowsData(rows)), title);
+}
+
+int ShowReport(const ReportDocument &document, const QString &title)
+{
+    ReportPreview preview(document);
+    preview.setWindowTitle(title.isEmpty() ? document.definition().title : title);
     CustomizeReportToolbar(&preview);
     return ShowModal(&preview);
 }

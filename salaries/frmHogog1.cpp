@@ -1039,13 +1039,14 @@ void frmHogog1::cmdDataReturn_Click()
 
 void frmHogog1::cmdPrintHogh_Click()
 {
-    // The grid's rows as it shows them: its search filter and its order.
-    QList<QSqlRecord> records;
-    const QAbstractItemModel *shown = mPanel->proxy();
+    // The grid's rows as it shows them (its search filter and its order), read
+    // by the report in place.
+    platform::Rows rows;
+    const QSortFilterProxyModel *shown = mPanel->proxy();
+    rows.reserve(shown->rowCount());
     for (int row = 0; row < shown->rowCount(); ++row)
-        records.append(
-            mPanel->model()->record(mPanel->proxy()->mapToSource(shown->index(row, 0)).row()));
-    if (records.isEmpty()) {
+        rows.append(mPanel->model()->row(shown->mapToSource(shown->index(row, 0)).row()));
+    if (rows.isEmpty()) {
         platform::MsgBox(kMsgNoRecordToPrint, kStyleNoRecordToPrint, kTitleNoRecordToPrint);
         return;
     }
@@ -1053,10 +1054,11 @@ void frmHogog1::cmdPrintHogh_Click()
     header.monthField = QStringLiteral("TaxMonth");
     header.year = txtTaxYear->text();
     header.payerName = core::MainPayerLine();
-    header.employeeCount = QString::number(records.size());
+    header.employeeCount = QString::number(rows.size());
     header.blankStatusHeading = true;
     try {
-        platform::ShowReport(rptHogogTextFile(header), HogogReportRows(records));
+        platform::ShowReport(
+            platform::ReportDocument(rptHogogTextFile(header), platform::ReportResultData(rows)));
     } catch (const platform::Exception &e) {
         ShowErrorMessage(e);
     } catch (const std::exception &e) {

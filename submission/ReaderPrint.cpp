@@ -104,6 +104,14 @@ QList<platform::ReportRow> ReaderHogogReportRows(const QList<QStringList> &rows)
     return out;
 }
 
+platform::ReportDataPtr ReaderHogogReportData(const QList<QStringList> &rows)
+{
+    QStringList names;
+    for (const ReaderColumn &c : hogogColumns())
+        names << c.field;
+    return platform::ReportTextData(names, rows);
+}
+
 salaries::HogogReportHeader ReaderHogogReportHeader(const QStringList &karfarma,
                                                     const QString &year, const QString &monthName,
                                                     int count)

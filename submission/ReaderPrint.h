@@ -42,6 +42,8 @@ summary::KholReportRow ReaderKholReportRow(const QStringList &record, const Khol
 
 // The salary list report's rows from employee grid rows (its 36 columns).
 QList<platform::ReportRow> ReaderHogogReportRows(const QList<QStringList> &rows);
+// The same rows read in place by the report, by the grid's column names.
+platform::ReportDataPtr ReaderHogogReportData(const QList<QStringList> &rows);
 
 // The page header: the payer's name from its record, the file's year and month name.
 salaries::HogogReportHeader ReaderHogogReportHeader(const QStringList &karfarma,

@@ -752,7 +752,8 @@ void frmReadTextFiles::printHogog()
         const salaries::HogogReportHeader header =
             ReaderHogogReportHeader(m_karfarmaModel->rows().first(), m_hogogShown.taxYear,
                                     m_hogogMonthName, int(rows.size()));
-        platform::ShowReport(salaries::rptHogogTextFile(header), ReaderHogogReportRows(rows));
+        platform::ShowReport(platform::ReportDocument(salaries::rptHogogTextFile(header),
+                                                      ReaderHogogReportData(rows)));
     } catch (const platform::Exception &e) {
         ShowErrorMessage(e);
     } catch (const std::exception &) {
