@@ -163,6 +163,43 @@ platform::ReportRow withValue(platform::ReportRow row, const QString &field, con
     return row;
 }
 
+// pdftotext's text of a PDF, or empty (with the reason) without the tool.
+QString pdfText(const QString &path, QString *raw = nullptr)
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        return QString();
+    QProcess p;
+    p.start(pdftotext, {"-layout", path, "-"});
+    if (!p.waitForFinished(30000))
+        return QString();
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    if (raw)
+        *raw = text;
+    // Right-to-left runs come back with their brackets as drawn, mirrored:
+    // turned back, and the runs' marks dropped, the text reads as printed.
+    QString out;
+    QList<QChar> runs;
+    for (QChar c : text.normalized(QString::NormalizationForm_KC)) {
+        if (c == QChar(0x202A) || c == QChar(0x202B)) {
+            runs.append(c);
+            continue;
+        }
+        if (c == QChar(0x202C)) {
+            if (!runs.isEmpty())
+                runs.removeLast();
+            continue;
+        }
+        const bool rtl = !runs.isEmpty() && runs.last() == QChar(0x202B);
+        if (rtl && c == QLatin1Char('('))
+            c = QLatin1Char(')');
+        else if (rtl && c == QLatin1Char(')'))
+            c = QLatin1Char('(');
+        out += c;
+    }
+    return out;
+}
+
 QString placed(const ReportLayout &layout, const QString &name)
 {
     const QStringList texts = layout.texts(name);
@@ -313,8 +350,10 @@ private slots:
                                  << QStringLiteral(
                                         " جريمه عدم پرداخت به موقع ماليات  %20 - موضوع ماده 199");
         QTest::addRow("Label14") << "Label14" << QStringLiteral(" بدهي مالياتي");
+        // Two captions read with their parentheses matched.
         QTest::addRow("Label22") << "Label22"
-                                 << QStringLiteral(": (تاريخ ثبت روزنامه (تخصيص يا پرداخت");
+                                 << QStringLiteral("تاريخ ثبت روزنامه (تخصيص يا پرداخت) :");
+        QTest::addRow("Label30") << "Label30" << QStringLiteral("مبلغ پرداختي (ريال) :");
         QTest::addRow("Label33") << "Label33" << QStringLiteral(": اين خلاصه ليست در تاريخ ");
         QTest::addRow("Label38") << "Label38" << QStringLiteral("مهر و امضاء اداره کوبارس");
     }
@@ -481,6 +520,29 @@ private slots:
             inks.append({p.name, ink});
         }
         QVERIFY(inks.size() > 60);
+    }
+
+    // The PDF's text reads as the form prints: the two captions with matched
+    // parentheses, and words with lam-alef, printed as its ligature (one
+    // glyph, U+FEFB or U+FEFC in the text), whole.
+    void pdfTextAsPrinted()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is not installed (poppler-utils; scripts/setup.sh installs it)");
+        platform::ReportRow row = loadRow().toReportRow();
+        row["Address"] = QStringLiteral("خيابان لاله زار کوچه ملاصدرا");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("khol.pdf");
+        QVERIFY(platform::RenderReportToPdf(platform::LayoutReport(rptKhol(), {row}), path));
+        QString raw;
+        const QString text = pdfText(path, &raw);
+        QVERIFY(raw.contains(QChar(0xFEFC))); // after a joining letter: خلاصه, ملاصدرا
+        QVERIFY(raw.contains(QChar(0xFEFB))); // alone: لاله
+        for (const QString &s : {QStringLiteral("خلاصه ليست ماليات بر حقوق"),
+                                 QStringLiteral("خيابان لاله زار کوچه ملاصدرا"),
+                                 QStringLiteral("مبلغ پرداختي (ريال) :"),
+                                 QStringLiteral("تاريخ ثبت روزنامه (تخصيص يا پرداخت) :")})
+            QVERIFY2(text.contains(s), qPrintable(s));
     }
 
     // The whole form stays on one page.
