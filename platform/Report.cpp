@@ -70,9 +70,11 @@ QString itemText(const ReportItem &item, const ReportRow &row)
     }
 }
 
-// Between the lines of a wrapped text, and kept clear at the rect's ends, in ems.
+// Between the lines of a wrapped text, kept clear at the rect's ends, and
+// left for ink beyond a line's advance (a final letter's tail), in ems.
 constexpr double kLineGap = 0.12;
-constexpr double kEndInset = 0.06;
+constexpr double kEndInset = 0.15;
+constexpr double kOverhang = 0.15;
 
 // The ink of one line: its width (advance or ink, the wider) and how far it
 // reaches above and below the baseline.
@@ -139,7 +141,8 @@ FittedText fitUncached(const ReportItem &item, double boxWidth, double boxHeight
         const QFont font = ReportItemFont(item, points);
         const QFontMetricsF metrics(font);
         const double width = boxWidth - 2 * kEndInset * font.pixelSize();
-        const QStringList lines = wrap ? breakLines(text, font, width) : QStringList{text};
+        const QStringList lines =
+            wrap ? breakLines(text, font, width - kOverhang * font.pixelSize()) : QStringList{text};
         const LineStack stack = stackOf(metrics, font, lines);
         if (stack.width <= width && stack.height(int(lines.size())) <= boxHeight)
             return {lines, points};
@@ -151,7 +154,8 @@ FittedText fitUncached(const ReportItem &item, double boxWidth, double boxHeight
     const QFont font = ReportItemFont(item, points);
     const QFontMetricsF metrics(font);
     const double width = boxWidth - 2 * kEndInset * font.pixelSize();
-    QStringList lines = wrap ? breakLines(text, font, width) : QStringList{text};
+    QStringList lines =
+        wrap ? breakLines(text, font, width - kOverhang * font.pixelSize()) : QStringList{text};
     if (!(item.fit & FitElide))
         return {lines, points};
     const LineStack stack = stackOf(metrics, font, lines);

@@ -570,7 +570,7 @@ private slots:
         const QRectF ink = reportink::inkOf(l, p);
         const QString outside = reportink::inkOutside(l, p, ink);
         QVERIFY2(outside.isEmpty(), qPrintable(outside));
-        const QString hidden = reportink::textCut(p, ink);
+        const QString hidden = reportink::textCut(p);
         QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
         // Each line of a wrapped text has its own band of ink.
         if (wrapped)

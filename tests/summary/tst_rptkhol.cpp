@@ -486,7 +486,7 @@ private slots:
             QVERIFY2(!ink.isEmpty(), qPrintable(p.name));
             const QString outside = reportink::inkOutside(layout, p, ink);
             QVERIFY2(outside.isEmpty(), qPrintable(outside));
-            const QString cut = reportink::textCut(p, ink);
+            const QString cut = reportink::textCut(p);
             QVERIFY2(cut.isEmpty(), qPrintable(cut));
             for (auto other = m_fixtureInk.cbegin(); other != m_fixtureInk.cend(); ++other)
                 QVERIFY2(other.key() == p.name || !other.value().intersects(ink),
@@ -511,7 +511,7 @@ private slots:
             const QRectF ink = reportink::inkOf(layout, p);
             const QString outside = reportink::inkOutside(layout, p, ink);
             QVERIFY2(outside.isEmpty(), qPrintable(outside));
-            const QString cut = reportink::textCut(p, ink);
+            const QString cut = reportink::textCut(p);
             QVERIFY2(cut.isEmpty(), qPrintable(cut));
             QVERIFY2(!p.text.contains(QChar(0x2026)), qPrintable(p.name));
             for (const auto &other : inks)

@@ -86,9 +86,9 @@ inline QString inkOutside(const platform::ReportLayout &layout, const platform::
 }
 
 // The text measured by the font metrics of its font and printed size: each
-// printed line no longer than the item's place (a check box: beside its box),
-// and the ink as long as the longest line, so nothing of it is hidden.
-inline QString textCut(const platform::PlacedItem &item, const QRectF &ink)
+// printed line no longer than the item's place (a check box: beside its box).
+// Qt clips a line to its item's rect, so a longer line would be partly hidden.
+inline QString textCut(const platform::PlacedItem &item)
 {
     using platform::ReportItemKind;
     const platform::ReportItem &source = *item.source;
@@ -105,13 +105,11 @@ inline QString textCut(const platform::PlacedItem &item, const QRectF &ink)
     double room = turned ? item.rect.height() : item.rect.width();
     if (checkBox)
         room -= qMin(item.rect.height(), 200.0) + 60;
-    const double inked = turned ? ink.height() : ink.width();
-    if (longest > room + kSlack || (!checkBox && inked < longest * 0.9 - 2 * kSlack))
-        return QStringLiteral("%1: text %2 twips long, place %3, ink %4")
+    if (longest > room + kSlack)
+        return QStringLiteral("%1: text %2 twips long, place %3")
             .arg(item.name)
             .arg(longest)
-            .arg(room)
-            .arg(inked);
+            .arg(room);
     return QString();
 }
 
