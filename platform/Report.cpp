@@ -307,7 +307,8 @@ QSizeF ReportDefinition::pageSizeTwips() const
 
 QFont ReportItemFont(const ReportItem &item, double points)
 {
-    QFont font(item.fontFamily.isEmpty() ? QStringLiteral("Noto Naskh Arabic") : item.fontFamily);
+    // Noto Sans Arabic's lam-alef is one glyph Qt's PDF writer maps back to its letters.
+    QFont font(item.fontFamily.isEmpty() ? QStringLiteral("Noto Sans Arabic") : item.fontFamily);
     // Point sizes in twips: the painter's units are twips.
     font.setPixelSize(qMax(1, qRound(points * 20)));
     font.setBold(item.bold);
