@@ -87,10 +87,37 @@ LineInk inkOf(const QFontMetricsF &metrics, const QString &line)
 {
     if (line.isEmpty())
         return {};
+    // The ink box alone: the line is aligned by its advance, which its ink
+    // overreaches only by a tail that the wrapping leaves room for.
     const QRectF tight = metrics.tightBoundingRect(line);
-    const double advance = metrics.horizontalAdvance(line);
-    return {qMax(advance, tight.right()) - qMin(0.0, tight.left()), qMax(0.0, -tight.top()),
-            qMax(0.0, tight.bottom())};
+    return {tight.width(), qMax(0.0, -tight.top()), qMax(0.0, tight.bottom())};
+}
+
+// Metrics of the few fonts a report uses, kept: making them is dearer than measuring.
+QFontMetricsF metricsOf(const QFont &font)
+{
+    thread_local QHash<size_t, QFontMetricsF> kept;
+    const size_t key = qHashMulti(0, font.family(), font.pixelSize(), font.bold());
+    auto it = kept.find(key);
+    if (it == kept.end())
+        it = kept.insert(key, QFontMetricsF(font));
+    return *it;
+}
+
+// A text of digits, Latin letters and signs (no joining, no shaping) that fits
+// by the sum of its characters' advances and the font's full line height:
+// the common case of numbers and codes, told without laying the text out.
+bool plainFits(const QFontMetricsF &metrics, const QString &text, double width, double height)
+{
+    if (metrics.ascent() + metrics.descent() > height)
+        return false;
+    double advance = 0;
+    for (QChar c : text) {
+        if (c.unicode() >= 0x0300)
+            return false;
+        advance += metrics.horizontalAdvance(c);
+    }
+    return advance <= width * 0.97;
 }
 
 // Lines of a text broken at blanks (within a word where a word is too long).
@@ -139,20 +166,27 @@ FittedText fitUncached(const ReportItem &item, double boxWidth, double boxHeight
     double points = item.fontSize;
     for (;;) {
         const QFont font = ReportItemFont(item, points);
-        const QFontMetricsF metrics(font);
+        const QFontMetricsF metrics = metricsOf(font);
         const double width = boxWidth - 2 * kEndInset * font.pixelSize();
-        const QStringList lines =
-            wrap ? breakLines(text, font, width - kOverhang * font.pixelSize()) : QStringList{text};
-        const LineStack stack = stackOf(metrics, font, lines);
-        if (stack.width <= width && stack.height(int(lines.size())) <= boxHeight)
-            return {lines, points};
+        const QStringList one{text};
+        if (plainFits(metrics, text, width, boxHeight))
+            return {one, points};
+        const LineStack single = stackOf(metrics, font, one);
+        if (single.width <= width && single.height(1) <= boxHeight)
+            return {one, points};
+        if (wrap) {
+            const QStringList lines = breakLines(text, font, width - kOverhang * font.pixelSize());
+            const LineStack stack = stackOf(metrics, font, lines);
+            if (stack.width <= width && stack.height(int(lines.size())) <= boxHeight)
+                return {lines, points};
+        }
         if (!shrink || points - 0.25 < kMinFitPoints)
             break;
         points -= 0.25;
     }
     // Nothing fits: the smallest size, cut where a cut is allowed.
     const QFont font = ReportItemFont(item, points);
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF metrics = metricsOf(font);
     const double width = boxWidth - 2 * kEndInset * font.pixelSize();
     QStringList lines =
         wrap ? breakLines(text, font, width - kOverhang * font.pixelSize()) : QStringList{text};
@@ -325,15 +359,10 @@ FittedText FitReportText(const ReportItem &item, const QRectF &rect, const QStri
     const double width = turned ? rect.height() : rect.width();
     const double height = turned ? rect.width() : rect.height();
     // Lists repeat their values (descriptions, captions on every page).
-    thread_local QHash<QString, FittedText> cache;
-    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|")
-                            .arg(item.fontFamily)
-                            .arg(item.fontSize)
-                            .arg(int(item.bold) + 2 * item.fit)
-                            .arg(width)
-                            .arg(height)
-                            .arg(item.angle) +
-                        text;
+    thread_local QHash<std::pair<size_t, QString>, FittedText> cache;
+    const std::pair<size_t, QString> key{qHashMulti(0, item.fontFamily, item.fontSize, item.bold,
+                                                    item.fit, width, height, item.angle),
+                                         text};
     const auto hit = cache.constFind(key);
     if (hit != cache.constEnd())
         return *hit;
