@@ -499,7 +499,7 @@ private slots:
         d.section(ReportSectionKind::Detail).items = {label};
         const ReportLayout l = LayoutReport(d, rowsOf(1));
         const PlacedItem &p = l.items.first();
-        const QRectF ink = reportink::inkOf(l, p);
+        const QRectF ink = reportink::inkOf(p);
         QVERIFY(!ink.isEmpty());
         const double left = ink.left() - p.rect.left();
         const double right = p.rect.right() - ink.right();
@@ -567,7 +567,7 @@ private slots:
         } else {
             QCOMPARE(p.text, text);
         }
-        const QRectF ink = reportink::inkOf(l, p);
+        const QRectF ink = reportink::inkOf(p);
         const QString outside = reportink::inkOutside(l, p, ink);
         QVERIFY2(outside.isEmpty(), qPrintable(outside));
         const QString hidden = reportink::textCut(p);

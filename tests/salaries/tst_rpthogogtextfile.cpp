@@ -274,7 +274,7 @@ private slots:
         for (const PlacedItem &p : l.onPage(1)) {
             if (!reportink::isText(p))
                 continue;
-            const QRectF ink = reportink::inkOf(l, p);
+            const QRectF ink = reportink::inkOf(p);
             const QString outside = reportink::inkOutside(l, p, ink);
             QVERIFY2(outside.isEmpty(), qPrintable(outside));
             const QString cut = reportink::textCut(p);

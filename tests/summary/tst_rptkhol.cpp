@@ -470,7 +470,7 @@ private slots:
             const ReportLayout l = platform::LayoutReport(rptKhol(), {fixture});
             for (const PlacedItem &p : l.items)
                 if (reportink::isText(p))
-                    m_fixtureInk.insert(p.name, reportink::inkOf(l, p));
+                    m_fixtureInk.insert(p.name, reportink::inkOf(p));
         }
         const ReportLayout layout =
             platform::LayoutReport(rptKhol(), {withValue(fixture, field, value)});
@@ -482,7 +482,7 @@ private slots:
                 continue;
             ++checked;
             QCOMPARE(p.text, platform::FormatPicture(row.value(p.source->field), p.source->format));
-            const QRectF ink = reportink::inkOf(layout, p);
+            const QRectF ink = reportink::inkOf(p);
             QVERIFY2(!ink.isEmpty(), qPrintable(p.name));
             const QString outside = reportink::inkOutside(layout, p, ink);
             QVERIFY2(outside.isEmpty(), qPrintable(outside));
@@ -508,7 +508,7 @@ private slots:
         for (const PlacedItem &p : layout.items) {
             if (!reportink::isText(p))
                 continue;
-            const QRectF ink = reportink::inkOf(layout, p);
+            const QRectF ink = reportink::inkOf(p);
             const QString outside = reportink::inkOutside(layout, p, ink);
             QVERIFY2(outside.isEmpty(), qPrintable(outside));
             const QString cut = reportink::textCut(p);

@@ -24,8 +24,10 @@ inline bool isText(const platform::PlacedItem &p)
            k == ReportItemKind::PageNumber || k == ReportItemKind::Total;
 }
 
-// Empty when the item prints no ink.
-inline QRectF inkOf(const platform::ReportLayout &layout, const platform::PlacedItem &item)
+// Empty when the item prints no ink. The item is painted on a page an inch
+// larger than it all round; ink reaching that page's edge counts as the
+// whole page, so it shows as outside.
+inline QRectF inkOf(const platform::PlacedItem &item)
 {
     using namespace platform;
     auto definition = std::make_shared<ReportDefinition>();
@@ -33,11 +35,13 @@ inline QRectF inkOf(const platform::ReportLayout &layout, const platform::Placed
     source.borders = BorderNone;
     source.fill = QColor();
     definition->section(ReportSectionKind::Detail).items = {source};
+    const QRectF area = item.rect.normalized().adjusted(-1440, -1440, 1440, 1440);
     ReportLayout one;
-    one.pageSize = layout.pageSize;
+    one.pageSize = area.size();
     one.pageCount = 1;
     PlacedItem p = item;
     p.page = 1;
+    p.rect = item.rect.translated(-area.topLeft());
     p.source = &definition->section(ReportSectionKind::Detail).items.first();
     one.items = {p};
     one.definition = definition;
@@ -56,8 +60,11 @@ inline QRectF inkOf(const platform::ReportLayout &layout, const platform::Placed
     }
     if (right < 0)
         return QRectF();
+    if (left == 0 || top == 0 || right == image.width() - 1 || bottom == image.height() - 1)
+        return area;
     const double k = 1440.0 / kDpi;
-    return QRectF(QPointF(left * k, top * k), QPointF((right + 1) * k, (bottom + 1) * k));
+    return QRectF(QPointF(left * k, top * k), QPointF((right + 1) * k, (bottom + 1) * k))
+        .translated(area.topLeft());
 }
 
 // One pixel of the rendering: the edge pixels of antialiased ink.
