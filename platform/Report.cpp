@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <QTextOption>
 
 #include <algorithm>
@@ -67,6 +70,163 @@ QString itemText(const ReportItem &item, const QVariant &value)
     default:
         return QString();
     }
+}
+
+// Between the lines of a wrapped text, kept clear at the rect's ends, and
+// left for ink beyond a line's advance (a final letter's tail), in ems.
+constexpr double kLineGap = 0.12;
+constexpr double kEndInset = 0.15;
+constexpr double kOverhang = 0.15;
+
+// The ink of one line: its width (advance or ink, the wider) and how far it
+// reaches above and below the baseline.
+struct LineInk
+{
+    double width = 0, ascent = 0, descent = 0;
+};
+
+LineInk inkOf(const QFontMetricsF &metrics, const QString &line)
+{
+    if (line.isEmpty())
+        return {};
+    // The ink box alone: the line is aligned by its advance, which its ink
+    // overreaches only by a tail that the wrapping leaves room for.
+    const QRectF tight = metrics.tightBoundingRect(line);
+    return {tight.width(), qMax(0.0, -tight.top()), qMax(0.0, tight.bottom())};
+}
+
+// Metrics of the few fonts a report uses, kept: making them is dearer than measuring.
+QFontMetricsF metricsOf(const QFont &font)
+{
+    thread_local QHash<size_t, QFontMetricsF> kept;
+    const size_t key = qHashMulti(0, font.family(), font.pixelSize(), font.bold());
+    auto it = kept.find(key);
+    if (it == kept.end())
+        it = kept.insert(key, QFontMetricsF(font));
+    return *it;
+}
+
+// A text of digits, Latin letters and signs (no joining, no shaping) that fits
+// by the sum of its characters' advances and the font's full line height:
+// the common case of numbers and codes, told without laying the text out.
+bool plainFits(const QFontMetricsF &metrics, const QString &text, double width, double height)
+{
+    if (metrics.ascent() + metrics.descent() > height)
+        return false;
+    double advance = 0;
+    for (QChar c : text) {
+        if (c.unicode() >= 0x0300)
+            return false;
+        advance += metrics.horizontalAdvance(c);
+    }
+    return advance <= width * 0.97;
+}
+
+// Lines of a text broken at blanks (within a word where a word is too long).
+QStringList breakLines(const QString &text, const QFont &font, double width)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << text.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// How lines stack: the ink above and below each baseline, and their pitch.
+struct LineStack
+{
+    double ascent = 0, descent = 0, gap = 0, width = 0;
+    double height(int lines) const { return lines * (ascent + descent) + (lines - 1) * gap; }
+};
+
+LineStack stackOf(const QFontMetricsF &metrics, const QFont &font, const QStringList &lines)
+{
+    LineStack s;
+    s.gap = kLineGap * font.pixelSize();
+    for (const QString &line : lines) {
+        const LineInk ink = inkOf(metrics, line.trimmed());
+        s.ascent = qMax(s.ascent, ink.ascent);
+        s.descent = qMax(s.descent, ink.descent);
+        s.width = qMax(s.width, ink.width);
+    }
+    return s;
+}
+
+FittedText fitUncached(const ReportItem &item, double boxWidth, double boxHeight,
+                       const QString &text)
+{
+    const bool wrap = item.fit & FitWrap;
+    const bool shrink = item.fit & FitShrink;
+    double points = item.fontSize;
+    for (;;) {
+        const QFont font = ReportItemFont(item, points);
+        const QFontMetricsF metrics = metricsOf(font);
+        const double width = boxWidth - 2 * kEndInset * font.pixelSize();
+        const QStringList one{text};
+        if (plainFits(metrics, text, width, boxHeight))
+            return {one, points};
+        const LineStack single = stackOf(metrics, font, one);
+        if (single.width <= width && single.height(1) <= boxHeight)
+            return {one, points};
+        if (wrap) {
+            const QStringList lines = breakLines(text, font, width - kOverhang * font.pixelSize());
+            const LineStack stack = stackOf(metrics, font, lines);
+            if (stack.width <= width && stack.height(int(lines.size())) <= boxHeight)
+                return {lines, points};
+        }
+        if (!shrink || points - 0.25 < kMinFitPoints)
+            break;
+        points -= 0.25;
+    }
+    // Nothing fits: the smallest size, cut where a cut is allowed.
+    const QFont font = ReportItemFont(item, points);
+    const QFontMetricsF metrics = metricsOf(font);
+    const double width = boxWidth - 2 * kEndInset * font.pixelSize();
+    QStringList lines =
+        wrap ? breakLines(text, font, width - kOverhang * font.pixelSize()) : QStringList{text};
+    if (!(item.fit & FitElide))
+        return {lines, points};
+    const LineStack stack = stackOf(metrics, font, lines);
+    const int room =
+        wrap ? qMax(1, int((boxHeight + stack.gap) / (stack.ascent + stack.descent + stack.gap)))
+             : 1;
+    QString rest;
+    do
+        rest.prepend(lines.takeLast());
+    while (lines.size() >= room);
+    // Trailing blanks of the kept part would be printed after the cut's mark.
+    QString last = metrics.elidedText(rest.trimmed(), Qt::ElideRight, width);
+    while (!last.isEmpty() && inkOf(metrics, last).width > width)
+        last = metrics.elidedText(last.chopped(1), Qt::ElideRight, width);
+    lines.append(last);
+    return {lines, points};
+}
+
+// Fits the placed text of an item with fit flags (a check box: its caption).
+void fitText(PlacedItem &p)
+{
+    const ReportItem &item = *p.source;
+    if (item.fit == FitNone)
+        return;
+    const bool checkBox = item.kind == ReportItemKind::CheckBox;
+    if (item.kind != ReportItemKind::Label && item.kind != ReportItemKind::Field && !checkBox)
+        return;
+    QRectF rect = p.rect;
+    if (checkBox)
+        rect.setRight(rect.right() - qMin(rect.height(), 200.0) - 60);
+    const FittedText fitted = FitReportText(item, rect, checkBox ? item.text : p.text);
+    p.lines = fitted.lines;
+    p.fontSize = fitted.fontSize;
+    if (!checkBox)
+        p.text = fitted.lines.join(QString());
 }
 
 bool bindsField(ReportItemKind kind)
@@ -284,6 +444,7 @@ void ReportDocument::Pages::place(QList<PlacedItem> &out, int page, ReportSectio
             p.text = FormatPicture(grandTotals().value(item.field), item.format);
         else
             p.text = itemText(item, data->value(row, cols.at(i)));
+        fitText(p);
         if (item.kind == ReportItemKind::Barcode) {
             const BarcodeBars b = Code128Bars(p.text);
             const double module = b.width > 0 ? p.rect.width() / b.width : 0;
@@ -395,6 +556,40 @@ QSizeF ReportDefinition::pageSizeTwips() const
     return s;
 }
 
+QFont ReportItemFont(const ReportItem &item, double points)
+{
+    // Noto Sans Arabic's lam-alef is one glyph Qt's PDF writer maps back to its letters.
+    QFont font(item.fontFamily.isEmpty() ? QStringLiteral("Noto Sans Arabic") : item.fontFamily);
+    // Point sizes in twips: the painter's units are twips.
+    font.setPixelSize(qMax(1, qRound(points * 20)));
+    font.setBold(item.bold);
+    // Unhinted, the text keeps its measured width at every resolution.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+FittedText FitReportText(const ReportItem &item, const QRectF &rect, const QString &text)
+{
+    if (item.fit == FitNone || text.isEmpty())
+        return {{text}, item.fontSize};
+    const bool turned = item.angle == 90;
+    const double width = turned ? rect.height() : rect.width();
+    const double height = turned ? rect.width() : rect.height();
+    // Lists repeat their values (descriptions, captions on every page).
+    thread_local QHash<std::pair<size_t, QString>, FittedText> cache;
+    const std::pair<size_t, QString> key{qHashMulti(0, item.fontFamily, item.fontSize, item.bold,
+                                                    item.fit, width, height, item.angle),
+                                         text};
+    const auto hit = cache.constFind(key);
+    if (hit != cache.constEnd())
+        return *hit;
+    if (cache.size() > 50000)
+        cache.clear();
+    const FittedText fitted = fitUncached(item, width, height, text);
+    cache.insert(key, fitted);
+    return fitted;
+}
+
 QList<PlacedItem> ReportLayout::onPage(int page) const
 {
     const auto range = pageRange(*this, page);
@@ -481,6 +676,37 @@ QPageLayout ReportPageLayout(const QSizeF &pageSize)
 
 namespace {
 
+// A fitted text: its lines stacked by their ink, as the layout measured them.
+void drawLines(QPainter &painter, const ReportItem &item, const PlacedItem &p, const QRectF &box,
+               Qt::Alignment alignment)
+{
+    const QFont font = ReportItemFont(item, p.fontSize);
+    const QFontMetricsF metrics(font);
+    const LineStack stack = stackOf(metrics, font, p.lines);
+    const double inset = kEndInset * font.pixelSize();
+    const double height = stack.height(int(p.lines.size()));
+    double top = box.top() + (box.height() - height) / 2;
+    if (alignment & Qt::AlignTop)
+        top = box.top();
+    else if (alignment & Qt::AlignBottom)
+        top = box.bottom() - height;
+    QTextOption option(alignment & (Qt::AlignHorizontal_Mask | Qt::AlignAbsolute));
+    option.setTextDirection(Qt::RightToLeft);
+    option.setWrapMode(QTextOption::NoWrap);
+    double baseline = top + stack.ascent;
+    for (const QString &text : p.lines) {
+        QTextLayout layout(text.trimmed(), font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(box.width() - 2 * inset);
+        layout.endLayout();
+        line.setPosition(QPointF(0, baseline - line.ascent()));
+        layout.draw(&painter, QPointF(box.left() + inset, 0));
+        baseline += stack.ascent + stack.descent + stack.gap;
+    }
+}
+
 void paintItem(QPainter &painter, const PlacedItem &p)
 {
     const ReportItem &item = *p.source;
@@ -516,7 +742,9 @@ void paintItem(QPainter &painter, const PlacedItem &p)
         return;
     case ReportItemKind::CheckBox: {
         const double side = qMin(r.height(), 200.0);
-        const QRectF box(r.right() - side, r.center().y() - side / 2, side, side);
+        // The box's lines stay within the item.
+        const QRectF box =
+            QRectF(r.right() - side, r.center().y() - side / 2, side, side).adjusted(8, 8, -8, -8);
         painter.drawRect(box);
         if (p.text == QLatin1String("1")) {
             painter.drawLine(box.topLeft(), box.bottomRight());
@@ -530,27 +758,30 @@ void paintItem(QPainter &painter, const PlacedItem &p)
         break;
     }
 
-    QFont font(item.fontFamily.isEmpty() ? QStringLiteral("Noto Naskh Arabic") : item.fontFamily);
-    // Point sizes in twips: the painter's units are twips.
-    font.setPixelSize(qMax(1, qRound(item.fontSize * 20)));
-    font.setBold(item.bold);
-    painter.setFont(font);
-    QTextOption option(item.alignment);
-    option.setTextDirection(Qt::RightToLeft);
-    option.setWrapMode(QTextOption::NoWrap);
+    // Alignment as the item says: Qt would flip a right alignment in right-to-left text.
+    const Qt::Alignment alignment = item.alignment | Qt::AlignAbsolute;
     const QString text = item.kind == ReportItemKind::CheckBox ? item.text : p.text;
+    QRectF textRect = r;
+    if (item.kind == ReportItemKind::CheckBox)
+        textRect.setRight(r.right() - qMin(r.height(), 200.0) - 60);
+    painter.save();
     if (item.angle == 90) {
-        painter.save();
-        painter.translate(r.bottomLeft());
+        painter.translate(textRect.bottomLeft());
         painter.rotate(-90);
-        painter.drawText(QRectF(0, 0, r.height(), r.width()), text, option);
-        painter.restore();
+        textRect = QRectF(0, 0, textRect.height(), textRect.width());
+    }
+    if (!p.lines.isEmpty()) {
+        drawLines(painter, item, p, textRect, alignment);
     } else {
-        QRectF textRect = r;
-        if (item.kind == ReportItemKind::CheckBox)
-            textRect.setRight(r.right() - qMin(r.height(), 200.0) - 60);
+        QFont font = ReportItemFont(item, item.fontSize);
+        font.setHintingPreference(QFont::PreferDefaultHinting);
+        painter.setFont(font);
+        QTextOption option(alignment);
+        option.setTextDirection(Qt::RightToLeft);
+        option.setWrapMode(QTextOption::NoWrap);
         painter.drawText(textRect, text, option);
     }
+    painter.restore();
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+class QFont;
 class QPainter;
 
 namespace platform {
@@ -51,6 +52,17 @@ enum ReportBorder {
     BorderAll = 15
 };
 
+// What an item's text does when it is larger than its rect, or-ed together.
+// Shrinking comes first, then wrapping at blanks, then the cut; the layout
+// records the lines and the size printed (PlacedItem::lines and fontSize).
+enum ReportTextFit {
+    FitNone = 0,
+    FitWrap = 1,   // broken onto as many lines as the rect holds
+    FitShrink = 2, // the font made smaller, down to kMinFitPoints
+    FitElide = 4   // what still does not fit is cut, the cut marked with "…"
+};
+constexpr double kMinFitPoints = 3.5;
+
 struct ReportItem
 {
     ReportItemKind kind = ReportItemKind::Label;
@@ -69,6 +81,7 @@ struct ReportItem
     int angle = 0; // 0 or 90 (reading upwards)
     Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter;
     QImage picture;
+    int fit = FitNone; // ReportTextFit flags
 };
 
 struct ReportSection
@@ -101,6 +114,10 @@ struct PlacedItem
     QRectF rect;        // twips on the page
     QList<QRectF> bars; // a barcode's bars, twips on the page
     const ReportItem *source = nullptr; // style, within the layout's definition
+    // A fitted text (an item with fit flags): the lines printed, top to bottom,
+    // and their size in points. Empty: the text on one line at the item's size.
+    QStringList lines;
+    double fontSize = 0;
 };
 
 struct ReportLayout
@@ -173,6 +190,19 @@ struct BarcodeBars
     QList<QPair<int, int>> bars;
 };
 BarcodeBars Code128Bars(const QString &text);
+
+// The font an item's text is drawn in, at a size in points.
+QFont ReportItemFont(const ReportItem &item, double points);
+
+// How an item with fit flags prints a text in a rect (for a turned item, the
+// rect's height is the line's length): its lines, whose concatenation is the
+// text as printed, and the size in points.
+struct FittedText
+{
+    QStringList lines;
+    double fontSize = 0;
+};
+FittedText FitReportText(const ReportItem &item, const QRectF &rect, const QString &text);
 
 // Lays the rows out on pages.
 ReportLayout LayoutReport(const ReportDefinition &definition, const QList<ReportRow> &rows);

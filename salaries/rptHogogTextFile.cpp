@@ -49,11 +49,15 @@ ReportItem heading(const QString &name, const QString &caption, QRectF rect, dou
     return i;
 }
 
+// A text stays in its column: wrapped onto the line's two halves, then cut;
+// a number prints whole, smaller where it is long.
 ReportItem field(const QString &name, const QString &source, QRectF rect, double size,
-                 const QString &format = QString())
+                 const QString &format = QString(), bool text = false)
 {
     ReportItem i = item(ReportItemKind::Field, name, rect, size, false, QString(), source);
     i.format = format;
+    i.fit =
+        text ? platform::FitWrap | platform::FitElide : platform::FitShrink | platform::FitElide;
     return i;
 }
 
@@ -68,39 +72,43 @@ struct Column
     const char *lowerField, *lowerSource;
     double lowerSize;
     bool upperAmount, lowerAmount;
+    bool upperText, lowerText; // descriptions and names, not numbers
 };
 
 void addColumns(platform::ReportDefinition &d, const HogogReportHeader &header)
 {
-    constexpr double kUpperTop = 855, kUpperHeight = 270, kLowerTop = 1140, kLowerHeight = 300;
-    constexpr double kLineHeight = 405, kLowerLine = 390;
+    // The two heading rows end above the first row (the header's height),
+    // with a gap under their border.
+    constexpr double kUpperTop = 615, kUpperHeight = 270, kLowerTop = 900, kLowerHeight = 300;
+    // The two lines of a block meet at 390 without overlapping.
+    constexpr double kUpperLine = 390, kLowerLine = 390, kLowerLineHeight = 405;
     const QList<Column> columns = {
         {9975, 1035, "Label8", "lblVaziat", QStringLiteral("کد ملي"),
          header.blankStatusHeading ? QString() : QStringLiteral("وضعيت"), "Field2", "MelliCode", 9,
-         "Field1", "CodeMelliState", 8.5, false, false},
+         "Field1", "CodeMelliState", 8.5, false, false, false, true},
         {8880, 1095, "Label9", "Label10", QStringLiteral("نام"), QStringLiteral("نام پدر"),
-         "Field3", "Name", 7, "Field4", "FatherName", 7, false, false},
+         "Field3", "Name", 7, "Field4", "FatherName", 7, false, false, true, true},
         {7400, 1470, "Label11", "Label12", QStringLiteral("نام خانوادگي"),
          QStringLiteral("نوع استخدام"), "Field5", "Family", 7, "Field6", "EstekhdamType", 7, false,
-         false},
+         false, true, true},
         {6340, 1050, "Label13", "Label14", QStringLiteral("کد پستي"), QStringLiteral("سابقه"),
-         "Field7", "PostCode", 9, "Field8", "Sabege", 10, false, false},
+         "Field7", "PostCode", 9, "Field8", "Sabege", 10, false, false, false, false},
         {4845, 1495, "Label15", "Label16", QStringLiteral("سمت يا شغل"), QStringLiteral("مدرک"),
-         "Field9", "Semat", 7, "Field10", "Madrak", 7, false, false},
+         "Field9", "Semat", 7, "Field10", "Madrak", 7, false, false, true, true},
         {3500, 1345, "Label17", "Label18", QStringLiteral("رسته"), QStringLiteral("معافيت"),
-         "Field11", "Rasteh", 7, "Field12", "ShakhsMoafCode", 7, false, false},
+         "Field11", "Rasteh", 7, "Field12", "ShakhsMoafCode", 7, false, false, true, true},
         {2120, 1365, "Label19", "Label21", QStringLiteral("نوع بيمه"), QStringLiteral("شماره بيمه"),
-         "Field13", "BimehType", 9, "Field15", "InsuNo", 9, true, false},
+         "Field13", "BimehType", 9, "Field15", "InsuNo", 9, true, false, true, false},
         {1020, 1100, "Label22", "Label20", QStringLiteral("جمع حقوق"),
          QStringLiteral("درآمد مشمول"), "Field16", "JariSumHogog", 9, "Field14",
-         "FinalDaramadeMashmol", 9, true, true},
+         "FinalDaramadeMashmol", 9, true, true, false, false},
         {45, 975, "Label25", "Label26", QStringLiteral("ماليات "), QStringLiteral("*******"),
-         "Field19", "FinalTax", 9, nullptr, nullptr, 8.5, true, false},
+         "Field19", "FinalTax", 9, nullptr, nullptr, 8.5, true, false, false, false},
     };
     auto &head = d.section(ReportSectionKind::PageHeader).items;
     auto &detail = d.section(ReportSectionKind::Detail).items;
     head.append(heading(QStringLiteral("Label32"), QStringLiteral(" رديف"),
-                        QRectF(11005, kUpperTop, 400, 587), 8.5));
+                        QRectF(11005, kUpperTop, 400, kLowerTop + kLowerHeight - kUpperTop), 8.5));
     head.last().angle = 90;
     ReportItem radif = item(ReportItemKind::RowNumber, QStringLiteral("fldRadif"),
                             QRectF(11005, 0, 400, 795), 9, false);
@@ -113,12 +121,12 @@ void addColumns(platform::ReportDefinition &d, const HogogReportHeader &header)
                             QRectF(c.left, kLowerTop, c.width, kLowerHeight),
                             c.lowerField ? 7 : 8.5));
         detail.append(field(QLatin1String(c.upperField), QLatin1String(c.upperSource),
-                            QRectF(c.left, 0, c.width, kLineHeight), c.upperSize,
-                            c.upperAmount ? kAmount : QString()));
-        const QRectF lower(c.left, kLowerLine, c.width, kLineHeight);
+                            QRectF(c.left, 0, c.width, kUpperLine), c.upperSize,
+                            c.upperAmount ? kAmount : QString(), c.upperText));
+        const QRectF lower(c.left, kLowerLine, c.width, kLowerLineHeight);
         if (c.lowerField)
             detail.append(field(QLatin1String(c.lowerField), QLatin1String(c.lowerSource), lower,
-                                c.lowerSize, c.lowerAmount ? kAmount : QString()));
+                                c.lowerSize, c.lowerAmount ? kAmount : QString(), c.lowerText));
         else
             detail.append(
                 label(QStringLiteral("Field20"), QStringLiteral("********"), lower, c.lowerSize));

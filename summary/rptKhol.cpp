@@ -20,8 +20,10 @@ namespace {
 // Joins the payer's family name and branch name in the payer line.
 const QString kPayerBranch = QStringLiteral(" - شعبه ");
 
-// Tahoma of the form: a Persian font the setup installs.
-const QString kFormFont = QStringLiteral("Noto Naskh Arabic");
+// Tahoma of the form: a Persian sans-serif font the setup installs, whose
+// lam-alef ligature keeps its letters in a PDF's text (Noto Naskh Arabic's
+// two-glyph lam-alef loses them).
+const QString kFormFont = QStringLiteral("Noto Sans Arabic");
 
 enum Style {
     Plain = 0,
@@ -31,7 +33,8 @@ enum Style {
     Cream = 8,
     Boxed = 16,
     Turned = 32,
-    Barcode = 64
+    Barcode = 64,
+    Wrapped = 128
 };
 
 struct Control
@@ -103,7 +106,7 @@ const QList<Control> &controls()
          QStringLiteral("مشخصات کــــارفرما"),
          QString(),
          QString(),
-         {14400, 1020, 680, 1248},
+         {14400, 990, 680, 1365},
          10.0,
          Bold | Turned},
         {"Label17",
@@ -151,15 +154,15 @@ const QList<Control> &controls()
          QString(),
          QStringLiteral("Address"),
          QString(),
-         {283, 1913, 11552, 284},
+         {283, 1913, 11552, 440},
          11.5,
-         Plain},
+         Wrapped},
         {"Label20",
          ReportItemKind::Label,
          QStringLiteral(": شماره  تلفن"),
          QString(),
          QString(),
-         {2211, 1191, 1758, 283},
+         {2700, 1191, 1300, 283},
          10.0,
          Bold},
         {"Field7",
@@ -167,7 +170,7 @@ const QList<Control> &controls()
          QString(),
          QStringLiteral("TelNo"),
          QString(),
-         {0, 1191, 2211, 283},
+         {0, 1191, 2700, 283},
          11.5,
          Plain},
         {"Label21",
@@ -364,7 +367,7 @@ const QList<Control> &controls()
          Boxed},
         {"Label22",
          ReportItemKind::Label,
-         QStringLiteral(": (تاريخ ثبت روزنامه (تخصيص يا پرداخت"),
+         QStringLiteral("تاريخ ثبت روزنامه (تخصيص يا پرداخت) :"),
          QString(),
          QString(),
          {9865, 6387, 4270, 303},
@@ -415,7 +418,7 @@ const QList<Control> &controls()
          QStringLiteral("نحــــوه  پرداخت"),
          QString(),
          QString(),
-         {14438, 7294, 567, 832},
+         {14438, 7115, 567, 1225},
          9.0,
          Bold | Turned},
         {"CheckBox3",
@@ -423,7 +426,7 @@ const QList<Control> &controls()
          QStringLiteral("ارائه ليست بدون پرداخت ماليات"),
          QStringLiteral("ADAMEPARDAKHT"),
          QString(),
-         {10696, 7181, 3591, 302},
+         {11387, 7181, 2900, 302},
          8.5,
          Bold},
         {"CheckBox2",
@@ -431,7 +434,7 @@ const QList<Control> &controls()
          QStringLiteral("نقدي"),
          QStringLiteral("NAGHDY"),
          QString(),
-         {9713, 7181, 983, 302},
+         {10537, 7181, 700, 302},
          8.5,
          Bold},
         {"CheckBox1",
@@ -439,7 +442,7 @@ const QList<Control> &controls()
          QStringLiteral("چک"),
          QStringLiteral("GNAGHDY"),
          QString(),
-         {8882, 7181, 718, 302},
+         {9787, 7181, 600, 302},
          8.5,
          Bold},
         {"Label25",
@@ -447,7 +450,7 @@ const QList<Control> &controls()
          QStringLiteral(": شماره سري چک"),
          QString(),
          QString(),
-         {7106, 7181, 1625, 302},
+         {8187, 7181, 1400, 302},
          8.5,
          Bold},
         {"Field24",
@@ -455,7 +458,7 @@ const QList<Control> &controls()
          QString(),
          QStringLiteral("ChequeSeriNo"),
          QString(),
-         {5972, 7181, 1134, 302},
+         {6087, 7181, 2100, 302},
          11.5,
          Plain},
         {"Label26",
@@ -463,7 +466,7 @@ const QList<Control> &controls()
          QStringLiteral(": تاريخ چک"),
          QString(),
          QString(),
-         {4762, 7181, 1134, 302},
+         {5087, 7181, 850, 302},
          8.5,
          Bold},
         {"Field25",
@@ -471,7 +474,7 @@ const QList<Control> &controls()
          QString(),
          QStringLiteral("ChequeDate"),
          QStringLiteral("####/##/##"),
-         {3364, 7181, 1360, 302},
+         {3737, 7181, 1350, 302},
          11.5,
          Plain},
         {"Label29",
@@ -479,7 +482,7 @@ const QList<Control> &controls()
          QStringLiteral(": شماره حساب"),
          QString(),
          QString(),
-         {1928, 7181, 1360, 302},
+         {2387, 7181, 1200, 302},
          8.5,
          Bold},
         {"Field27",
@@ -487,12 +490,12 @@ const QList<Control> &controls()
          QString(),
          QStringLiteral("HesabNo"),
          QString(),
-         {0, 7181, 1890, 302},
+         {537, 7181, 1850, 302},
          11.5,
          Plain},
         {"Label30",
          ReportItemKind::Label,
-         QStringLiteral(": (مبلغ پرداختي (ريال"),
+         QStringLiteral("مبلغ پرداختي (ريال) :"),
          QString(),
          QString(),
          {12132, 7635, 2192, 264},
@@ -521,7 +524,7 @@ const QList<Control> &controls()
          QString(),
          {4573, 7635, 2570, 378},
          10.0,
-         Plain},
+         Wrapped},
         {"Label28",
          ReportItemKind::Label,
          QStringLiteral(": شعبه"),
@@ -537,7 +540,7 @@ const QList<Control> &controls()
          QString(),
          {38, 7635, 2759, 378},
          10.0,
-         Plain},
+         Wrapped},
         {"MablaghBeHorof",
          ReportItemKind::Field,
          QString(),
@@ -545,7 +548,7 @@ const QList<Control> &controls()
          QString(),
          {76, 7975, 14248, 340},
          10.0,
-         Plain},
+         Wrapped},
         {"Label31",
          ReportItemKind::Label,
          QStringLiteral("بدينوسيله صحت مطالب و مندرجات فوق تاييد ميشود"),
@@ -647,6 +650,13 @@ ReportItem toItem(const Control &c)
     }
     if (centred(c))
         item.alignment = Qt::AlignCenter;
+    // Every text prints whole in its place: smaller when it is long, on two
+    // lines where the place is tall enough; only what no size holds is cut.
+    if (c.kind != ReportItemKind::Barcode) {
+        item.fit = platform::FitShrink | platform::FitElide;
+        if (c.style & Wrapped)
+            item.fit |= platform::FitWrap;
+    }
     return item;
 }
 

@@ -1,4 +1,5 @@
 #include "Report.h"
+#include "ReportInk.h"
 #include "ReportPreview.h"
 #include "TestSupport.h"
 
@@ -472,6 +473,108 @@ private slots:
         const qint64 open = timer.elapsed();
         QVERIFY2(open * 3 < whole + 300 && open < 5000,
                  qPrintable(QStringLiteral("open %1 ms, whole %2 ms").arg(open).arg(whole)));
+    }
+
+    // A right-to-left text sits where its alignment says, not mirrored.
+    void alignmentAsGiven_data()
+    {
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<int>("fit");
+        QTest::addRow("right") << int(Qt::AlignRight | Qt::AlignVCenter) << int(FitNone);
+        QTest::addRow("left") << int(Qt::AlignLeft | Qt::AlignVCenter) << int(FitNone);
+        QTest::addRow("centre") << int(Qt::AlignCenter) << int(FitNone);
+        QTest::addRow("right, fitted") << int(Qt::AlignRight | Qt::AlignVCenter) << int(FitShrink);
+        QTest::addRow("left, fitted") << int(Qt::AlignLeft | Qt::AlignVCenter) << int(FitWrap);
+    }
+    void alignmentAsGiven()
+    {
+        QFETCH(int, alignment);
+        QFETCH(int, fit);
+        ReportItem label{ReportItemKind::Label, "label", QRectF(0, 0, 6000, 400), "جمع حقوق 1402"};
+        label.fontFamily = "Noto Sans Arabic";
+        label.alignment = Qt::Alignment(alignment);
+        label.fit = fit;
+        ReportDefinition d;
+        d.section(ReportSectionKind::Detail).height = 400;
+        d.section(ReportSectionKind::Detail).items = {label};
+        const ReportLayout l = LayoutReport(d, rowsOf(1));
+        const PlacedItem &p = l.items.first();
+        const QRectF ink = reportink::inkOf(p);
+        QVERIFY(!ink.isEmpty());
+        const double left = ink.left() - p.rect.left();
+        const double right = p.rect.right() - ink.right();
+        if (alignment & Qt::AlignRight)
+            QVERIFY2(right < 200 && left > 3000, qPrintable(QString::number(right)));
+        else if (alignment & Qt::AlignLeft)
+            QVERIFY2(left < 200 && right > 3000, qPrintable(QString::number(left)));
+        else
+            QVERIFY2(qAbs(left - right) < 200, qPrintable(QString::number(left - right)));
+    }
+
+    // A text longer than its place is wrapped, made smaller or cut as its
+    // item's flags say; it prints inside its rect, and the layout holds what
+    // was printed: the lines, their size, the text with its cut.
+    void textFit_data()
+    {
+        const QString medium = QStringLiteral("کارشناسي ارشد حسابداري و مديريت مالي");
+        const QString longer = medium + QStringLiteral(" در دانشگاه علامه طباطبايي تهران");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("fit");
+        QTest::addColumn<bool>("wrapped");
+        QTest::addColumn<bool>("smaller");
+        QTest::addColumn<bool>("cut");
+        QTest::addRow("wrapped") << medium << int(FitWrap) << true << false << false;
+        QTest::addRow("made smaller") << medium << int(FitShrink) << false << true << false;
+        QTest::addRow("cut") << medium << int(FitElide) << false << false << true;
+        QTest::addRow("wrapped, then cut")
+            << longer << int(FitWrap | FitElide) << true << false << true;
+        QTest::addRow("smaller, on more lines")
+            << longer << int(FitWrap | FitShrink) << true << true << false;
+        QTest::addRow("short text as it is")
+            << QStringLiteral("ديپلم") << int(FitWrap | FitShrink | FitElide) << false << false
+            << false;
+    }
+    void textFit()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, fit);
+        QFETCH(bool, wrapped);
+        QFETCH(bool, smaller);
+        QFETCH(bool, cut);
+        ReportItem field{ReportItemKind::Field, "field", QRectF(500, 0, 2000, 800), {}, "Text"};
+        field.fontFamily = "Noto Sans Arabic";
+        field.fit = fit;
+        ReportDefinition d;
+        d.section(ReportSectionKind::Detail).height = 600;
+        d.section(ReportSectionKind::Detail).items = {field};
+        const ReportLayout l = LayoutReport(d, {{{"Text", text}}});
+        const PlacedItem &p = l.items.first();
+        QCOMPARE(p.lines.size() > 1, wrapped);
+        QCOMPARE(p.fontSize < field.fontSize, smaller);
+        QCOMPARE(p.text, p.lines.join(QString()));
+        if (cut) {
+            // Qt's mark of the cut: an ellipsis, or three dots where the font has none.
+            QString kept = p.text;
+            if (kept.endsWith(QChar(0x2026)))
+                kept.chop(1);
+            else if (kept.endsWith(QLatin1String("...")))
+                kept.chop(3);
+            else
+                QFAIL(qPrintable(p.text));
+            kept.remove(QChar(0x200D)); // keeps the cut letter joined
+            QVERIFY(kept.size() > 5);
+            QVERIFY(text.startsWith(kept));
+        } else {
+            QCOMPARE(p.text, text);
+        }
+        const QRectF ink = reportink::inkOf(p);
+        const QString outside = reportink::inkOutside(l, p, ink);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside));
+        const QString hidden = reportink::textCut(p);
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
+        // Each line of a wrapped text has its own band of ink.
+        if (wrapped)
+            QVERIFY(ink.height() > 1.6 * p.fontSize * 20);
     }
 
     void paintedStyles_data()

@@ -5,6 +5,7 @@
 #include "FormHelpers.h"
 #include "GridSearchPanel.h"
 #include "PayerWindows.h"
+#include "ReportInk.h"
 #include "ReportPreview.h"
 #include "SalaryBrowse.h"
 #include "SalaryWindows.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -113,6 +115,22 @@ HogogReportHeader header(int count)
     return h;
 }
 
+// The widest Persian letter of an item's font, repeated: a name as long as its column.
+QString wideText(const platform::ReportItem &item, int length)
+{
+    const QFontMetricsF metrics(platform::ReportItemFont(item, item.fontSize));
+    QChar widest;
+    double best = 0;
+    for (QChar c : QStringLiteral("ابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهي")) {
+        const double w = metrics.horizontalAdvance(QString(10, c));
+        if (w > best) {
+            best = w;
+            widest = c;
+        }
+    }
+    return QString(length, widest);
+}
+
 const PlacedItem *find(const ReportLayout &l, const QString &name, int page)
 {
     for (const PlacedItem &p : l.items)
@@ -194,6 +212,104 @@ private slots:
                     q.rect.bottom() <= p.rect.bottom() + 15)
                     ++codeItems;
             QCOMPARE(codeItems, 1);
+        }
+    }
+
+    // The longest description of each coding list, and names as long as their
+    // columns, stay inside their column on the rendered page: wrapped onto
+    // the line, and cut with its mark where even that is too little.
+    void textsStayInTheirColumns_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("list"); // coding list; empty: a name
+        QTest::addColumn<int>("length");   // a name's column width
+        QTest::addRow("position") << "Semat"
+                                  << "2" << 0;
+        QTest::addRow("education") << "Madrak"
+                                   << "1" << 0;
+        QTest::addRow("job category") << "Rasteh"
+                                      << "10" << 0;
+        QTest::addRow("exemption") << "ShakhsMoafCode"
+                                   << "13" << 0;
+        QTest::addRow("employment type") << "EstekhdamType"
+                                         << "15" << 0;
+        QTest::addRow("insurance type") << "BimehType"
+                                        << "16" << 0;
+        QTest::addRow("name") << "Name" << QString() << 15;
+        QTest::addRow("father's name") << "FatherName" << QString() << 15;
+        QTest::addRow("family name") << "Family" << QString() << 50;
+    }
+    void textsStayInTheirColumns()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, list);
+        QFETCH(int, length);
+        const platform::ReportDefinition d = rptHogogTextFile(header(2));
+        const platform::ReportItem *item = nullptr;
+        for (const platform::ReportItem &i : d.section(ReportSectionKind::Detail).items)
+            if (i.field == field)
+                item = &i;
+        QVERIFY(item);
+        QString value;
+        if (list.isEmpty()) {
+            value = wideText(*item, length);
+        } else {
+            TestEnv env;
+            platform::Connection c(gConnStr);
+            value = c.scalar("SELECT SDesc FROM ZELtbCoding WHERE MCode = ? "
+                             "ORDER BY length(SDesc) DESC LIMIT 1",
+                             {list})
+                        .toString();
+        }
+        QVERIFY(!value.isEmpty());
+        // Two blocks: the long text in the first, its neighbours filled in both.
+        QList<ReportRow> rows = {fixtureRow(1), fixtureRow(2)};
+        for (ReportRow &r : rows)
+            for (const QString &f : HogogReportFields())
+                if (r.value(f).toString().isEmpty())
+                    r[f] = QStringLiteral("رسمي");
+        rows[0][field] = value;
+        const ReportLayout l = platform::LayoutReport(d, rows);
+        QList<QPair<QString, QRectF>> inks;
+        for (const PlacedItem &p : l.onPage(1)) {
+            if (!reportink::isText(p))
+                continue;
+            const QRectF ink = reportink::inkOf(p);
+            const QString outside = reportink::inkOutside(l, p, ink);
+            QVERIFY2(outside.isEmpty(), qPrintable(outside));
+            const QString cut = reportink::textCut(p);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
+            for (const auto &other : inks)
+                QVERIFY2(ink.isEmpty() || !other.second.intersects(ink),
+                         qPrintable(p.name + QStringLiteral(" over ") + other.first));
+            inks.append({p.name, ink});
+        }
+        // What is printed is the value, or its beginning and the cut's mark.
+        QString printed = l.texts(item->name).first();
+        if (printed != value) {
+            QVERIFY2(printed.endsWith(QChar(0x2026)) || printed.endsWith(QLatin1String("...")),
+                     qPrintable(printed));
+            printed.remove(QChar(0x2026)).remove(QLatin1String("...")).remove(QChar(0x200D));
+            QVERIFY(printed.size() >= 4);
+            QVERIFY(value.startsWith(printed));
+        }
+    }
+
+    // Under the column headings' border, on every page, a gap before the first row.
+    void firstRowClearOfTheHeadings()
+    {
+        const ReportLayout l = platform::LayoutReport(rptHogogTextFile(header(45)), fixture(45));
+        QVERIFY(l.pageCount >= 2);
+        for (int page = 1; page <= l.pageCount; ++page) {
+            double headings = 0, rows = 1e9;
+            for (const PlacedItem &p : l.onPage(page)) {
+                if (p.section == ReportSectionKind::PageHeader)
+                    headings = qMax(headings, p.rect.bottom());
+                else if (p.section == ReportSectionKind::Detail)
+                    rows = qMin(rows, p.rect.top());
+            }
+            if (rows < 1e9)
+                QVERIFY2(rows - headings >= 60, qPrintable(QString::number(rows - headings)));
         }
     }
 

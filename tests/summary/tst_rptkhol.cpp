@@ -4,6 +4,7 @@
 #include "PayerWindows.h"
 #include "PersianWords.h"
 #include "Report.h"
+#include "ReportInk.h"
 #include "ReportPreview.h"
 #include "State.h"
 #include "SummaryWindows.h"
@@ -12,6 +13,7 @@
 #include "rptKhol.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -77,6 +79,127 @@ QString bankName(const QString &code)
         .toString();
 }
 
+// A control of the form's definition.
+platform::ReportItem formItem(const QString &name)
+{
+    const platform::ReportDefinition form = rptKhol();
+    for (const platform::ReportItem &item : form.section(platform::ReportSectionKind::Detail).items)
+        if (item.name == name)
+            return item;
+    qFatal("no control %s", qPrintable(name));
+}
+
+// The widest Persian letter of a control's font, repeated: a text of a column's full width.
+QString wideText(const QString &control, int length)
+{
+    const platform::ReportItem item = formItem(control);
+    const QFontMetricsF metrics(platform::ReportItemFont(item, item.fontSize));
+    QChar widest;
+    double best = 0;
+    for (QChar c : QStringLiteral("ابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهي")) {
+        const double w = metrics.horizontalAdvance(QString(10, c));
+        if (w > best) {
+            best = w;
+            widest = c;
+        }
+    }
+    return QString(length, widest);
+}
+
+QString digits(int length)
+{
+    return QString(length, QLatin1Char('8'));
+}
+
+QString longestMonth()
+{
+    Connection c(gConnStr);
+    return c
+        .scalar("SELECT SDesc FROM ZELtbCoding WHERE MCode = '4' "
+                "ORDER BY length(SDesc) DESC LIMIT 1")
+        .toString();
+}
+
+// Each value at the most the program stores (the columns' widths): digits
+// where only digits are taken, else the widest letter; negative amounts
+// print in parentheses. The paid amount brings its words.
+// The month's name, read from the database (the data functions run without
+// one), is left empty here.
+QList<QPair<QString, QString>> longestValues()
+{
+    QList<QPair<QString, QString>> values = {
+        {"TFN", digits(12)},
+        {"TaxYear", digits(4)},
+        {"TaxMonth", QString()},
+        {"KarfarmaName", wideText("Field3", 15) + QLatin1Char(' ') + wideText("Field3", 50) +
+                             QStringLiteral(" - شعبه ") + wideText("Field3", 30)},
+        {"Address", wideText("Field4", 150)},
+        {"TelNo", digits(20)},
+        {"PostCode", digits(10)},
+        {"RoznameDate", digits(8)},
+        {"KarkonanNo", digits(6)},
+        {"KharejiNo", digits(4)},
+        {"ChequeSeriNo", digits(15)},
+        {"ChequeDate", digits(8)},
+        {"BankName", wideText("Field28", 50)},
+        {"ShobeName", wideText("Field26", 25)},
+        {"HesabNo", digits(13)},
+        {"MablagPardakhti", digits(15)},
+    };
+    for (const char *f : {"JariSumHogog", "JariSumMashmol", "JariTax", "JariJarimeDo",
+                          "JariJarimeBist", "JariBedehiTax"})
+        values.append({QLatin1String(f), QLatin1Char('-') + digits(14)});
+    for (const char *f : {"GablSumHogog", "GablSumMashmol", "GablTax", "GablJarimeDo",
+                          "GablJarimeBist", "GablBedehiTax"})
+        values.append({QLatin1String(f), QLatin1Char('-') + digits(16)});
+    return values;
+}
+
+platform::ReportRow withValue(platform::ReportRow row, const QString &field, const QString &value)
+{
+    row[field] = value;
+    if (field == QLatin1String("MablagPardakhti"))
+        row[QStringLiteral("MablaghBeHorof")] = KholAmountWords(value);
+    return row;
+}
+
+// pdftotext's text of a PDF, or empty (with the reason) without the tool.
+QString pdfText(const QString &path, QString *raw = nullptr)
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        return QString();
+    QProcess p;
+    p.start(pdftotext, {"-layout", path, "-"});
+    if (!p.waitForFinished(30000))
+        return QString();
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    if (raw)
+        *raw = text;
+    // Right-to-left runs come back with their brackets as drawn, mirrored:
+    // turned back, and the runs' marks dropped, the text reads as printed.
+    QString out;
+    QList<QChar> runs;
+    for (QChar c : text.normalized(QString::NormalizationForm_KC)) {
+        if (c == QChar(0x202A) || c == QChar(0x202B)) {
+            runs.append(c);
+            continue;
+        }
+        if (c == QChar(0x202C)) {
+            if (!runs.isEmpty())
+                runs.removeLast();
+            continue;
+        }
+        const bool rtl = !runs.isEmpty() && runs.last() == QChar(0x202B);
+        if (rtl && c == QLatin1Char('('))
+            c = QLatin1Char(')');
+        else if (rtl && c == QLatin1Char(')'))
+            c = QLatin1Char('(');
+        out += c;
+    }
+    return out;
+}
+
 QString placed(const ReportLayout &layout, const QString &name)
 {
     const QStringList texts = layout.texts(name);
@@ -93,6 +216,7 @@ class tst_rptkhol : public QObject
 
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<Seams> m_seams;
+    QMap<QString, QRectF> m_fixtureInk; // the form's texts with the fixture's values
 
     // The summary window with the key of month 05 confirmed.
     QDialog *confirmedWindow()
@@ -226,8 +350,10 @@ private slots:
                                  << QStringLiteral(
                                         " جريمه عدم پرداخت به موقع ماليات  %20 - موضوع ماده 199");
         QTest::addRow("Label14") << "Label14" << QStringLiteral(" بدهي مالياتي");
+        // Two captions read with their parentheses matched.
         QTest::addRow("Label22") << "Label22"
-                                 << QStringLiteral(": (تاريخ ثبت روزنامه (تخصيص يا پرداخت");
+                                 << QStringLiteral("تاريخ ثبت روزنامه (تخصيص يا پرداخت) :");
+        QTest::addRow("Label30") << "Label30" << QStringLiteral("مبلغ پرداختي (ريال) :");
         QTest::addRow("Label33") << "Label33" << QStringLiteral(": اين خلاصه ليست در تاريخ ");
         QTest::addRow("Label38") << "Label38" << QStringLiteral("مهر و امضاء اداره کوبارس");
     }
@@ -319,6 +445,104 @@ private slots:
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), kTfn + ",1402,05\n");
+    }
+
+    // Each field at the longest value its column holds prints whole (its
+    // formatted value, nothing cut) inside its place on the rendered page, and
+    // its ink stays clear of every other text of the form.
+    void fieldsFitAtLongest_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        for (const auto &v : longestValues())
+            QTest::addRow("%s", qPrintable(v.first)) << v.first << v.second;
+        QTest::addRow("JariSumHogog positive") << "JariSumHogog" << digits(15);
+        QTest::addRow("GablSumHogog positive") << "GablSumHogog" << digits(17);
+    }
+    void fieldsFitAtLongest()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        if (field == "TaxMonth")
+            value = longestMonth();
+        const platform::ReportRow fixture = loadRow().toReportRow();
+        if (m_fixtureInk.isEmpty()) {
+            const ReportLayout l = platform::LayoutReport(rptKhol(), {fixture});
+            for (const PlacedItem &p : l.items)
+                if (reportink::isText(p))
+                    m_fixtureInk.insert(p.name, reportink::inkOf(p));
+        }
+        const ReportLayout layout =
+            platform::LayoutReport(rptKhol(), {withValue(fixture, field, value)});
+        const platform::ReportRow row = withValue(fixture, field, value);
+        int checked = 0;
+        for (const PlacedItem &p : layout.items) {
+            if (p.source->field != field &&
+                !(field == "MablagPardakhti" && p.name == "MablaghBeHorof"))
+                continue;
+            ++checked;
+            QCOMPARE(p.text, platform::FormatPicture(row.value(p.source->field), p.source->format));
+            const QRectF ink = reportink::inkOf(p);
+            QVERIFY2(!ink.isEmpty(), qPrintable(p.name));
+            const QString outside = reportink::inkOutside(layout, p, ink);
+            QVERIFY2(outside.isEmpty(), qPrintable(outside));
+            const QString cut = reportink::textCut(p);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
+            for (auto other = m_fixtureInk.cbegin(); other != m_fixtureInk.cend(); ++other)
+                QVERIFY2(other.key() == p.name || !other.value().intersects(ink),
+                         qPrintable(p.name + QStringLiteral(" over ") + other.key()));
+        }
+        QVERIFY(checked >= 1);
+    }
+
+    // Every field at its longest at once: each text of the form, captions and
+    // turned side captions included, inside its place and clear of the others.
+    void everyFieldAtLongest()
+    {
+        platform::ReportRow row = loadRow().toReportRow();
+        for (const auto &v : longestValues())
+            row = withValue(row, v.first, v.first == "TaxMonth" ? longestMonth() : v.second);
+        const ReportLayout layout = platform::LayoutReport(rptKhol(), {row});
+        QCOMPARE(layout.pageCount, 1);
+        QList<QPair<QString, QRectF>> inks;
+        for (const PlacedItem &p : layout.items) {
+            if (!reportink::isText(p))
+                continue;
+            const QRectF ink = reportink::inkOf(p);
+            const QString outside = reportink::inkOutside(layout, p, ink);
+            QVERIFY2(outside.isEmpty(), qPrintable(outside));
+            const QString cut = reportink::textCut(p);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut));
+            QVERIFY2(!p.text.contains(QChar(0x2026)), qPrintable(p.name));
+            for (const auto &other : inks)
+                QVERIFY2(ink.isEmpty() || !other.second.intersects(ink),
+                         qPrintable(p.name + QStringLiteral(" over ") + other.first));
+            inks.append({p.name, ink});
+        }
+        QVERIFY(inks.size() > 60);
+    }
+
+    // The PDF's text reads as the form prints: the two captions with matched
+    // parentheses, and words with lam-alef, printed as its ligature (one
+    // glyph, U+FEFB or U+FEFC in the text), whole.
+    void pdfTextAsPrinted()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext is not installed (poppler-utils; scripts/setup.sh installs it)");
+        platform::ReportRow row = loadRow().toReportRow();
+        row["Address"] = QStringLiteral("خيابان لاله زار کوچه ملاصدرا");
+        QTemporaryDir dir;
+        const QString path = dir.filePath("khol.pdf");
+        QVERIFY(platform::RenderReportToPdf(platform::LayoutReport(rptKhol(), {row}), path));
+        QString raw;
+        const QString text = pdfText(path, &raw);
+        QVERIFY(raw.contains(QChar(0xFEFC))); // after a joining letter: خلاصه, ملاصدرا
+        QVERIFY(raw.contains(QChar(0xFEFB))); // alone: لاله
+        for (const QString &s : {QStringLiteral("خلاصه ليست ماليات بر حقوق"),
+                                 QStringLiteral("خيابان لاله زار کوچه ملاصدرا"),
+                                 QStringLiteral("مبلغ پرداختي (ريال) :"),
+                                 QStringLiteral("تاريخ ثبت روزنامه (تخصيص يا پرداخت) :")})
+            QVERIFY2(text.contains(s), qPrintable(s));
     }
 
     // The whole form stays on one page.
