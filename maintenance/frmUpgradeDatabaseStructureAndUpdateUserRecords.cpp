@@ -1,6 +1,7 @@
 #include "frmUpgradeDatabaseStructureAndUpdateUserRecords.h"
 
 #include "AppFolder.h"
+#include "BidiText.h"
 #include "FileDialog.h"
 #include "FormBuilder.h"
 #include "State.h"
@@ -128,7 +129,8 @@ void frmUpgradeDatabaseStructureAndUpdateUserRecords::cmdSaveLog_Click()
         return;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(mUpgradeLog.toUtf8()) < 0 || !file.commit())
-        platform::MsgBox(kMsgLogNotSaved + kCrLf + path, kStyleNotSaved, kTitleWarning);
+        platform::MsgBox(kMsgLogNotSaved + kCrLf + platform::isolatePath(path), kStyleNotSaved,
+                         kTitleWarning);
 }
 
 void frmUpgradeDatabaseStructureAndUpdateUserRecords::cmdExit_Click()

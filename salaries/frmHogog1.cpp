@@ -1,5 +1,6 @@
 #include "frmHogog1.h"
 
+#include "BidiText.h"
 #include "CodingHelpers.h"
 #include "FormBuilder.h"
 #include "FormHelpers.h"
@@ -941,7 +942,8 @@ void frmHogog1::cmdDataOk_Click()
     const SalaryRow row = rowFromBoxes();
     const QString oversized = OversizedColumn(row);
     if (!oversized.isEmpty()) {
-        platform::MsgBox(kMsgRowTooLong.arg(oversized), kStyleWarning, kTitleWarning);
+        platform::MsgBox(kMsgRowTooLong.arg(platform::isolateLtr(oversized)), kStyleWarning,
+                         kTitleWarning);
         return;
     }
     // A failed statement keeps the amount stage with everything typed.

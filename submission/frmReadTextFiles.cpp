@@ -1,6 +1,7 @@
 #include "frmReadTextFiles.h"
 
 #include "AppFolder.h"
+#include "BidiText.h"
 #include "CheckLog.h"
 #include "CheckReport.h"
 #include "FileDialog.h"
@@ -490,7 +491,7 @@ void frmReadTextFiles::chooseFile(FileKind kind)
         return; // Cancel: nothing changes
     const qsizetype n = choice.size();
     if (n >= 11 && choice.at(n - 11).toUpper() == other) {
-        MsgBox(kReadMsgWrongKindBefore + choice.right(12) +
+        MsgBox(kReadMsgWrongKindBefore + platform::isolateLtr(choice.right(12)) +
                    (hogog ? kReadMsgWrongKindHogog : kReadMsgWrongKindKhol),
                kStyleRefused, kReadTitleWarning);
         return;
@@ -774,7 +775,7 @@ void frmReadTextFiles::cmdShowErrorLogFile_Click()
     const QString path = errorLogPath();
     // The desktop's viewer for text files; a log not written yet is told, with its path.
     if (!QFileInfo(path).isFile() || !platform::OpenWithDesktop(path))
-        MsgBox(kReadMsgNoLogLine1 + kCr + kReadMsgNoLogLine2 + kCr + QDir::toNativeSeparators(path),
+        MsgBox(kReadMsgNoLogLine1 + kCr + kReadMsgNoLogLine2 + kCr + platform::isolatePath(path),
                kStyleWarning, kReadTitleWarning);
 }
 
