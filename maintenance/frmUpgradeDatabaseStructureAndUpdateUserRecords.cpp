@@ -62,10 +62,7 @@ void frmUpgradeDatabaseStructureAndUpdateUserRecords::buildControls()
     auto *al = new QVBoxLayout(framAll);
     QFrame *framData = core::makeFrame(framAll, QStringLiteral("framData"));
     auto *dl = new QVBoxLayout(framData);
-    txtLog = new QPlainTextEdit(framData);
-    txtLog->setObjectName(QStringLiteral("txtLog"));
-    txtLog->setReadOnly(true);
-    txtLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtLog = core::makeTextArea(framData, QStringLiteral("txtLog"));
     txtLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtLog->setMinimumSize(760, 420);

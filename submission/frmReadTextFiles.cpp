@@ -153,10 +153,8 @@ void showReport(QPlainTextEdit *box, const validation::ReportText &report)
 
 QPlainTextEdit *makeReport(QWidget *parent, const char *name)
 {
-    auto *box = new QPlainTextEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setReadOnly(true);
-    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Each report line from the box's right edge, wrapped at its width.
+    QPlainTextEdit *box = makeTextArea(parent, QLatin1String(name));
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return box;
