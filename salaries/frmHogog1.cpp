@@ -446,7 +446,7 @@ void frmHogog1::buildControls()
         order[i]->setProperty("TabIndex", i);
     applyTabOrder(this);
 
-    resize(1016, 740);
+    resize(1016, 734); // with its frame, within 1024 x 768
 }
 
 // The long amount captions wrap inside their columns: the header row grows to

@@ -385,13 +385,15 @@ QWidget *frmReadTextFiles::buildCheckTabs(QWidget **khol)
         red->setPalette(p);
     }
     txtHogogStructure = makeReport(hogog, "txtHogogStructure");
-    hl->addWidget(chkDisplayOnlyHogogErrors, 0, 0);
-    hl->addWidget(chkTowFirstLineAreChecked, 0, 1, 1, 2);
-    hl->addWidget(chkCreatHogogErrorLogFile, 1, 0);
-    hl->addWidget(LabelHogogTextErrorLogPath, 1, 1);
-    hl->addWidget(cmdShowErrorLogFile, 1, 2);
-    hl->addWidget(txtHogogStructure, 2, 0, 1, 3);
-    hl->setRowStretch(2, 1);
+    // The two long options take a row each: side by side they are wider than
+    // the window at 1024 pixels.
+    hl->addWidget(chkDisplayOnlyHogogErrors, 0, 0, 1, 3);
+    hl->addWidget(chkTowFirstLineAreChecked, 1, 0, 1, 3);
+    hl->addWidget(chkCreatHogogErrorLogFile, 2, 0);
+    hl->addWidget(LabelHogogTextErrorLogPath, 2, 1);
+    hl->addWidget(cmdShowErrorLogFile, 2, 2);
+    hl->addWidget(txtHogogStructure, 3, 0, 1, 3);
+    hl->setRowStretch(3, 1);
     hl->setColumnStretch(1, 1);
 
     *khol = new QWidget(SSTab1);
