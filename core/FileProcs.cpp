@@ -1,6 +1,7 @@
 #include "FileProcs.h"
 
 #include "AppFolder.h"
+#include "BidiText.h"
 #include "Error.h"
 #include "Messages.h"
 
@@ -34,9 +35,10 @@ QString withoutTrailingSeparators(QString path)
     return path;
 }
 
+// A path as a message shows it inside its Persian sentence.
 QString native(const QString &path)
 {
-    return QDir::toNativeSeparators(path);
+    return platform::isolatePath(path);
 }
 
 // A value of type string in a desktop entry.
@@ -173,12 +175,12 @@ QString CreateShortcut(const QString &target, const QString &specialFolder, cons
     Q_UNUSED(windowStyle);
     Q_UNUSED(iconIndex);
     if (specialFolder.compare(QLatin1String("Desktop"), Qt::CaseInsensitive) != 0)
-        throw Exception(kErrBadCall, kBadSpecialFolder + specialFolder);
+        throw Exception(kErrBadCall, kBadSpecialFolder + platform::isolateLtr(specialFolder));
     // The name becomes a file name: it must stay inside the folder.
     if (name.trimmed().isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
         name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
         name.contains(QChar(0)))
-        throw Exception(kErrBadCall, kBadShortcutName + name);
+        throw Exception(kErrBadCall, kBadShortcutName + platform::isolateLtr(name));
     const QString folder = EnsureDesktopFolder();
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".desktop");
 

@@ -6,7 +6,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 namespace core {
@@ -63,6 +66,26 @@ QLabel *makeTitle(QWidget *window, const QString &labelName, const QString &text
     label->setFont(f);
     layout->addWidget(label);
     return label;
+}
+
+QPlainTextEdit *makeTextArea(QWidget *parent, const QString &name)
+{
+    auto *box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    setPersianLines(box);
+    return box;
+}
+
+void setPersianLines(QPlainTextEdit *box)
+{
+    // A line that begins with a blank, a digit or a Latin name is still a Persian line.
+    QTextOption option(Qt::AlignAbsolute | Qt::AlignRight);
+    option.setTextDirection(Qt::RightToLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->document()->setDefaultTextOption(option);
+    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
 } // namespace core

@@ -5,6 +5,7 @@
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -30,5 +31,14 @@ QLineEdit *makeBox(QWidget *parent, const QString &name, int maxLength = 0,
 // widget is the frame, which the caller places.
 QLabel *makeTitle(QWidget *window, const QString &labelName, const QString &text,
                   qreal growPoints = 0);
+
+// A read-only box of Persian lines (a check report, a log, a help text). Each
+// line reads right to left from the box's right edge and wraps at the box's
+// width, so no line is pushed out of sight or cut at the left edge: Qt turns a
+// plain AlignRight to the left in a right-to-left window unless AlignAbsolute is
+// added, and cannot scroll to the start of a right-to-left line wider than the box.
+QPlainTextEdit *makeTextArea(QWidget *parent, const QString &name);
+// The same rule for a box made elsewhere.
+void setPersianLines(QPlainTextEdit *box);
 
 } // namespace core

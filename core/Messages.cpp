@@ -1,5 +1,6 @@
 #include "Messages.h"
 
+#include "BidiText.h"
 #include "Ui.h"
 
 namespace core {
@@ -9,7 +10,7 @@ using platform::MsgBox;
 void ShowErrorMessage(const platform::Error &error)
 {
     MsgBox(QStringLiteral("خطاي ناشناخته با جزئيات زير رخ داده است : ") + '\r' +
-               QStringLiteral("شماره خطا : ") + QString::number(error.number) + '\r' +
+               QStringLiteral("شماره خطا : ") + platform::isolateNumber(error.number) + '\r' +
                QStringLiteral("شرح خطا : ") + error.description,
            0x180000, QStringLiteral("اخطار"));
 }

@@ -2,6 +2,7 @@
 
 #include "CoreWindows.h"
 #include "FocusRing.h"
+#include "QtTranslations.h"
 #include "Ui.h"
 #include "frmEnterance_Door.h"
 
@@ -20,6 +21,8 @@ void setProgramFont()
 int runVelmar(QApplication &app)
 {
     Q_UNUSED(app);
+    // Qt's own dialogs in Persian, before any window.
+    platform::installQtTranslations();
     QApplication::setLayoutDirection(Qt::RightToLeft);
     setProgramFont();
     platform::useApplicationTitleForUntitledWindows();

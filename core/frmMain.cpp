@@ -38,6 +38,26 @@ class MainButton : public QPushButton
 public:
     using QPushButton::QPushButton;
 
+    // The least room for the caption as it is drawn: on two lines at most.
+    QSize minimumSizeHint() const override
+    {
+        const QFontMetrics m = fontMetrics();
+        const QString caption = text();
+        const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+        const int oneLine = m.boundingRect(caption).height();
+        // From the widest half of the best split on, until the caption takes two lines.
+        int width = m.horizontalAdvance(caption);
+        for (qsizetype i = caption.indexOf(u' '); i >= 0; i = caption.indexOf(u' ', i + 1))
+            width = std::min(width, std::max(m.horizontalAdvance(caption.left(i).trimmed()),
+                                             m.horizontalAdvance(caption.mid(i + 1).trimmed())));
+        QRect need = m.boundingRect(QRect(0, 0, width, 10000), flags, caption);
+        while (need.height() > 2 * oneLine) {
+            ++width;
+            need = m.boundingRect(QRect(0, 0, width, 10000), flags, caption);
+        }
+        return QSize(width, need.height()) + QSize(2 * kTextMargin.x(), 2 * kTextMargin.y());
+    }
+
 protected:
     void paintEvent(QPaintEvent *) override
     {
@@ -48,8 +68,13 @@ protected:
         p.drawControl(QStyle::CE_PushButton, opt);
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                  QPalette::ButtonText));
-        p.drawText(rect().adjusted(6, 2, -6, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+        p.drawText(
+            rect().adjusted(kTextMargin.x(), kTextMargin.y(), -kTextMargin.x(), -kTextMargin.y()),
+            Qt::AlignCenter | Qt::TextWordWrap, text());
     }
+
+private:
+    static constexpr QPoint kTextMargin{6, 2};
 };
 
 // A status bar panel. Its text is kept whole (the salary print reads the payer

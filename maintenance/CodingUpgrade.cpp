@@ -1,5 +1,6 @@
 #include "CodingUpgrade.h"
 
+#include "BidiText.h"
 #include "CodeRepair.h"
 #include "CodingUpgradeTexts.h"
 #include "Db.h"
@@ -267,7 +268,7 @@ void RepairUserCodingRecords(UpgradeRun &run)
         DeleteZELtbCodingUserAddedRecords(run, QStringLiteral("17"), QStringLiteral("1387"));
     } catch (const platform::Exception &e) {
         platform::MsgBox(repair_texts::kRepairFailed + QStringLiteral("\r\n") + e.description() +
-                             QStringLiteral("-") + QString::number(e.number()),
+                             QStringLiteral("-") + platform::isolateNumber(e.number()),
                          0x30, repair_texts::kTitleRepairFailed);
         if (marked) {
             try {

@@ -1,5 +1,6 @@
 #include "StructureUpgrade.h"
 
+#include "BidiText.h"
 #include "CodingHelpers.h"
 #include "CodingUpgrade.h"
 #include "Db.h"
@@ -66,8 +67,8 @@ QString tableLabel(const QString &table)
 
 QString errorBoxText(const platform::Exception &e, const QString &function)
 {
-    return kBoxErrNumber + QString::number(e.number()) + kBoxErrDescription + e.description() +
-           kBoxFunction + function;
+    return kBoxErrNumber + platform::isolateNumber(e.number()) + kBoxErrDescription +
+           e.description() + kBoxFunction + function;
 }
 
 // A computed fill: the target gets the 64-bit sum of the amounts its statement
@@ -212,7 +213,8 @@ void checkBackup(const QString &path)
     QSqlDatabase::removeDatabase(name);
     if (!ok) {
         QFile::remove(path);
-        throw platform::Exception(platform::kErrFile, kMsgBackupCheckFailed.arg(path));
+        throw platform::Exception(platform::kErrFile,
+                                  kMsgBackupCheckFailed.arg(platform::isolatePath(path)));
     }
 }
 
@@ -263,7 +265,10 @@ qint64 AmountValue(const QVariant &text)
 UpgradeResult UpgradeDatabaseStructure(const QString &programFolder, const UpgradeOptions &options)
 {
     UpgradeResult result;
-    auto line = [&result](const QString &text) { result.log += text + kCrLf; };
+    // The log is plain text: a shown description's isolates stay out of it.
+    auto line = [&result](const QString &text) {
+        result.log += platform::withoutIsolates(text) + kCrLf;
+    };
     const QString dbPath = programFolder + QStringLiteral("/DBVelmar.mdb");
 
     // Nothing is changed before a whole, checked copy exists.

@@ -1,22 +1,14 @@
 #include "TextLogBox.h"
 
+#include "FormBuilder.h"
+
 #include <QPlainTextEdit>
-#include <QTextDocument>
-#include <QTextOption>
 
 namespace maintenance {
 
 QPlainTextEdit *makeTextLog(QWidget *parent, const QString &name)
 {
-    auto *box = new QPlainTextEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    // A line that begins with a blank or a digit is still a Persian line.
-    QTextOption option(Qt::AlignRight | Qt::AlignAbsolute);
-    option.setTextDirection(Qt::RightToLeft);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    box->document()->setDefaultTextOption(option);
-    return box;
+    return core::makeTextArea(parent, name);
 }
 
 void showCrLfText(QPlainTextEdit *box, const QString &text)

@@ -1,6 +1,7 @@
 #include "frmUpgradeDatabaseStructureAndUpdateUserRecords.h"
 
 #include "AppFolder.h"
+#include "BidiText.h"
 #include "FileDialog.h"
 #include "FormBuilder.h"
 #include "State.h"
@@ -61,10 +62,7 @@ void frmUpgradeDatabaseStructureAndUpdateUserRecords::buildControls()
     auto *al = new QVBoxLayout(framAll);
     QFrame *framData = core::makeFrame(framAll, QStringLiteral("framData"));
     auto *dl = new QVBoxLayout(framData);
-    txtLog = new QPlainTextEdit(framData);
-    txtLog->setObjectName(QStringLiteral("txtLog"));
-    txtLog->setReadOnly(true);
-    txtLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtLog = core::makeTextArea(framData, QStringLiteral("txtLog"));
     txtLog->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtLog->setMinimumSize(760, 420);
@@ -128,7 +126,8 @@ void frmUpgradeDatabaseStructureAndUpdateUserRecords::cmdSaveLog_Click()
         return;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(mUpgradeLog.toUtf8()) < 0 || !file.commit())
-        platform::MsgBox(kMsgLogNotSaved + kCrLf + path, kStyleNotSaved, kTitleWarning);
+        platform::MsgBox(kMsgLogNotSaved + kCrLf + platform::isolatePath(path), kStyleNotSaved,
+                         kTitleWarning);
 }
 
 void frmUpgradeDatabaseStructureAndUpdateUserRecords::cmdExit_Click()

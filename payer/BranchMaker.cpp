@@ -1,6 +1,7 @@
 #include "BranchMaker.h"
 
 #include "AppFolder.h"
+#include "BidiText.h"
 #include "BranchTexts.h"
 #include "Db.h"
 #include "FileProcs.h"
@@ -31,9 +32,10 @@ BranchResult failed(int number, const QString &reason)
     return {number, Outcome::Failed, reason};
 }
 
+// A path as a message shows it inside its Persian sentence.
 QString native(const QString &path)
 {
-    return QDir::toNativeSeparators(path);
+    return platform::isolatePath(path);
 }
 
 StepHook g_stepHook;

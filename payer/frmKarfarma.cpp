@@ -272,9 +272,7 @@ void frmKarfarma::buildControls()
     // The branch-code help, covered by the working page until asked for.
     frmHelp = makeFrame(framAll, QStringLiteral("frmHelp"));
     auto *hl = new QVBoxLayout(frmHelp);
-    txtHelpMessage = new QPlainTextEdit(frmHelp);
-    txtHelpMessage->setObjectName(QStringLiteral("txtHelpMessage"));
-    txtHelpMessage->setReadOnly(true);
+    txtHelpMessage = makeTextArea(frmHelp, QStringLiteral("txtHelpMessage"));
     cmdExitHelp = makeButton(frmHelp, QStringLiteral("cmdExitHelp"), kCaptionExit);
     hl->addWidget(txtHelpMessage, 1);
     hl->addWidget(cmdExitHelp, 0, Qt::AlignHCenter);

@@ -1,5 +1,7 @@
 #include "Db.h"
 
+#include "BidiText.h"
+
 #include <QCollator>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -201,7 +203,7 @@ QString folderOf(const QString &path)
 
 QString storageText(ErrorKind kind, const QString &path)
 {
-    const QString file = QDir::toNativeSeparators(path);
+    const QString file = isolatePath(path);
     switch (kind) {
     case ErrorKind::Busy:
         return QStringLiteral("پايگاه اطلاعاتي %1 در اختيار برنامه ديگري است. لطفا آن برنامه را "
@@ -211,7 +213,7 @@ QString storageText(ErrorKind kind, const QString &path)
         return QStringLiteral("پايگاه اطلاعاتي فقط خواندني است و تغييري ذخيره نشد: %1").arg(file);
     case ErrorKind::ReadOnlyFolder:
         return QStringLiteral("پوشه پايگاه اطلاعاتي فقط خواندني است و تغييري ذخيره نشد: %1")
-            .arg(QDir::toNativeSeparators(folderOf(path)));
+            .arg(isolatePath(folderOf(path)));
     case ErrorKind::DiskFull:
         return QStringLiteral("فضاي خالي ديسک براي پايگاه اطلاعاتي کافي نيست و تغييري ذخيره "
                               "نشد: %1")
@@ -234,7 +236,7 @@ Error storageError(ErrorKind kind, const QString &path)
 // in Persian and names the path where the file is at fault.
 Error mapError(const QString &text, const QString &path, int code = SQLITE_ERROR)
 {
-    const QString file = QDir::toNativeSeparators(path);
+    const QString file = isolatePath(path);
     switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -267,36 +269,40 @@ Error mapError(const QString &text, const QString &path, int code = SQLITE_ERROR
         e.number = kErrDuplicateKey;
         e.kind = ErrorKind::DuplicateKey;
         e.column = keyRe.match(text).captured(1);
-        e.description = QStringLiteral("مقدار کليد %1 تکراري است و رکورد ذخيره نشد").arg(e.column);
+        e.description =
+            QStringLiteral("مقدار کليد %1 تکراري است و رکورد ذخيره نشد").arg(isolateLtr(e.column));
     } else if (code == SQLITE_CONSTRAINT_CHECK) {
         e.number = kErrValueTooLong;
         e.column = checkRe.match(text).captured(1);
-        e.description = QStringLiteral("طول مقدار فيلد %1 بيش از حد مجاز است").arg(e.column);
+        e.description =
+            QStringLiteral("طول مقدار فيلد %1 بيش از حد مجاز است").arg(isolateLtr(e.column));
     } else if (code == SQLITE_CONSTRAINT_TRIGGER) {
         e.description = text; // the database's own trigger words it
     } else if (code == SQLITE_CONSTRAINT_NOTNULL) {
         e.column = keyRe.match(text).captured(1).section('.', 1);
-        e.description = QStringLiteral("فيلد %1 بدون مقدار است").arg(e.column);
+        e.description = QStringLiteral("فيلد %1 بدون مقدار است").arg(isolateLtr(e.column));
     } else if (text.contains("no such column")) {
         e.number = kErrNoSuchColumn;
         e.column = colRe.match(text).captured(1);
-        e.description =
-            QStringLiteral("فيلد %1 در پايگاه اطلاعاتي %2 وجود ندارد").arg(e.column, file);
+        e.description = QStringLiteral("فيلد %1 در پايگاه اطلاعاتي %2 وجود ندارد")
+                            .arg(isolateLtr(e.column), file);
     } else if (text.contains("duplicate column name")) {
         e.number = kErrColumnExists;
         e.column = text.section(':', 1).trimmed();
-        e.description = QStringLiteral("فيلد %1 قبلا به جدول اضافه شده است").arg(e.column);
+        e.description =
+            QStringLiteral("فيلد %1 قبلا به جدول اضافه شده است").arg(isolateLtr(e.column));
     } else if (text.contains("no such table")) {
         e.number = kErrNoSuchTable;
         e.description = QStringLiteral("جدول %1 در پايگاه اطلاعاتي %2 وجود ندارد")
-                            .arg(text.section(':', 1).trimmed(), file);
+                            .arg(isolateLtr(text.section(':', 1).trimmed()), file);
     } else if (text.contains("syntax error") || text.contains("incomplete input")) {
         e.number = kErrSyntax;
         e.description = QStringLiteral("دستور پايگاه اطلاعاتي نادرست است");
     } else if (text.contains("unable to open")) {
         e.description = QStringLiteral("پايگاه اطلاعاتي %1 باز نشد").arg(file);
     } else {
-        e.description = QStringLiteral("خطاي پايگاه اطلاعاتي %1 (کد %2)").arg(file).arg(code);
+        e.description = QStringLiteral("خطاي پايگاه اطلاعاتي %1 (کد %2)")
+                            .arg(file, isolateLtr(QString::number(code)));
     }
     return e;
 }
@@ -627,15 +633,15 @@ Connection::Connection(const QString &databasePath) : m_path(databasePath)
 {
     const QFileInfo fi(databasePath);
     if (databasePath.isEmpty() || !fi.exists() || !fi.isFile())
-        throw Exception(Error{kErrGeneral,
-                              QStringLiteral("پايگاه اطلاعاتي يافت نشد: %1")
-                                  .arg(QDir::toNativeSeparators(databasePath)),
-                              {}});
+        throw Exception(
+            Error{kErrGeneral,
+                  QStringLiteral("پايگاه اطلاعاتي يافت نشد: %1").arg(isolatePath(databasePath)),
+                  {}});
     if (!fi.isReadable())
-        throw Exception(Error{kErrGeneral,
-                              QStringLiteral("پايگاه اطلاعاتي قابل خواندن نيست: %1")
-                                  .arg(QDir::toNativeSeparators(databasePath)),
-                              {}});
+        throw Exception(Error{
+            kErrGeneral,
+            QStringLiteral("پايگاه اطلاعاتي قابل خواندن نيست: %1").arg(isolatePath(databasePath)),
+            {}});
     if (t_kept.lend(databasePath)) {
         m_name = t_kept.name;
         m_kept = true;
@@ -898,9 +904,10 @@ int Connection::addColumn(const QString &table, const QString &column, const QSt
     if (cols.isEmpty())
         throw Exception(mapError(QStringLiteral("no such table: %1").arg(table), m_path));
     if (cols.contains(column, Qt::CaseInsensitive))
-        throw Exception(Error{
-            kErrColumnExists,
-            QStringLiteral("فيلد %1 قبلا به جدول %2 اضافه شده است").arg(column, table), column});
+        throw Exception(Error{kErrColumnExists,
+                              QStringLiteral("فيلد %1 قبلا به جدول %2 اضافه شده است")
+                                  .arg(isolateLtr(column), isolateLtr(table)),
+                              column});
     int width = widthOfType(type);
     if (width == 0 && (type.isEmpty() || type.startsWith("TEXT", Qt::CaseInsensitive)))
         width = 255;
@@ -919,7 +926,8 @@ int Connection::dropColumn(const QString &table, const QString &column)
         throw Exception(mapError(QStringLiteral("no such table: %1").arg(table), m_path));
     if (!cols.contains(column, Qt::CaseInsensitive))
         throw Exception(Error{kErrColumnExists,
-                              QStringLiteral("فيلد %1 در جدول %2 وجود ندارد").arg(column, table),
+                              QStringLiteral("فيلد %1 در جدول %2 وجود ندارد")
+                                  .arg(isolateLtr(column), isolateLtr(table)),
                               column});
     rebuildTable(table, column, -1);
     return 0;
@@ -932,7 +940,8 @@ int Connection::alterColumn(const QString &table, const QString &column, int wid
         throw Exception(mapError(QStringLiteral("no such table: %1").arg(table), m_path));
     if (!cols.contains(column, Qt::CaseInsensitive))
         throw Exception(Error{kErrNoSuchColumn,
-                              QStringLiteral("فيلد %1 در جدول %2 وجود ندارد").arg(column, table),
+                              QStringLiteral("فيلد %1 در جدول %2 وجود ندارد")
+                                  .arg(isolateLtr(column), isolateLtr(table)),
                               column});
     rebuildTable(table, column, width);
     return 0;
@@ -1050,8 +1059,9 @@ void backupDatabase(const QString &sourcePath, const QString &targetPath)
     sqlite3_close(to);
     if (!failure.isEmpty()) {
         QFile::remove(targetPath);
-        throw Exception(kErrFile, QStringLiteral("نسخه پشتيبان %1 ساخته نشد: %2")
-                                      .arg(QDir::toNativeSeparators(targetPath), failure));
+        throw Exception(
+            kErrFile,
+            QStringLiteral("نسخه پشتيبان %1 ساخته نشد: %2").arg(isolatePath(targetPath), failure));
     }
 }
 

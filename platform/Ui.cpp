@@ -78,9 +78,11 @@ int MsgBox(const QString &text, int style, const QString &title)
     box.setIcon(iconOf(style));
     const bool rtl = (style & (vbMsgBoxRtlReading | vbMsgBoxRight)) != 0;
     box.setLayoutDirection(rtl ? Qt::RightToLeft : QApplication::layoutDirection());
+    // Right alignment stays right in a right-to-left box only with AlignAbsolute.
     if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
-        label->setAlignment((style & vbMsgBoxRight) ? (Qt::AlignRight | Qt::AlignVCenter)
-                                                    : (Qt::AlignLeading | Qt::AlignVCenter));
+        label->setAlignment((style & vbMsgBoxRight)
+                                ? (Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter)
+                                : (Qt::AlignLeading | Qt::AlignVCenter));
     QPushButton *yes = nullptr, *no = nullptr, *ok = nullptr;
     if ((style & 0x7) == vbYesNo) {
         yes = box.addButton(QStringLiteral("بله"), QMessageBox::YesRole);

@@ -1,5 +1,6 @@
 #include "frmHogog1.h"
 
+#include "BidiText.h"
 #include "CodingHelpers.h"
 #include "FormBuilder.h"
 #include "FormHelpers.h"
@@ -446,7 +447,7 @@ void frmHogog1::buildControls()
         order[i]->setProperty("TabIndex", i);
     applyTabOrder(this);
 
-    resize(1016, 740);
+    resize(1016, 734); // with its frame, within 1024 x 768
 }
 
 // The long amount captions wrap inside their columns: the header row grows to
@@ -946,7 +947,8 @@ void frmHogog1::cmdDataOk_Click()
     const SalaryRow row = rowFromBoxes();
     const QString oversized = OversizedColumn(row);
     if (!oversized.isEmpty()) {
-        platform::MsgBox(kMsgRowTooLong.arg(oversized), kStyleWarning, kTitleWarning);
+        platform::MsgBox(kMsgRowTooLong.arg(platform::isolateLtr(oversized)), kStyleWarning,
+                         kTitleWarning);
         return;
     }
     // A failed statement keeps the amount stage with everything typed.

@@ -1,5 +1,6 @@
 #include "ReaderGrid.h"
 
+#include "BidiText.h"
 #include "Db.h"
 #include "RecordHelperTexts.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 QString quoted(const QString &fileName)
 {
-    return QStringLiteral("«%1»").arg(QDir::toNativeSeparators(fileName));
+    return QStringLiteral("«%1»").arg(platform::isolatePath(fileName));
 }
 
 // Digits grouped by thousands; "" for text that is not a whole number.
@@ -376,7 +377,7 @@ QString readerErrorText(const QString &numberText, int number, const QString &de
     QString box;
     if (!numberText.isEmpty())
         box = numberText + u'\r';
-    return box + QString::number(number) + QStringLiteral(" < ") + description +
+    return box + platform::isolateNumber(number) + QStringLiteral(" < ") + description +
            QStringLiteral(" > ");
 }
 

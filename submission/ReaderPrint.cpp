@@ -1,5 +1,6 @@
 #include "ReaderPrint.h"
 
+#include "BidiText.h"
 #include "HogogFileReader.h"
 #include "KholFileReader.h"
 
@@ -33,7 +34,8 @@ QString value(const QStringList &row, const QList<ReaderColumn> &columns, const 
 
 QString PrintOtherPayerText(const QString &kholTfn, const QString &hogogTfn)
 {
-    return kOtherPayerBefore + kholTfn + kOtherPayerBetween + hogogTfn + kOtherPayerAfter;
+    return kOtherPayerBefore + platform::isolateLtr(kholTfn) + kOtherPayerBetween +
+           platform::isolateLtr(hogogTfn) + kOtherPayerAfter;
 }
 
 summary::KholReportRow ReaderKholReportRow(const QStringList &record, const KholLineKey &key,

@@ -1,5 +1,6 @@
 #include "SubmissionLine.h"
 
+#include "BidiText.h"
 #include "CodingHelpers.h"
 #include "FileProcs.h"
 #include "FormHelpers.h"
@@ -36,9 +37,10 @@ bool isAsciiDigits(const QString &text, qsizetype length)
     return true;
 }
 
+// A path as a message shows it inside its Persian sentence.
 QString native(const QString &path)
 {
-    return QDir::toNativeSeparators(path);
+    return platform::isolatePath(path);
 }
 
 } // namespace
@@ -156,7 +158,7 @@ bool isValidYearMonth(const QString &taxYear, const QString &taxMonth)
 
 QString badYearMonthText(const QString &taxYear, const QString &taxMonth)
 {
-    return kBadYearMonth + taxYear + QLatin1Char(' ') + taxMonth;
+    return kBadYearMonth + platform::isolateLtr(taxYear + QLatin1Char(' ') + taxMonth);
 }
 
 void ensureMonthFolder(const QString &appFolder, const QString &taxYear, const QString &taxMonth)

@@ -1,6 +1,7 @@
 #include "frmCreatTextFiles.h"
 
 #include "AppFolder.h"
+#include "BidiText.h"
 #include "CodingHelpers.h"
 #include "CreatTextFilesTexts.h"
 #include "Db.h"
@@ -334,7 +335,7 @@ void frmCreatTextFiles::cmdShowFiles_Click()
     for (QLabel *path : {LabelKholPath, LabelHogogPath})
         if (!CopyFileTo(QDir::fromNativeSeparators(path->text()), folder + QLatin1Char('/')))
             return;
-    MsgBox(kCreatMsgCopied + QDir::toNativeSeparators(folder), kStyleDone, kTitleNotice);
+    MsgBox(kCreatMsgCopied + platform::isolatePath(folder), kStyleDone, kTitleNotice);
 }
 
 void frmCreatTextFiles::cmdTextFilesConfig_Click()

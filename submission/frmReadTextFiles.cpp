@@ -1,6 +1,7 @@
 #include "frmReadTextFiles.h"
 
 #include "AppFolder.h"
+#include "BidiText.h"
 #include "CheckLog.h"
 #include "CheckReport.h"
 #include "FileDialog.h"
@@ -152,10 +153,8 @@ void showReport(QPlainTextEdit *box, const validation::ReportText &report)
 
 QPlainTextEdit *makeReport(QWidget *parent, const char *name)
 {
-    auto *box = new QPlainTextEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setReadOnly(true);
-    box->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Each report line from the box's right edge, wrapped at its width.
+    QPlainTextEdit *box = makeTextArea(parent, QLatin1String(name));
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return box;
@@ -386,13 +385,15 @@ QWidget *frmReadTextFiles::buildCheckTabs(QWidget **khol)
         red->setPalette(p);
     }
     txtHogogStructure = makeReport(hogog, "txtHogogStructure");
-    hl->addWidget(chkDisplayOnlyHogogErrors, 0, 0);
-    hl->addWidget(chkTowFirstLineAreChecked, 0, 1, 1, 2);
-    hl->addWidget(chkCreatHogogErrorLogFile, 1, 0);
-    hl->addWidget(LabelHogogTextErrorLogPath, 1, 1);
-    hl->addWidget(cmdShowErrorLogFile, 1, 2);
-    hl->addWidget(txtHogogStructure, 2, 0, 1, 3);
-    hl->setRowStretch(2, 1);
+    // The two long options take a row each: side by side they are wider than
+    // the window at 1024 pixels.
+    hl->addWidget(chkDisplayOnlyHogogErrors, 0, 0, 1, 3);
+    hl->addWidget(chkTowFirstLineAreChecked, 1, 0, 1, 3);
+    hl->addWidget(chkCreatHogogErrorLogFile, 2, 0);
+    hl->addWidget(LabelHogogTextErrorLogPath, 2, 1);
+    hl->addWidget(cmdShowErrorLogFile, 2, 2);
+    hl->addWidget(txtHogogStructure, 3, 0, 1, 3);
+    hl->setRowStretch(3, 1);
     hl->setColumnStretch(1, 1);
 
     *khol = new QWidget(SSTab1);
@@ -490,7 +491,7 @@ void frmReadTextFiles::chooseFile(FileKind kind)
         return; // Cancel: nothing changes
     const qsizetype n = choice.size();
     if (n >= 11 && choice.at(n - 11).toUpper() == other) {
-        MsgBox(kReadMsgWrongKindBefore + choice.right(12) +
+        MsgBox(kReadMsgWrongKindBefore + platform::isolateLtr(choice.right(12)) +
                    (hogog ? kReadMsgWrongKindHogog : kReadMsgWrongKindKhol),
                kStyleRefused, kReadTitleWarning);
         return;
@@ -775,7 +776,7 @@ void frmReadTextFiles::cmdShowErrorLogFile_Click()
     const QString path = errorLogPath();
     // The desktop's viewer for text files; a log not written yet is told, with its path.
     if (!QFileInfo(path).isFile() || !platform::OpenWithDesktop(path))
-        MsgBox(kReadMsgNoLogLine1 + kCr + kReadMsgNoLogLine2 + kCr + QDir::toNativeSeparators(path),
+        MsgBox(kReadMsgNoLogLine1 + kCr + kReadMsgNoLogLine2 + kCr + platform::isolatePath(path),
                kStyleWarning, kReadTitleWarning);
 }
 

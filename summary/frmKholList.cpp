@@ -358,7 +358,7 @@ void frmKholList::buildControls()
         w->setProperty("TabIndex", index++);
     applyTabOrder(this);
 
-    resize(1010, 740);
+    resize(1010, 734); // with its frame, within 1024 x 768
 }
 
 bool frmKholList::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,6 @@
 #include "CheckFile.h"
 
+#include "BidiText.h"
 #include "CheckTexts.h"
 #include "KholListCheck.h"
 
@@ -15,33 +16,33 @@ CheckedFileText readCheckedFile(const QString &path, const QString &notFoundMess
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return {{}, false, notFoundMessage + u'\r' + path};
+        return {{}, false, notFoundMessage + u'\r' + platform::isolatePath(path)};
     // A folder, a FIFO or a device would block or make no sense as a list file.
     if (!info.isFile())
-        return {{}, false, kFileNotRegular + path};
+        return {{}, false, kFileNotRegular + platform::isolatePath(path)};
     if (info.size() > kMaxCheckedFileSize)
-        return {{}, false, kFileTooLarge + path};
+        return {{}, false, kFileTooLarge + platform::isolatePath(path)};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.isSequential())
-        return {{}, false, kFileUnreadable + path};
+        return {{}, false, kFileUnreadable + platform::isolatePath(path)};
     const QByteArray bytes = file.read(kMaxCheckedFileSize + 1);
     if (file.error() != QFileDevice::NoError)
-        return {{}, false, kFileUnreadable + path};
+        return {{}, false, kFileUnreadable + platform::isolatePath(path)};
     if (bytes.size() > kMaxCheckedFileSize)
-        return {{}, false, kFileTooLarge + path};
+        return {{}, false, kFileTooLarge + platform::isolatePath(path)};
     if (bytes.isEmpty())
         return {{}, true, {}};
     const bool hasMark =
         bytes.size() >= 2 && uchar(bytes.at(0)) == 0xFF && uchar(bytes.at(1)) == 0xFE;
     if (!hasMark || bytes.size() % 2 != 0)
-        return {{}, false, kFileNotUnicode + path};
+        return {{}, false, kFileNotUnicode + platform::isolatePath(path)};
     QStringDecoder decode(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless);
     QString text = decode(bytes.mid(2));
     if (text.isEmpty())
         return {{}, true, {}};
     // Line ends of another editor: the whole file would read as one line.
     if (!text.contains(u"\r\n"_s) && (text.contains(u'\n') || text.contains(u'\r')))
-        return {{}, false, kFileLineEnds + path};
+        return {{}, false, kFileLineEnds + platform::isolatePath(path)};
     return {std::move(text), false, {}};
 }
 
@@ -91,9 +92,9 @@ CheckResult runFileCheck(CheckReport &report, const QString &path, const CheckFr
         report.endLine();
         return result(CheckOutcome::Finished);
     } catch (const std::exception &) {
-        return result(CheckOutcome::Failed, kUnexpectedFailure + path);
+        return result(CheckOutcome::Failed, kUnexpectedFailure + platform::isolatePath(path));
     } catch (...) {
-        return result(CheckOutcome::Failed, kUnexpectedFailure + path);
+        return result(CheckOutcome::Failed, kUnexpectedFailure + platform::isolatePath(path));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "CheckLog.h"
 
+#include "BidiText.h"
 #include "CheckTexts.h"
 
 #include <QDir>
@@ -13,7 +14,7 @@ QString writeCheckLog(const QString &path, const CheckResult &result,
                       const std::function<void()> &betweenPieces)
 {
     constexpr qsizetype kPiece = 1 << 20;
-    const QString failed = kLogNotWritten + QDir::toNativeSeparators(path);
+    const QString failed = kLogNotWritten + platform::isolatePath(path);
     const QString folder = QFileInfo(path).absolutePath();
     // One level only: the program's folder itself must be there.
     if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))

@@ -14,7 +14,9 @@
 #include "SubmissionWindows.h"
 #include "SummaryWindows.h"
 #include "TestSupport.h"
+#include "UpgradeRun.h"
 #include "Windows.h"
+#include "frmUpgradeZELtbKarkonan.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -31,7 +34,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QTabBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -798,6 +803,79 @@ void addSalaryRows(platform::Connection &c, const QString &tfn)
     }
 }
 
+// The screen the program is made for, and the frame a window manager adds
+// around a window (title bar and borders) where the platform shows none.
+const QSize kScreen(1024, 768);
+const QMargins kTypicalFrame(4, 30, 4, 4);
+
+QString sizeText(const QSize &size)
+{
+    return QString::number(size.width()) + 'x' + QString::number(size.height());
+}
+
+// What the user cannot see whole on a 1024 x 768 screen: the window with its
+// frame, and each caption cut where it stands.
+QStringList unfit(QWidget *w)
+{
+    // Layouts asked for by the last changes are done before anything is measured.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QStringList problems;
+    // A maximized window is fitted to the screen, frame and all, by the window manager.
+    if (!(w->windowState() & Qt::WindowMaximized)) {
+        const QSize framed = w->size().expandedTo(w->minimumSizeHint()).grownBy(kTypicalFrame);
+        if (framed.width() > kScreen.width() || framed.height() > kScreen.height())
+            problems << QStringLiteral("window with frame ") + sizeText(framed) +
+                            QStringLiteral(" (window ") + sizeText(w->size()) +
+                            QStringLiteral(", least ") + sizeText(w->minimumSizeHint()) + ')';
+    }
+
+    for (QLabel *l : w->findChildren<QLabel *>()) {
+        if (!l->isVisibleTo(w) || l->text().isEmpty() || l->textFormat() == Qt::RichText)
+            continue;
+        const QRect room = l->contentsRect();
+        const int flags = Qt::AlignRight | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect need =
+            l->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), flags, l->text());
+        if (need.width() > room.width() || need.height() > room.height())
+            problems << l->objectName() + " \"" + l->text() + "\" " + sizeText(room.size()) +
+                            " < " + sizeText(need.size());
+    }
+    for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+        if (!b->isVisibleTo(w) || b->text().isEmpty() || !b->parentWidget() ||
+            qobject_cast<QTabBar *>(b->parentWidget()))
+            continue;
+        QString text = b->text();
+        text.remove(QLatin1Char('&'));
+        // A push button shows its caption on one line, or wrapped when it says so
+        // by a least size narrower than that line; a check box or option needs its
+        // mark beside the caption.
+        const int line = b->fontMetrics().horizontalAdvance(text);
+        const QSize least = b->minimumSizeHint();
+        QSize need(line, 0);
+        if (!qobject_cast<QPushButton *>(b))
+            need = QSize(b->sizeHint().width(), 0);
+        else if (least.width() < line)
+            need = least;
+        if (need.width() > b->width() || need.height() > b->height())
+            problems << b->objectName() + " \"" + text + "\" " + sizeText(b->size()) + " < " +
+                            sizeText(need);
+    }
+    for (QGroupBox *g : w->findChildren<QGroupBox *>())
+        if (g->isVisibleTo(w) && g->fontMetrics().horizontalAdvance(g->title()) > g->width())
+            problems << g->objectName() + " \"" + g->title() + '"';
+    for (QTabBar *bar : w->findChildren<QTabBar *>()) {
+        if (!bar->isVisibleTo(w))
+            continue;
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect tab = bar->tabRect(i);
+            if (!bar->rect().contains(tab) ||
+                tab.width() < bar->fontMetrics().horizontalAdvance(bar->tabText(i)))
+                problems << QStringLiteral("tab \"") + bar->tabText(i) + '"';
+        }
+    }
+    return problems;
+}
+
 } // namespace
 
 class tst_allwindows : public QObject
@@ -806,14 +884,26 @@ class tst_allwindows : public QObject
 
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<Seams> m_seams;
-    QMap<QString, Snapshot> m_seen; // window (and state) -> its texts
+    QMap<QString, Snapshot> m_seen;     // window (and state) -> its texts
+    QMap<QString, QStringList> m_unfit; // window (and state) -> what does not fit
 
-    void take(QDialog *w, const QString &state) { m_seen.insert(state, snapshot(w)); }
+    void take(QDialog *w, const QString &state)
+    {
+        m_seen.insert(state, snapshot(w));
+        m_unfit.insert(state, unfit(w));
+    }
 
     // Every modal window of the run: shown, read, driven to the windows it opens.
     int drive(QDialog *w)
     {
         const QString name = w->objectName();
+        if (name == QLatin1String("ReportPreview")) { // Qt's own texts: only its size
+            w->show();
+            if (QTest::qWaitForWindowExposed(w))
+                m_unfit.insert(name, unfit(w));
+            w->hide();
+            return QDialog::Rejected;
+        }
         w->show();
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w))
@@ -835,9 +925,8 @@ class tst_allwindows : public QObject
             // The login opens the main window once the focus has moved on.
             QTest::qWaitFor([this] { return m_seen.contains(QStringLiteral("frmMain")); });
         } else if (name == QLatin1String("frmMain")) {
-            for (const char *button :
-                 {"cmdKarfarma", "cmdKarkonan", "cmdSrcMoadi", "cmdUsres", "cmdCodin_Semat",
-                  "cmdKholList", "cmdCreatTextFiles"})
+            for (const char *button : {"cmdKarfarma", "cmdKarkonan", "cmdSrcMoadi", "cmdUsres",
+                                       "cmdCodin_Semat", "cmdKholList", "cmdCreatTextFiles"})
                 child<QPushButton>(w, button)->click();
             for (const char *item : {"mnusubMakeShobe", "mnuAbout"})
                 if (QAction *a = w->findChild<QAction *>(QLatin1String(item)))
@@ -885,6 +974,8 @@ class tst_allwindows : public QObject
                 take(w, name + '[' + QLatin1String(e.kind) + ']');
                 child<QPushButton>(w, "cmdDataReturn")->click();
             }
+            // The salary list report in its preview.
+            child<QPushButton>(w, "cmdPrintHogh")->click();
         }
         w->hide();
         return QDialog::Rejected;
@@ -965,7 +1056,66 @@ private slots:
         }
         QVERIFY2(unlisted.isEmpty(), qPrintable(unlisted.join('\n')));
     }
+
+    // Every window of the program, in each state the run reached, fits a
+    // 1024 x 768 screen with its frame and shows each caption whole.
+    void fitsTheScreen_data()
+    {
+        QTest::addColumn<QString>("window");
+        for (const char *window :
+             {"frmEnterance_Door", "frmMain", "frmAbout", "frmUser_Defination", "frmCodingCalls",
+              "frmCoding[2]", "frmKarfarma", "frmMakeShobe", "frmKarkonan", "frmSrcKarkonan",
+              "frmHogog1", "frmTransferData", "frmKholList", "frmCreatTextFiles",
+              "frmReadTextFiles", "frmUpgrades", "frmVersionsFacilities",
+              "frmUpgradeDatabaseStructureAndUpdateUserRecords", "ReportPreview"})
+            QVERIFY2(m_unfit.contains(QLatin1String(window)),
+                     qPrintable(QLatin1String(window) + " was never opened"));
+        for (auto w = m_unfit.cbegin(); w != m_unfit.cend(); ++w)
+            QTest::addRow("%s", qPrintable(w.key())) << w.key();
+    }
+    void fitsTheScreen()
+    {
+        QFETCH(QString, window);
+        const QStringList problems = m_unfit.value(window);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // The invalid code repair dialog, which a structure upgrade opens over its
+    // window when it meets codes beyond their lists.
+    void repairDialogFits()
+    {
+        platform::Connection c(core::gConnStr);
+        maintenance::UpgradeRun run{c};
+        maintenance::frmUpgradeZELtbKarkonan w(run);
+        w.setItems({maintenance::frmUpgradeZELtbKarkonan::itemText(8),
+                    maintenance::frmUpgradeZELtbKarkonan::itemText(15)});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QStringList problems = unfit(&w);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        w.hide();
+    }
 };
 
-QTEST_MAIN(tst_allwindows)
+// Run on a 1024 x 768 screen, the one the program is made for (the offscreen
+// platform's own is 800 x 800).
+int main(int argc, char **argv)
+{
+    QTemporaryDir dir;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        QFile config(dir.filePath(QStringLiteral("screen.json")));
+        if (config.open(QIODevice::WriteOnly)) {
+            config.write(R"({"windowFrameMargins": false, "screens": [{"name": "Screen1024",
+                "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96}]})");
+            config.close();
+            qputenv("QT_QPA_PLATFORM",
+                    "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+        }
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    tst_allwindows test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_allwindows.moc"

@@ -20,7 +20,7 @@ private slots:
         QTest::addRow("ShowErrorMessage")
             << 0
             << QString::fromUtf8("خطاي ناشناخته با جزئيات زير رخ داده است : ") + cr +
-                   QString::fromUtf8("شماره خطا : ") + "-2147217904" + cr +
+                   QString::fromUtf8("شماره خطا : ") + isolated("-2147217904") + cr +
                    QString::fromUtf8("شرح خطا : ") + "no such column"
             << 0x180000 << QString::fromUtf8("اخطار");
         QTest::addRow("UnknownErrorMessage")

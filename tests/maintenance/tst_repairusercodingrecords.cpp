@@ -414,8 +414,8 @@ void tst_RepairUserCodingRecords::failureRestoresMissingBanks()
     maintenance::RepairUserCodingRecords(run);
 
     QCOMPARE(seams.boxes.size(), 1);
-    QCOMPARE(seams.boxes[0].text,
-             expected::kRepairFailed + QString::fromUtf8("\r\nقطع ارتباط--2147467259"));
+    QCOMPARE(seams.boxes[0].text, expected::kRepairFailed + QString::fromUtf8("\r\nقطع ارتباط-") +
+                                      isolated("-2147467259"));
     QCOMPARE(seams.boxes[0].style, 0x30);
     QCOMPARE(seams.boxes[0].title, expected::kRepairFailedTitle);
     QVERIFY(bank(db, kPayer, "01").isNull());

@@ -468,7 +468,7 @@ private slots:
         QCOMPARE(m_seams->folderStarts, QStringList{monthFolder()});
         QCOMPARE(contents(cd.path() + "/WK138901.TXT"), contents(wk()));
         QCOMPARE(contents(cd.path() + "/WH138901.TXT"), contents(wh()));
-        QCOMPARE(m_seams->boxes[1].text, kCopied + QDir::toNativeSeparators(cd.path()));
+        QCOMPARE(m_seams->boxes[1].text, kCopied + isolated(QDir::toNativeSeparators(cd.path())));
         QCOMPARE(m_seams->boxes[1].title, kInfoTitle);
     }
 
@@ -496,7 +496,8 @@ private slots:
         chooseMonth(w, QStringLiteral("01"));
         child<QPushButton>(w, "cmdShowFiles")->click();
         QCOMPARE(m_seams->boxes.size(), 2);
-        QVERIFY2(m_seams->boxes[1].text.contains(kFileNotFound + QDir::toNativeSeparators(wk())),
+        QVERIFY2(m_seams->boxes[1].text.contains(kFileNotFound +
+                                                 isolated(QDir::toNativeSeparators(wk()))),
                  qPrintable(m_seams->boxes[1].text));
         QCOMPARE(QDir(cd.path()).entryList(QDir::Files), QStringList());
     }

@@ -487,12 +487,13 @@ private slots:
             << k << "WH138901.TXT"
             << "old-h"
             << "old-k"
-            << expected_reader::kWrongKindBefore + "WH138901.TXT" + expected_reader::kWrongKindKhol;
+            << expected_reader::kWrongKindBefore + isolated("WH138901.TXT") +
+                   expected_reader::kWrongKindKhol;
         QTest::addRow("summary file as salary")
             << h << "wk138901.txt"
             << "old-h"
             << "old-k"
-            << expected_reader::kWrongKindBefore + "wk138901.txt" +
+            << expected_reader::kWrongKindBefore + isolated("wk138901.txt") +
                    expected_reader::kWrongKindHogog;
         QTest::addRow("DOS file") << k << "DK138901.TXT"
                                   << "old-h"
@@ -564,15 +565,16 @@ private slots:
         QTest::addColumn<bool>("labelCleared");
         QTest::addRow("missing salary file")
             << true << "ERSAL/138901/WH138901.TXT" << QByteArray("missing")
-            << expected_reader::kHogog53 + "\r53" << false;
+            << expected_reader::kHogog53 + "\r" + isolated("53") << false;
         QTest::addRow("empty salary file")
             << true << "ERSAL/138901/WH138901.TXT" << QByteArray("\xFF\xFE", 2)
-            << expected_reader::kHogog62 + "\r62" << false;
-        QTest::addRow("missing folder") << true << "NoFolder/WH138901.TXT" << QByteArray("missing")
-                                        << expected_reader::kHogog76 + "\r76" << false;
+            << expected_reader::kHogog62 + "\r" + isolated("62") << false;
+        QTest::addRow("missing folder")
+            << true << "NoFolder/WH138901.TXT" << QByteArray("missing")
+            << expected_reader::kHogog76 + "\r" + isolated("76") << false;
         QTest::addRow("no byte-order mark")
             << true << "ERSAL/138901/WH138901.TXT" << QByteArray("111111111111,1,1389,01\r\n")
-            << QStringLiteral("321 < ") << false;
+            << isolated("321") + " < " << false;
         QTest::addRow("salary file of another name")
             << true << "ERSAL/138901/XH138901.TXT" << salaryFile(kTfn)
             << expected_reader::kNoHogogFile << true;
@@ -701,7 +703,7 @@ private slots:
         child<QPushButton>(w, "cmdShowErrorLogFile")->click();
         QCOMPARE(m_seams->boxes.size(), 1);
         QCOMPARE(m_seams->lastText(), expected_reader::kNoLog1 + '\r' + expected_reader::kNoLog2 +
-                                          '\r' + QDir::toNativeSeparators(log));
+                                          '\r' + isolated(QDir::toNativeSeparators(log)));
         QVERIFY(m_seams->opened.isEmpty());
 
         // Written: the desktop opens it.
@@ -914,7 +916,7 @@ private slots:
         QCOMPARE(m_seams->boxes.size(), 2);
         QVERIFY(m_seams->boxes.at(0).text.startsWith(validation::kBoxEndHogog));
         QCOMPARE(m_seams->boxes.at(1).text,
-                 validation::kLogNotWritten + QDir::toNativeSeparators(logPath()));
+                 validation::kLogNotWritten + isolated(QDir::toNativeSeparators(logPath())));
         QCOMPARE(m_seams->boxes.at(1).style, 0x190010);
         QCOMPARE(m_seams->boxes.at(1).title, expected_reader::kWarningTitle);
         const QString shown = child<QPlainTextEdit>(w, "txtHogogStructure")->toPlainText();

@@ -457,7 +457,7 @@ void TestHogogFileReader::errors()
     HogogFileReader reader(core::gConnStr);
     QVERIFY(!reader.readFile(path));
     QCOMPARE(reader.errorNumber(), number);
-    QVERIFY2(reader.errorText().startsWith(text + "\r" + QString::number(number) + " < "),
+    QVERIFY2(reader.errorText().startsWith(text + "\r" + isolated(QString::number(number)) + " < "),
              qPrintable(reader.errorText()));
     QVERIFY(reader.errorText().endsWith(" > "));
     QVERIFY(reader.errorText().contains(QDir::toNativeSeparators(path)));
@@ -485,7 +485,8 @@ void TestHogogFileReader::hostileFiles()
     HogogFileReader reader(core::gConnStr);
     QVERIFY(!reader.readFile(path));
     QCOMPARE(reader.errorNumber(), int(ErrBadFormat));
-    QVERIFY2(reader.errorText().startsWith("321 < "), qPrintable(reader.errorText()));
+    QVERIFY2(reader.errorText().startsWith(isolated("321") + " < "),
+             qPrintable(reader.errorText()));
     QVERIFY2(reader.errorText().contains(says), qPrintable(reader.errorText()));
     QVERIFY(reader.errorText().contains(path));
     QVERIFY(reader.contents().hogog.isEmpty());
@@ -553,7 +554,7 @@ void TestHogogFileReader::databaseFailureIsShown()
     QVERIFY(!readBytes(reader, "WH139002.TXT",
                        utf16(header() + "\r\n" + fieldsLine(34, iranian()) + "\r\n")));
     QVERIFY(reader.errorNumber() != 0);
-    QVERIFY2(reader.errorText().startsWith(QString::number(reader.errorNumber()) + " < "),
+    QVERIFY2(reader.errorText().startsWith(isolated(QString::number(reader.errorNumber())) + " < "),
              qPrintable(reader.errorText()));
     QVERIFY(reader.errorText().contains("WH139002.TXT"));
     QVERIFY(reader.contents().hogog.isEmpty());

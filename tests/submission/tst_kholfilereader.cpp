@@ -219,7 +219,7 @@ void TestKholFileReader::errors()
     QVERIFY(!reader.readFile(path));
     QCOMPARE(reader.errorNumber(), number);
     const QString start =
-        (text.isEmpty() ? QString() : text + "\r") + QString::number(number) + " < ";
+        (text.isEmpty() ? QString() : text + "\r") + isolated(QString::number(number)) + " < ";
     QVERIFY2(reader.errorText().startsWith(start), qPrintable(reader.errorText()));
     QVERIFY(reader.errorText().endsWith(" > "));
     QVERIFY(reader.errorText().contains(path));
@@ -242,7 +242,8 @@ void TestKholFileReader::hostileFiles()
     KholFileReader reader(core::gConnStr);
     QVERIFY(!readBytes(reader, "WK138901.TXT", bytes));
     QCOMPARE(reader.errorNumber(), int(ErrBadFormat));
-    QVERIFY2(reader.errorText().startsWith("321 < "), qPrintable(reader.errorText()));
+    QVERIFY2(reader.errorText().startsWith(isolated("321") + " < "),
+             qPrintable(reader.errorText()));
     QVERIFY2(reader.errorText().contains(says), qPrintable(reader.errorText()));
     QVERIFY(reader.errorText().contains("WK138901.TXT"));
 }

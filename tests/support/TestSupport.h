@@ -155,3 +155,10 @@ public:
 private:
     QFont m_previous;
 };
+
+// A value as a message shows it inside a Persian sentence: between LEFT-TO-RIGHT
+// ISOLATE and POP DIRECTIONAL ISOLATE.
+inline QString isolated(const QString &value)
+{
+    return QChar(0x2066) + value + QChar(0x2069);
+}

@@ -1,6 +1,7 @@
 #include "CheckFixtures.h"
 #include "CheckLog.h"
 #include "CheckTexts.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,7 +85,8 @@ private slots:
             log = app.filePath(u"gone/ErrorLog/HogogErrorLog.TXT"_s);
         }
         const CheckResult result{kReport, 1, CheckOutcome::Finished, {}};
-        QCOMPARE(writeCheckLog(log, result), kLogNotWritten + QDir::toNativeSeparators(log));
+        QCOMPARE(writeCheckLog(log, result),
+                 kLogNotWritten + isolated(QDir::toNativeSeparators(log)));
         if (blocker == u"file")
             QCOMPARE(readAll(app.filePath(u"ErrorLog"_s)), QByteArray("x"));
         QVERIFY(!QFileInfo(app.filePath(u"gone"_s)).exists());

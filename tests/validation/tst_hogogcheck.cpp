@@ -2,6 +2,7 @@
 #include "CheckFixtures.h"
 #include "CheckTexts.h"
 #include "HogogCheck.h"
+#include "TestSupport.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -874,7 +875,7 @@ void TestHogogCheck::emptyAndRefusedFiles()
         QVERIFY(r.message.isEmpty());
         QCOMPARE(r.errorCount, 1);
     } else {
-        QCOMPARE(r.message, message + path);
+        QCOMPARE(r.message, message + isolated(path));
         QCOMPARE(r.errorCount, 0);
     }
     compareLines(r.report, e.text());
@@ -887,7 +888,7 @@ void TestHogogCheck::fifoAndFinalBox()
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const CheckResult r = checkHogogFile(fifo, {true, true, kVersion, fixedStamp});
     QCOMPARE(r.outcome, CheckOutcome::FileError);
-    QCOMPARE(r.message, kFileNotRegular + fifo);
+    QCOMPARE(r.message, kFileNotRegular + isolated(fifo));
 }
 
 // The user unticks errors-only after line 1 and the two-line option after line 2:

@@ -1,6 +1,7 @@
 #include "CheckFixtures.h"
 #include "CheckTexts.h"
 #include "KholListCheck.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -522,7 +523,7 @@ void TestKholListCheck::refusedFiles()
     QCOMPARE(r.outcome, CheckOutcome::FileError);
     QCOMPARE(r.errorCount, 0);
     QVERIFY2(r.message.startsWith(messageStart), qPrintable(r.message));
-    QVERIFY(r.message.endsWith(path));
+    QVERIFY(r.message.endsWith(isolated(path)));
     Expected e(false);
     e.start();
     QCOMPARE(r.report, e.text());
