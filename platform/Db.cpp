@@ -630,12 +630,14 @@ Connection::Connection(const QString &databasePath) : m_path(databasePath)
         throw Exception(Error{kErrGeneral,
                               QStringLiteral("پايگاه اطلاعاتي يافت نشد: %1")
                                   .arg(QDir::toNativeSeparators(databasePath)),
-                              {}});
+                              {},
+                              ErrorKind::Missing});
     if (!fi.isReadable())
         throw Exception(Error{kErrGeneral,
                               QStringLiteral("پايگاه اطلاعاتي قابل خواندن نيست: %1")
                                   .arg(QDir::toNativeSeparators(databasePath)),
-                              {}});
+                              {},
+                              ErrorKind::Unreadable});
     if (t_kept.lend(databasePath)) {
         m_name = t_kept.name;
         m_kept = true;
