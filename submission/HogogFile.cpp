@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 namespace submission {
@@ -416,7 +417,8 @@ qint64 writeHogogLines(SubmissionLineWriter &lines, platform::Connection &c,
 HogogFileResult WriteHogogFile(const QString &connStr, const QString &taxYear,
                                const QString &taxMonth, const QString &appFolder,
                                QString &resultMessage, core::WaitingPanel *panel,
-                               const std::function<void(qint64)> &progress)
+                               const std::function<void(qint64)> &progress,
+                               MonthFolderUpdate *update)
 {
     HogogFileResult result;
     core::WaitingScope waiting(panel);
@@ -456,14 +458,20 @@ HogogFileResult WriteHogogFile(const QString &connStr, const QString &taxYear,
             return result;
         }
 
-        try {
-            ensureMonthFolder(appFolder, taxYear, taxMonth);
-        } catch (const platform::Exception &e) {
+        // Written in the month folder's temporary copy, which then takes the
+        // month folder's place with every file written into it.
+        std::optional<MonthFolderUpdate> own;
+        if (!update)
+            update = &own.emplace(appFolder, taxYear, taxMonth, QStringList{kHogogPrefix});
+        QString problem =
+            update->begin() ? update->targetProblem(kHogogPrefix) : update->errorString();
+        if (!problem.isEmpty()) {
             waiting.finish();
-            showFailure(e.description()); // names the folder
+            showFailure(problem);
             return result;
         }
-        SubmissionFile file(submissionFilePath(appFolder, QStringLiteral("WH"), taxYear, taxMonth));
+        SubmissionFile file(update->stagedPath(kHogogPrefix), kSeparator,
+                            update->targetPath(kHogogPrefix));
         qint64 count = 0;
         if (file.open()) {
             count = writeHogogLines(file.lines(), c, header, tfn, taxYear, taxMonth, [&](qint64 n) {
@@ -477,6 +485,12 @@ HogogFileResult WriteHogogFile(const QString &connStr, const QString &taxYear,
         if (!file.commit()) {
             waiting.finish();
             showFailure(file.errorString());
+            return result;
+        }
+        update->staged(kHogogPrefix);
+        if (!update->commit()) {
+            waiting.finish();
+            showFailure(update->errorString());
             return result;
         }
         waiting.finish();

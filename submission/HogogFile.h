@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Db.h"
+#include "MonthFolderUpdate.h"
 #include "SubmissionLine.h"
 
 #include <QString>
@@ -18,6 +19,9 @@ namespace submission {
 // The salary list file WH<yyyy><mm>.TXT: a header line of 22 fields for the payer,
 // then one line of 34 fields per salary row of the month whose employee resolves
 // all its codes.
+
+// The prefix of the salary list file's name.
+inline const QString kHogogPrefix = QStringLiteral("WH");
 
 // Texts of the writer (messages, the waiting panel's progress).
 inline const QString kHogogWaitingText =
@@ -144,10 +148,14 @@ struct HogogFileResult
 // text and gets this writer's lines and the count, and is shown at the end.
 // Refusals show their message and touch no folder or file; a failure leaves an
 // earlier file as it was. The panel, when given, is shown during the run with
-// its progress caption and hidden before each message.
+// its progress caption and hidden before each message. With an update (the
+// summary list file already written into it) the file joins it and the update
+// is put in place, both files at once, before the closing message; without
+// one the file is put in place alone.
 HogogFileResult WriteHogogFile(const QString &connStr, const QString &taxYear,
                                const QString &taxMonth, const QString &appFolder,
                                QString &resultMessage, core::WaitingPanel *panel = nullptr,
-                               const std::function<void(qint64)> &progress = {});
+                               const std::function<void(qint64)> &progress = {},
+                               MonthFolderUpdate *update = nullptr);
 
 } // namespace submission

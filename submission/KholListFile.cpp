@@ -4,6 +4,7 @@
 #include "Ui.h"
 
 #include <array>
+#include <optional>
 
 namespace submission {
 
@@ -87,7 +88,7 @@ bool writeKholListLines(SubmissionLineWriter &lines, const platform::Rows &recor
 
 KholListResult WriteKholListFile(const QString &connStr, const QString &tfn, const QString &taxYear,
                                  const QString &taxMonth, const QString &appFolder,
-                                 QString &resultMessage)
+                                 QString &resultMessage, MonthFolderUpdate *update)
 {
     // Only four and two ASCII digits reach the path.
     if (!isValidYearMonth(taxYear, taxMonth)) {
@@ -109,17 +110,31 @@ KholListResult WriteKholListFile(const QString &connStr, const QString &tfn, con
         return KholListResult::NoRecord;
     }
 
-    try {
-        ensureMonthFolder(appFolder, taxYear, taxMonth);
-    } catch (const platform::Exception &e) {
-        showFailure(e.description()); // names the folder
+    // Written in the month folder's temporary copy; this writer's own update
+    // is put in place here, one handed over goes in with the salary list file.
+    std::optional<MonthFolderUpdate> own;
+    if (!update)
+        update = &own.emplace(appFolder, taxYear, taxMonth, QStringList{kKholPrefix});
+    if (!update->begin()) {
+        showFailure(update->errorString());
         return KholListResult::Failed;
     }
-    SubmissionFile file(submissionFilePath(appFolder, QStringLiteral("WK"), taxYear, taxMonth));
+    const QString problem = update->targetProblem(kKholPrefix);
+    if (!problem.isEmpty()) {
+        showFailure(problem);
+        return KholListResult::Failed;
+    }
+    SubmissionFile file(update->stagedPath(kKholPrefix), kSeparator,
+                        update->targetPath(kKholPrefix));
     if (file.open())
         writeKholListLines(file.lines(), records);
     if (!file.commit()) {
         showFailure(file.errorString());
+        return KholListResult::Failed;
+    }
+    update->staged(kKholPrefix);
+    if (own && !update->commit()) {
+        showFailure(update->errorString());
         return KholListResult::Failed;
     }
     resultMessage = kKholSuccessText;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Db.h"
+#include "MonthFolderUpdate.h"
 #include "SubmissionLine.h"
 
 #include <QString>
@@ -21,6 +22,9 @@ inline const QString kKholSuccessText =
 // The 25 fields of a summary record's line, each cut and trimmed by its rule.
 QStringList kholListFields(const platform::Row &record);
 
+// The prefix of the summary list file's name.
+inline const QString kKholPrefix = QStringLiteral("WK");
+
 // Writes one line per record; false with lines.errorString() when the device failed.
 bool writeKholListLines(SubmissionLineWriter &lines, const platform::Rows &records);
 
@@ -35,10 +39,11 @@ enum class KholListResult {
 // ("01" to "12") into <appFolder>/ERSAL/<year><month>/WK<year><month>.TXT,
 // replacing an earlier file only when the new one is whole. Shows the warning
 // when there is no record and a Persian message naming the path when something
-// fails; shows nothing on success. The salary list file is to be written only
-// after Written.
+// fails; shows nothing on success. The salary list file is to be written only after Written.
+// With an update the file is written into it and left there for the salary
+// list file to join; without one the file is put in place at once.
 KholListResult WriteKholListFile(const QString &connStr, const QString &tfn, const QString &taxYear,
                                  const QString &taxMonth, const QString &appFolder,
-                                 QString &resultMessage);
+                                 QString &resultMessage, MonthFolderUpdate *update = nullptr);
 
 } // namespace submission

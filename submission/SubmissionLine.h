@@ -87,16 +87,30 @@ QString badYearMonthText(const QString &taxYear, const QString &taxMonth);
 // platform::Exception with a Persian text naming the path.
 void ensureMonthFolder(const QString &appFolder, const QString &taxYear, const QString &taxMonth);
 
+// Whether the program may write a file or folder: one without any write bit
+// counts as read-only for root too.
+bool mayWrite(const QString &path);
+// Why a new file may not take the place of the one at path, in Persian naming
+// path (shown as shownPath when given): a folder stands there, or the file is
+// read-only. Empty when it may (also when there is no file).
+QString replaceProblem(const QString &path, const QString &shownPath = QString());
+// The refusal of a folder the files go in that is read-only, naming it; empty
+// when it may be written.
+QString folderWriteProblem(const QString &folder);
+
 // A submission file written whole or not at all: lines go to a temporary file in
 // the target's folder, which commit() renames over the target. Until then an
 // earlier file at the target stays as it was; an uncommitted temporary file is
 // removed when the object goes (a failure or an exception on the way).
-// Failures are told in Persian and name the path: a missing folder, a read-only
-// folder, a full disk, a folder in the file's place.
+// Failures are told in Persian and name the path (shownPath, when given, is the
+// one named: the file's place in the month folder while it is written in a
+// temporary one): a missing folder, a read-only folder or file, a full disk, a
+// folder in the file's place.
 class SubmissionFile
 {
 public:
-    explicit SubmissionFile(const QString &path, const QString &separator = kSeparator);
+    explicit SubmissionFile(const QString &path, const QString &separator = kSeparator,
+                            const QString &shownPath = QString());
     ~SubmissionFile();
     SubmissionFile(const SubmissionFile &) = delete;
     SubmissionFile &operator=(const SubmissionFile &) = delete;
@@ -113,6 +127,7 @@ private:
     QString failureText(bool opening) const;
 
     QString m_path;
+    QString m_shown;
     QSaveFile m_file;
     SubmissionLineWriter m_lines;
     QString m_error;

@@ -12,6 +12,7 @@
 #include "HogogFile.h"
 #include "KholListFile.h"
 #include "Messages.h"
+#include "MonthFiles.h"
 #include "ShamsiDate.h"
 #include "State.h"
 #include "SubmissionLine.h"
@@ -306,18 +307,16 @@ void frmCreatTextFiles::cmdCreatTextFiles_Click()
     const QString tfn = payers.isEmpty() ? QString() : TrimOrEmpty(payers.first().value("TFN"));
 
     // The summary list file first; without it (no summary record, or a failure
-    // that has shown its message) the salary list file is not written.
-    QString resultMessage;
-    if (WriteKholListFile(gConnStr, tfn, year, month, app, resultMessage) !=
-        KholListResult::Written)
-        return;
-
-    // The count shows the lines written so far, the last count before the
-    // closing message.
+    // that has shown its message) the salary list file is not written. The two
+    // go into the month folder together. The count shows the lines written so
+    // far, the last count before the closing message.
     LabelHogogRecordsCount->setText(QStringLiteral("0"));
-    WriteHogogFile(
-        gConnStr, year, month, app, resultMessage, PPICWaitingMessage,
-        [this](qint64 count) { LabelHogogRecordsCount->setText(QString::number(count)); });
+    const MonthFilesResult written =
+        WriteMonthFiles(gConnStr, tfn, year, month, app, PPICWaitingMessage, [this](qint64 count) {
+            LabelHogogRecordsCount->setText(QString::number(count));
+        });
+    if (written.hogog.status != HogogFileResult::Written)
+        LabelHogogRecordsCount->setText(QStringLiteral("0"));
 }
 
 void frmCreatTextFiles::cmdShowFiles_Click()

@@ -263,16 +263,25 @@ private slots:
     }
 
     // The salary list writer refuses (no salary row this month): its message
-    // names the month as the list shows it; the summary list file is written,
-    // the earlier salary list file stays, no success message.
+    // names the month as the list shows it; no success message. The new
+    // summary list file goes in only where no earlier salary list file would
+    // stand beside it: an earlier salary list file stays with what was there.
+    void salaryWriterRefuses_data()
+    {
+        QTest::addColumn<bool>("earlierSalaries");
+        QTest::addRow("no earlier files") << false;
+        QTest::addRow("earlier salary list file") << true;
+    }
     void salaryWriterRefuses()
     {
+        QFETCH(bool, earlierSalaries);
         makeMonth(true);
         {
             Connection c(gConnStr);
             c.exec("DELETE FROM ZELtbHogog");
         }
-        writeFile(wh(), "old salaries");
+        if (earlierSalaries)
+            writeFile(wh(), "old salaries");
         QDialog *w = open();
         create(w);
         QCOMPARE(m_seams->boxes.size(), 1);
@@ -280,8 +289,13 @@ private slots:
                                                  QStringLiteral(" ماه سال")),
                  qPrintable(m_seams->boxes[0].text));
         QCOMPARE(m_seams->boxes[0].title, kWarningTitle);
-        QVERIFY(QFileInfo(wk()).isFile());
-        QCOMPARE(contents(wh()), QByteArray("old salaries"));
+        if (earlierSalaries) {
+            QVERIFY(!QFileInfo::exists(wk()));
+            QCOMPARE(contents(wh()), QByteArray("old salaries"));
+        } else {
+            QVERIFY(contents(wk()).startsWith("\xFF\xFE"));
+            QVERIFY(!QFileInfo::exists(wh()));
+        }
         QCOMPARE(child<QLabel>(w, "LabelHogogRecordsCount")->text(), QStringLiteral("0"));
     }
 
@@ -443,6 +457,39 @@ private slots:
             QCOMPARE(contents(wh()), QByteArray("old salaries"));
         }
         QCOMPARE(child<QLabel>(w, "LabelHogogRecordsCount")->text(), QStringLiteral("0"));
+    }
+
+    // An earlier file the new one would replace is read-only (its folder is
+    // not): the message names the file and says why; both earlier files stay.
+    void readOnlyEarlierFile_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addRow("summary list file") << "WK";
+        QTest::addRow("salary list file") << "WH";
+    }
+    void readOnlyEarlierFile()
+    {
+        QFETCH(QString, prefix);
+        makeMonth(true);
+        writeFile(wk(), "old summary");
+        writeFile(wh(), "old salaries");
+        const QString named = prefix == "WK" ? wk() : wh();
+        {
+            const ReadOnlyPath readOnly(named);
+            QDialog *w = open();
+            create(w);
+            QCOMPARE(child<QLabel>(w, "LabelHogogRecordsCount")->text(), QStringLiteral("0"));
+        }
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text,
+                 QStringLiteral("فايل قبلي فقط خواندني است و فايل نوشته نشد : ") +
+                     QDir::toNativeSeparators(named));
+        QCOMPARE(m_seams->boxes[0].title, kWarningTitle);
+        QCOMPARE(contents(wk()), QByteArray("old summary"));
+        QCOMPARE(contents(wh()), QByteArray("old salaries"));
+        QCOMPARE(
+            QDir(monthFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList({"WH138901.TXT", "WK138901.TXT"}));
     }
 
     // The CD button: its hint, then the folder choice on the month folder; both
