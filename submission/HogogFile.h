@@ -75,6 +75,10 @@ QString hogogProgressText(qint64 count);
 QStringList hogogHeaderFields(const platform::Row &payer, const QString &taxYear,
                               const QString &taxMonth, const QString &version);
 
+// The refusal of a header one of whose fields holds the separator (the file has
+// no quoting), naming the field; empty when every field can be written.
+QString hogogHeaderSeparatorText(const QStringList &headerFields);
+
 // Columns of a month's complete salary rows, one per employee field in file order
 // (the position, country and insurance as their descriptions, SematDesc,
 // KeshvarName and BimehName).
@@ -122,7 +126,8 @@ const QString &hogogRowsStatement();
 // tfn in the order the rows were entered, streamed from the database.
 // progress gets the count after every 20th line and after the last. Returns the
 // number of employee lines written; stops at the first failed write (see
-// lines.errorString()).
+// lines.errorString()), and refuses (lines.refused()) the header or an employee
+// line with a value holding the separator, naming the field and the employee.
 qint64 writeHogogLines(SubmissionLineWriter &lines, platform::Connection &c,
                        const QStringList &headerFields, const QString &tfn, const QString &taxYear,
                        const QString &taxMonth, const std::function<void(qint64)> &progress = {});
@@ -130,12 +135,13 @@ qint64 writeHogogLines(SubmissionLineWriter &lines, platform::Connection &c,
 struct HogogFileResult
 {
     enum Status {
-        Written,    // written whole; message E shown
-        NoPayer,    // no payer row (message A)
-        ManyPayers, // more than one (message B)
-        NoRows,     // no salary row of the month, or none complete (message C)
-        Incomplete, // some rows lack codes (message D)
-        Failed,     // the database, a folder or the file failed: shown; an earlier file stays
+        Written,          // written whole; message E shown
+        NoPayer,          // no payer row (message A)
+        ManyPayers,       // more than one (message B)
+        NoRows,           // no salary row of the month, or none complete (message C)
+        Incomplete,       // some rows lack codes (message D)
+        SeparatorInValue, // a value holds the separator: refused, naming it; nothing written
+        Failed,           // the database, a folder or the file failed: shown; an earlier file stays
     };
     Status status = Failed;
     qint64 count = 0; // employee lines written
@@ -146,7 +152,8 @@ struct HogogFileResult
 // the one payer row, selecting the salary rows by that row's file number. Runs
 // after the summary list file was written: resultMessage holds that writer's
 // text and gets this writer's lines and the count, and is shown at the end.
-// Refusals show their message and touch no folder or file; a failure leaves an
+// Refusals show their message and touch no folder or file; a value holding the
+// separator is refused by name and nothing is written; a failure leaves an
 // earlier file as it was. The panel, when given, is shown during the run with
 // its progress caption and hidden before each message. With an update (the
 // summary list file already written into it) the file joins it and the update

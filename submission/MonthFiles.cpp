@@ -22,7 +22,8 @@ MonthFilesResult WriteMonthFiles(const QString &connStr, const QString &tfn, con
         return result;
     result.hogog = WriteHogogFile(connStr, taxYear, taxMonth, appFolder, resultMessage, panel,
                                   progress, &update);
-    if (result.hogog.status == HogogFileResult::Written || update.commitTried())
+    if (result.hogog.status == HogogFileResult::Written ||
+        result.hogog.status == HogogFileResult::SeparatorInValue || update.commitTried())
         return result;
     // The salary list file was not written: the summary list file stays, as
     // alone as before, unless an earlier salary list file would make a pair

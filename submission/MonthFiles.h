@@ -26,8 +26,8 @@ struct MonthFilesResult
 // the month folder that is put in place at once: the folder holds the two old
 // files or the two new ones, never one of each. When the salary list writer
 // stops (one of its refusals or a failure), the new summary list file goes in
-// alone only where no earlier salary list file would stand beside it. tfn is
-// the payer row's file number.
+// alone only where no earlier salary list file would stand beside it; a value
+// holding the separator changes nothing. tfn is the payer row's file number.
 MonthFilesResult WriteMonthFiles(const QString &connStr, const QString &tfn, const QString &taxYear,
                                  const QString &taxMonth, const QString &appFolder,
                                  core::WaitingPanel *panel = nullptr,

@@ -21,6 +21,11 @@ const QString kFolderReadOnly = QStringLiteral("پوشه فايل فقط خوا�
 const QString kDiskFull = QStringLiteral("فضاي خالي ديسک کافي نيست و فايل نوشته نشد : ");
 const QString kFolderInPlace = QStringLiteral("پوشه اي هم نام فايل وجود دارد و فايل نوشته نشد : ");
 const QString kFileReadOnly = QStringLiteral("فايل قبلي فقط خواندني است و فايل نوشته نشد : ");
+const QString kSeparatorFieldBefore = QStringLiteral("فيلد «");
+const QString kSeparatorFieldAfter = QStringLiteral("» ");
+const QString kSeparatorTail =
+    QStringLiteral(" کاما (,) دارد و فايلهاي متني نوشته نشد. در فايل متني کاما جدا کننده "
+                   "فيلدهاست؛ لطفا کاما را از اين مقدار حذف نماييد");
 const QString kDeviceFailed = QStringLiteral("نوشتن فايل ناتمام ماند");
 const QString kBadYearMonth =
     QStringLiteral("سال بايد چهار رقم و ماه دو رقم باشد و فايل نوشته نشد : ");
@@ -93,6 +98,20 @@ QString withoutLineBreaks(QString line)
     return line;
 }
 
+qsizetype fieldWithSeparator(const QStringList &fields, const QString &separator)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (fields[i].contains(separator))
+            return i;
+    }
+    return -1;
+}
+
+QString separatorRefusalText(const QString &fieldCaption, const QString &whose)
+{
+    return kSeparatorFieldBefore + fieldCaption + kSeparatorFieldAfter + whose + kSeparatorTail;
+}
+
 SubmissionLineWriter::SubmissionLineWriter(QIODevice *device, const QString &separator)
     : m_device(device), m_separator(separator)
 {
@@ -127,6 +146,14 @@ void SubmissionLineWriter::setError(const QString &error)
 {
     if (m_error.isEmpty())
         m_error = error.isEmpty() ? kWriterStopped : error;
+}
+
+void SubmissionLineWriter::refuse(const QString &text)
+{
+    if (!ok())
+        return;
+    setError(text);
+    m_refused = true;
 }
 
 bool SubmissionLineWriter::put(const QByteArray &bytes)

@@ -39,6 +39,13 @@ QString rawField(const QVariant &value, int width);
 // Every CR and LF removed (a value with a line break is written run together).
 QString withoutLineBreaks(QString line);
 
+// The files have no quoting: a value holding the separator would make its line
+// one field longer. The index of the first field that holds it, -1 for none.
+qsizetype fieldWithSeparator(const QStringList &fields, const QString &separator = kSeparator);
+// The refusal of such a value, naming its field and whose it is ("خلاصه ليست
+// حقوق", the payer, an employee).
+QString separatorRefusalText(const QString &fieldCaption, const QString &whose);
+
 // ---- Lines. ----
 
 // Writes lines of UTF-16LE text to a device: the byte-order mark FF FE before the
@@ -60,6 +67,10 @@ public:
 
     // Reports a failure the caller met (the device's own or another); the first wins.
     void setError(const QString &error);
+    // Stops the writer because of a value the file cannot hold (the text says
+    // which): a refusal, not a failure of the device.
+    void refuse(const QString &text);
+    bool refused() const { return m_refused; }
 
 private:
     bool put(const QByteArray &bytes);
@@ -69,6 +80,7 @@ private:
     QString m_error;
     qint64 m_lines = 0;
     bool m_bomWritten = false;
+    bool m_refused = false;
 };
 
 // ---- Files. ----

@@ -492,6 +492,35 @@ private slots:
             QStringList({"WH138901.TXT", "WK138901.TXT"}));
     }
 
+    // An employee's family name holds a comma (brought from an older
+    // database): the refusal names the employee and the field, and neither
+    // file changes.
+    void commaChangesNothing()
+    {
+        makeMonth(true);
+        {
+            Connection c(gConnStr);
+            c.exec("UPDATE ZELtbKarkonan SET Family = ?", {QStringLiteral("کاظمي, نيا")});
+        }
+        writeFile(wk(), "old summary");
+        writeFile(wh(), "old salaries");
+        QDialog *w = open();
+        create(w);
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text,
+                 QStringLiteral("فيلد «نام خانوادگي» حقوق بگير رضا کاظمي, نيا (کد ملي يا شماره "
+                                "گذرنامه 0000000001) کاما (,) دارد و فايلهاي متني نوشته نشد. در "
+                                "فايل متني کاما جدا کننده فيلدهاست؛ لطفا کاما را از اين مقدار حذف "
+                                "نماييد"));
+        QCOMPARE(m_seams->boxes[0].title, kWarningTitle);
+        QCOMPARE(contents(wk()), QByteArray("old summary"));
+        QCOMPARE(contents(wh()), QByteArray("old salaries"));
+        QCOMPARE(QDir(m_env->folder() + "/ERSAL")
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"138901"});
+        QCOMPARE(child<QLabel>(w, "LabelHogogRecordsCount")->text(), QStringLiteral("0"));
+    }
+
     // The CD button: its hint, then the folder choice on the month folder; both
     // files are copied whole into the chosen folder.
     void copiesToChosenFolder()
