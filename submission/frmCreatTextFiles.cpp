@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -44,8 +45,9 @@ namespace submission {
 
 namespace {
 
-const int kStyleHint = 0x180040; // information icon, right-aligned, right-to-left reading
-const int kStyleDone = 0x90040;  // information icon, right-aligned, to the front
+const int kStyleHint = 0x180040;       // information icon, right-aligned, right-to-left reading
+const int kStyleDone = 0x90040;        // information icon, right-aligned, to the front
+const int kStyleAskReplace = 0x180024; // Yes and No, question icon, right-aligned, right to left
 
 const QString kReaderWindow = QStringLiteral("frmReadTextFiles");
 
@@ -328,6 +330,18 @@ void frmCreatTextFiles::cmdShowFiles_Click()
     const QString folder = platform::ChooseFolder(this, MonthFolder());
     if (folder.isEmpty())
         return; // Cancel: nothing changes
+    // Files of the same names there are replaced only when the clerk says so.
+    QStringList existing;
+    for (QLabel *path : {LabelKholPath, LabelHogogPath}) {
+        const QFileInfo source(QDir::fromNativeSeparators(path->text()));
+        const QFileInfo target(QDir(folder).filePath(source.fileName()));
+        if (target.exists() && target.canonicalFilePath() != source.canonicalFilePath())
+            existing << QDir::toNativeSeparators(target.filePath());
+    }
+    if (!existing.isEmpty() && MsgBox(kCreatMsgReplaceFiles + QStringLiteral("\r\n") +
+                                          existing.join(QStringLiteral("\r\n")),
+                                      kStyleAskReplace, kTitleNote) != platform::vbYes)
+        return;
     // Each file whole into the chosen folder; a missing file or a refusing
     // folder is told with its path and stops the copying.
     for (QLabel *path : {LabelKholPath, LabelHogogPath})

@@ -548,6 +548,58 @@ private slots:
         QCOMPARE(m_seams->boxes[1].title, kInfoTitle);
     }
 
+    // Files of the same names in the chosen folder: the clerk is asked, the
+    // box naming them; No copies nothing, Yes replaces them.
+    void copyAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<QStringList>("there"); // files of the same names in the chosen folder
+        QTest::addColumn<int>("answer");
+        QTest::addRow("both, No") << QStringList{"WK138901.TXT", "WH138901.TXT"}
+                                  << int(platform::vbNo);
+        QTest::addRow("both, Yes")
+            << QStringList{"WK138901.TXT", "WH138901.TXT"} << int(platform::vbYes);
+        QTest::addRow("salary list file, No") << QStringList{"WH138901.TXT"} << int(platform::vbNo);
+    }
+    void copyAsksBeforeReplacing()
+    {
+        QFETCH(QStringList, there);
+        QFETCH(int, answer);
+        writeFile(wk(), "new summary");
+        writeFile(wh(), "new salaries");
+        QTemporaryDir cd;
+        for (const QString &name : there)
+            writeFile(cd.filePath(name), "on the CD");
+        m_seams->chooseFolder(cd.path());
+        m_seams->answer(platform::vbOK); // the hint
+        m_seams->answer(answer);
+        QDialog *w = open();
+        typeYear(w, QStringLiteral("1389"));
+        chooseMonth(w, QStringLiteral("01"));
+        child<QPushButton>(w, "cmdShowFiles")->click();
+        QVERIFY(m_seams->boxes.size() >= 2);
+        QStringList named;
+        for (const QString &name : {QStringLiteral("WK138901.TXT"), QStringLiteral("WH138901.TXT")})
+            if (there.contains(name))
+                named << QDir::toNativeSeparators(cd.filePath(name));
+        QCOMPARE(m_seams->boxes[1].text,
+                 QStringLiteral("فايلهاي زير در پوشه انتخاب شده وجود دارند و با فايلهاي اين ماه "
+                                "جايگزين ميشوند. آيا مطمئن هستيد ؟") +
+                     "\r\n" + named.join("\r\n"));
+        QCOMPARE(m_seams->boxes[1].style, 0x180024);
+        QCOMPARE(m_seams->boxes[1].title, QStringLiteral(" تــوجه  "));
+        if (answer == platform::vbNo) {
+            QCOMPARE(m_seams->boxes.size(), 2);
+            for (const QString &name : there)
+                QCOMPARE(contents(cd.filePath(name)), QByteArray("on the CD"));
+            QCOMPARE(QDir(cd.path()).entryList(QDir::Files).size(), there.size());
+        } else {
+            QCOMPARE(m_seams->boxes.size(), 3);
+            QCOMPARE(m_seams->boxes[2].text, kCopied + QDir::toNativeSeparators(cd.path()));
+            QCOMPARE(contents(cd.filePath("WK138901.TXT")), QByteArray("new summary"));
+            QCOMPARE(contents(cd.filePath("WH138901.TXT")), QByteArray("new salaries"));
+        }
+    }
+
     void copyCancelled()
     {
         writeFile(wk(), "k");
