@@ -258,12 +258,14 @@ bool MonthFolderUpdate::commit()
         hook(MonthUpdateStep::Swapped);
     } else {
         bool exchanged = false;
+#ifdef RENAME_EXCHANGE
         if (g_exchangeAvailable) {
             exchanged = ::renameat2(AT_FDCWD, staging.constData(), AT_FDCWD, month.constData(),
                                     RENAME_EXCHANGE) == 0;
             if (!exchanged && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
                 return failed();
         }
+#endif
         if (exchanged) {
             hook(MonthUpdateStep::Swapped);
         } else {

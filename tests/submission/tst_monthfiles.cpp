@@ -208,10 +208,14 @@ private slots:
             QVERIFY(!QFileInfo::exists(month() + '/' + kWH));
         }
         // What the killed run left beside the month folder (a first run put in
-        // place leaves nothing).
+        // place leaves nothing): the old folder, exchanged to the temporary
+        // name or moved aside.
         if (earlier || left != "new")
             QVERIFY2(entries(ersal()) != QStringList{"138901"},
                      qPrintable(entries(ersal()).join(' ')));
+        if (earlier && step == "swapped")
+            QVERIFY(entries(ersal()).contains(folders == "exchange" ? ".138901.partial"
+                                                                    : ".138901.old"));
 
         m_seams->clear();
         QCOMPARE(writeMonth().hogog.status, HogogFileResult::Written);
