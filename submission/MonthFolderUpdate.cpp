@@ -148,6 +148,15 @@ bool MonthFolderUpdate::begin()
         m_error = e.description(); // names the folder
         return false;
     }
+    // A month folder that is a link to a folder elsewhere is replaced there,
+    // its temporary folder beside it.
+    const QFileInfo link(m_month);
+    if (link.isSymLink() && link.isDir()) {
+        m_month = link.canonicalFilePath();
+        m_ersal = QFileInfo(m_month).absolutePath();
+        m_staging = m_ersal + QStringLiteral("/.") + m_yearMonth + QStringLiteral(".partial");
+        m_aside = m_ersal + QStringLiteral("/.") + m_yearMonth + QStringLiteral(".old");
+    }
     m_error = folderWriteProblem(m_ersal);
     if (!m_error.isEmpty())
         return false;

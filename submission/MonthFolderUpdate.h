@@ -19,7 +19,8 @@ namespace submission {
 // between the two leaves no month folder, and the next run puts the old one
 // back. What a killed run left (the temporary folder, a folder moved aside, a
 // file's temporary copy in the month folder) is cleared by the next begin().
-// An update that was not committed is removed when the object goes.
+// A month folder that is a symbolic link to a folder is replaced where the link
+// leads. An update that was not committed is removed when the object goes.
 class MonthFolderUpdate
 {
 public:
@@ -61,7 +62,7 @@ public:
     QString errorString() const { return m_error; }
 
 private:
-    QString m_ersal;
+    QString m_ersal; // the folder that holds the month folder
     QString m_month;
     QString m_staging;
     QString m_aside;

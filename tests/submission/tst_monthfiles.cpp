@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -250,6 +251,24 @@ private slots:
         QCOMPARE(sorted(entries(month())), sorted({kWH, kWK, kNotes, "scans"}));
         QCOMPARE(file(kNotes), QByteArray("kept"));
         QCOMPARE(readFile(month() + "/scans/letter.pdf"), QByteArray("scan"));
+    }
+
+    // A month folder that is a link to a folder elsewhere (another disk): the
+    // files are replaced there and the link stays.
+    void linkedMonthFolder()
+    {
+        makeMonth();
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.path() + "/138901";
+        QVERIFY(QDir().mkpath(target));
+        writeBytes(target + '/' + kNotes, "kept");
+        QVERIFY(QDir().mkpath(ersal()));
+        QVERIFY(QFile::link(target, month()));
+        QCOMPARE(writeMonth().hogog.status, HogogFileResult::Written);
+        QVERIFY(QFileInfo(month()).isSymLink());
+        QCOMPARE(sorted(entries(target)), sorted({kWH, kWK, kNotes}));
+        QCOMPARE(entries(elsewhere.path()), QStringList{"138901"});
+        QCOMPARE(readFile(target + '/' + kNotes), QByteArray("kept"));
     }
 
     // The salary list writer stops (no salary row): the new summary list file
