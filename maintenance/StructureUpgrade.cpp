@@ -10,11 +10,8 @@
 #include "UpgradeTexts.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 #include <optional>
 
@@ -24,6 +21,7 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kSeparator = QString(115, QLatin1Char('-'));
+const QString kBackupNamePattern = QStringLiteral("CopyDBVelmar-*.mdb");
 
 const int kStyleTwoPayers = 0x80010;     // stop icon, right-aligned
 const int kStyleBackupFailed = 0x180010; // stop icon, right-aligned, right-to-left reading
@@ -194,30 +192,6 @@ void DellAllPreZELtbHogogZELtbKhol(UpgradeRun &run)
     }
 }
 
-// Reads the copy whole; a copy that does not pass is removed.
-void checkBackup(const QString &path)
-{
-    const QString name = QStringLiteral("velmar_backup_check");
-    bool ok = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        if (db.open()) {
-            QSqlQuery q(db);
-            ok = q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next() &&
-                 q.value(0).toString() == QLatin1String("ok");
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    if (!ok) {
-        QFile::remove(path);
-        throw platform::Exception(platform::kErrFile,
-                                  kMsgBackupCheckFailed.arg(platform::isolatePath(path)));
-    }
-}
-
 // The recorded version alone does not make a database current: one that still
 // lacks a column the steps add, or keeps one they drop, would be offered the
 // upgrade again at every start.
@@ -271,14 +245,15 @@ UpgradeResult UpgradeDatabaseStructure(const QString &programFolder, const Upgra
     };
     const QString dbPath = programFolder + QStringLiteral("/DBVelmar.mdb");
 
-    // Nothing is changed before a whole, checked copy exists.
+    // Nothing is changed before a whole, checked copy exists. The copy is made
+    // under a temporary name; what a run stopped on the way left of one goes.
     line(kLineBackupStart);
+    platform::removeBackupLeftovers(programFolder, kBackupNamePattern);
     const QString backup =
         BackupPathFor(programFolder, options.now ? options.now() : QDateTime::currentDateTime());
     line(kLinePathPrefix + backup + kLinePathSuffix);
     try {
         platform::backupDatabase(dbPath, backup);
-        checkBackup(backup);
     } catch (const platform::Exception &e) {
         line(kErrDescriptionLabel + e.description());
         line(kLineNothingChanged);

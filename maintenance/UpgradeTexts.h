@@ -262,8 +262,6 @@ inline const QString kLineNothingChanged = QStringLiteral(
     "به علت بروز خطا عمليات بروزرساني متوقف گرديد و هيچ تغييري در بانک اطلاعاتي داده نشد");
 inline const QString kLineAlreadyCurrent =
     QStringLiteral("ساختار بانک اطلاعاتي قبلا بروزرساني شده است و تغييري در آن داده نشد");
-inline const QString kMsgBackupCheckFailed =
-    QStringLiteral("نسخه پشتيبان %1 ساخته شد اما بررسي آن خطا نشان داد");
 inline const QString kLabelPassword = QStringLiteral("کلمه عبور");
 inline const QString kCmdSaveLog = QStringLiteral("ذخيره گزارش عمليات");
 inline const QString kMsgLogNotSaved = QStringLiteral("گزارش عمليات در مسير زير ذخيره نشد :");

@@ -15,10 +15,14 @@
 #include <QSqlQuery>
 #include <QStringDecoder>
 #include <atomic>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <fcntl.h>
 #include <limits>
 #include <memory>
 #include <sqlite3.h>
+#include <unistd.h>
 #ifdef Q_OS_LINUX
 #include <sys/stat.h>
 #endif
@@ -633,15 +637,17 @@ Connection::Connection(const QString &databasePath) : m_path(databasePath)
 {
     const QFileInfo fi(databasePath);
     if (databasePath.isEmpty() || !fi.exists() || !fi.isFile())
-        throw Exception(
-            Error{kErrGeneral,
-                  QStringLiteral("پايگاه اطلاعاتي يافت نشد: %1").arg(isolatePath(databasePath)),
-                  {}});
+        throw Exception(Error{kErrGeneral,
+                              QStringLiteral("پايگاه اطلاعاتي يافت نشد: %1")
+                                  .arg(isolatePath(databasePath)),
+                              {},
+                              ErrorKind::Missing});
     if (!fi.isReadable())
-        throw Exception(Error{
-            kErrGeneral,
-            QStringLiteral("پايگاه اطلاعاتي قابل خواندن نيست: %1").arg(isolatePath(databasePath)),
-            {}});
+        throw Exception(Error{kErrGeneral,
+                              QStringLiteral("پايگاه اطلاعاتي قابل خواندن نيست: %1")
+                                  .arg(isolatePath(databasePath)),
+                              {},
+                              ErrorKind::Unreadable});
     if (t_kept.lend(databasePath)) {
         m_name = t_kept.name;
         m_kept = true;
@@ -1020,48 +1026,132 @@ void Connection::copyRebuilt(const QString &tmp, const QString &table, const QSt
     }
 }
 
+namespace {
+
+BackupHook g_backupHook;
+
+// Pages copied per step of the backup (the hook runs between steps).
+constexpr int kBackupPagesPerStep = 256;
+
+// Writes a file's data to the disk before it is renamed into place.
+bool syncToDisk(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    return ::fsync(f.handle()) == 0;
+}
+
+// Writes a folder's entries (a rename in it) to the disk.
+void syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Why the database file at path does not pass SQLite's integrity check, named
+// as shownPath; empty when it passes.
+QString copyCheckFailure(const QString &path, const QString &shownPath)
+{
+    QString failure;
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW) {
+        const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+        if (!t || qstrcmp(t, "ok") != 0)
+            failure = QStringLiteral("بررسي نسخه ساخته شده خطا نشان داد");
+    } else {
+        failure =
+            mapError(QString(), shownPath, db ? sqlite3_extended_errcode(db) : SQLITE_CANTOPEN)
+                .description;
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return failure;
+}
+
+} // namespace
+
+QString backupTemporaryPath(const QString &targetPath)
+{
+    const QFileInfo fi(targetPath);
+    return fi.path() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".partial");
+}
+
+void removeBackupLeftovers(const QString &folder, const QString &namePattern)
+{
+    const QString partial = QFileInfo(backupTemporaryPath(folder + '/' + namePattern)).fileName();
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({partial, partial + QStringLiteral("-journal")},
+                                             QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(dir.filePath(name));
+}
+
+void setBackupHook(BackupHook hook)
+{
+    g_backupHook = std::move(hook);
+}
+
 void backupDatabase(const QString &sourcePath, const QString &targetPath)
 {
     Connection src(sourcePath);
-    QFile::remove(targetPath);
+    // Written and checked under a temporary name beside the target, renamed only
+    // when whole: a run stopped on the way leaves no file under the target's name.
+    const QString partial = backupTemporaryPath(targetPath);
+    QFile::remove(partial);
+    QFile::remove(partial + QStringLiteral("-journal"));
     sqlite3 *from = handleOf(src.database());
     sqlite3 *to = nullptr;
-    int rc = sqlite3_open_v2(targetPath.toUtf8().constData(), &to,
+    int rc = sqlite3_open_v2(partial.toUtf8().constData(), &to,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // The reason is worded by the engine's result code, never by its English text.
     QString failure;
     auto fail = [&](int code) { failure = mapError(QString(), targetPath, code).description; };
     if (rc == SQLITE_OK) {
+        // A temporary file that is thrown away on failure needs no journal; the
+        // whole file is synced before the rename.
+        sqlite3_exec(to, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr,
+                     nullptr);
         sqlite3_backup *b = sqlite3_backup_init(to, "main", from, "main");
         if (b) {
-            rc = sqlite3_backup_step(b, -1);
+            while ((rc = sqlite3_backup_step(b, kBackupPagesPerStep)) == SQLITE_OK) {
+                if (g_backupHook)
+                    g_backupHook(BackupStage::Copying, partial);
+            }
             sqlite3_backup_finish(b);
             if (rc != SQLITE_DONE)
                 fail(sqlite3_extended_errcode(to) != SQLITE_OK ? sqlite3_extended_errcode(to) : rc);
         } else {
             fail(sqlite3_extended_errcode(to));
         }
-        if (failure.isEmpty()) {
-            sqlite3_stmt *st = nullptr;
-            if (sqlite3_prepare_v2(to, "PRAGMA quick_check", -1, &st, nullptr) == SQLITE_OK &&
-                sqlite3_step(st) == SQLITE_ROW) {
-                const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
-                if (!t || qstrcmp(t, "ok") != 0)
-                    failure = QStringLiteral("بررسي نسخه ساخته شده خطا نشان داد");
-            } else {
-                fail(sqlite3_extended_errcode(to));
-            }
-            sqlite3_finalize(st);
-        }
     } else {
         fail(to ? sqlite3_extended_errcode(to) : SQLITE_CANTOPEN);
     }
-    sqlite3_close(to);
+    if (sqlite3_close(to) != SQLITE_OK && failure.isEmpty())
+        fail(SQLITE_IOERR);
+    // The copy is read whole from the file before it may take the target's name.
+    if (failure.isEmpty())
+        failure = copyCheckFailure(partial, targetPath);
+    if (failure.isEmpty()) {
+        if (g_backupHook)
+            g_backupHook(BackupStage::Checked, partial);
+        if (!syncToDisk(partial) || ::rename(QFile::encodeName(partial).constData(),
+                                             QFile::encodeName(targetPath).constData()) != 0)
+            fail(errno == ENOSPC ? SQLITE_FULL : SQLITE_IOERR);
+        else
+            syncFolder(QFileInfo(targetPath).absolutePath());
+    }
     if (!failure.isEmpty()) {
-        QFile::remove(targetPath);
-        throw Exception(
-            kErrFile,
-            QStringLiteral("نسخه پشتيبان %1 ساخته نشد: %2").arg(isolatePath(targetPath), failure));
+        QFile::remove(partial);
+        QFile::remove(partial + QStringLiteral("-journal"));
+        throw Exception(kErrFile, QStringLiteral("نسخه پشتيبان %1 ساخته نشد: %2")
+                                      .arg(isolatePath(targetPath), failure));
     }
 }
 

@@ -142,8 +142,23 @@ QVariant vbVal(const QString &text);
 // Registers val, cstr, iif and the PERSIAN collation on an open SQLite handle.
 void registerFunctions(QSqlDatabase &db);
 
-// Copies a closed or open database file to target with SQLite's backup API and
-// checks the copy. Throws on failure; target is removed if the copy failed.
+// Copies a closed or open database file to target with SQLite's backup API. The
+// copy is written under a temporary name beside target (backupTemporaryPath),
+// checked whole, written to the disk and only then renamed to target, replacing
+// a file of that name: a run killed on the way leaves at most the temporary
+// file, never a file under target's name. Throws on failure; the temporary file
+// is then removed and target is as it was.
 void backupDatabase(const QString &sourcePath, const QString &targetPath);
+// "<folder>/.<name>.partial": where backupDatabase writes target's copy.
+QString backupTemporaryPath(const QString &targetPath);
+// Removes the temporary files (and journals) that runs stopped on the way left
+// for targets in folder whose names match namePattern ("CopyDBVelmar-*.mdb").
+void removeBackupLeftovers(const QString &folder, const QString &namePattern);
+
+// Test hook: called with the temporary file after each step of the copy and
+// once after the check, right before the rename.
+enum class BackupStage { Copying, Checked };
+using BackupHook = std::function<void(BackupStage, const QString &temporaryPath)>;
+void setBackupHook(BackupHook hook);
 
 } // namespace platform

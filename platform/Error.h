@@ -28,6 +28,8 @@ enum class ErrorKind {
     DiskFull,
     NotADatabase, // empty, foreign or damaged file
     BadText,      // a text value holding a NUL character
+    Missing,      // no database file at the path
+    Unreadable,   // the file may not be read
 };
 
 struct Error
@@ -44,7 +46,8 @@ struct Error
     {
         return kind == ErrorKind::Busy || kind == ErrorKind::ReadOnlyFile ||
                kind == ErrorKind::ReadOnlyFolder || kind == ErrorKind::DiskFull ||
-               kind == ErrorKind::NotADatabase;
+               kind == ErrorKind::NotADatabase || kind == ErrorKind::Missing ||
+               kind == ErrorKind::Unreadable;
     }
 };
 

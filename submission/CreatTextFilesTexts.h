@@ -31,4 +31,10 @@ inline const QString kCreatShowFilesHint =
 inline const QString kCreatMsgCopied =
     QStringLiteral("فايلهاي ايجاد شده با موفقيت در مسير زير کپي گرديد : ");
 
+// Before files of the same names in the chosen folder are replaced (followed by
+// their paths, one a line; answered Yes or No).
+inline const QString kCreatMsgReplaceFiles =
+    QStringLiteral("فايلهاي زير در پوشه انتخاب شده وجود دارند و با فايلهاي اين ماه جايگزين "
+                   "ميشوند. آيا مطمئن هستيد ؟");
+
 } // namespace submission

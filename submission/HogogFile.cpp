@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 namespace submission {
@@ -106,6 +107,73 @@ constexpr std::array<CodeList, 8> kCodeLists{{
     {"ZELtbCoding_6", "EstekhdamType", "15"},
     {"ZELtbCoding_7", "MelliatCode", "11"},
 }};
+
+// What each field is called when its value cannot be written: the header's 22,
+// then an employee line's 34 (HogogColumn order).
+constexpr std::array<const char16_t *, 22> kHeaderCaptions{{
+    u"شماره پرونده",
+    u"کد شعبه",
+    u"سال",
+    u"ماه",
+    u"نوع اصلي مودي",
+    u"نوع فرعي مودي",
+    u"نام",
+    u"نام خانوادگي يا نام شرکت",
+    u"نام شعبه",
+    u"شماره اقتصادي يا کد ملي",
+    u"کد پستي",
+    u"شماره تلفن",
+    u"نشاني",
+    u"کد ملي امضاء کننده اول",
+    u"نام امضاء کننده اول",
+    u"نام خانوادگي امضاء کننده اول",
+    u"سمت امضاء کننده اول",
+    u"کد ملي امضاء کننده دوم",
+    u"نام امضاء کننده دوم",
+    u"نام خانوادگي امضاء کننده دوم",
+    u"سمت امضاء کننده دوم",
+    u"نسخه برنامه",
+}};
+constexpr std::array<const char16_t *, kHogogColumnCount> kEmployeeCaptions{{
+    u"کد ملي يا شماره گذرنامه",
+    u"نام",
+    u"نام خانوادگي",
+    u"نام پدر",
+    u"نوع استخدام",
+    u"کد پستي",
+    u"سمت يا شغل",
+    u"سابقه",
+    u"مدرک تحصيلي",
+    u"رسته شغلي",
+    u"نوع معافيت",
+    u"مليت",
+    u"نام کشور",
+    u"کد بيمه",
+    u"نام بيمه",
+    u"شماره بيمه",
+    u"حقوق و مزاياي مستمر نقدي ماه جاري",
+    u"اضافه کار و مزاياي غير مستمر نقدي ماه جاري",
+    u"ساير پرداختهاي ماه جاري",
+    u"جمع پرداختهاي نقدي ماه جاري",
+    u"معافيت ماده 91",
+    u"مانده نقدي پس از کسر معافيت",
+    u"پرداخت غير نقدي ماه جاري",
+    u"مبلغ قابل احتساب بابت مسکن",
+    u"مبلغ قابل احتساب بابت اتومبيل",
+    u"جمع پرداختهاي غير نقدي ماه جاري",
+    u"مانده غير نقدي پس از کسر معافيت",
+    u"عيدي يا پاداش ماه جاري",
+    u"مانده عيدي يا پاداش پس از کسر معافيت",
+    u"جمع کل مانده هاي مشمول ماليات",
+    u"ساير معافيتها",
+    u"درآمد مشمول ماليات حقوق",
+    u"ماليات ماه جاري",
+    u"ماليات قابل پرداخت",
+}};
+
+// Whose the fields are, in the refusal of a value holding the separator.
+const QString kPayerWhose = QStringLiteral("مشخصات پرداخت کننده حقوق");
+const QString kEmployeeWhose = QStringLiteral("حقوق بگير %1 (کد ملي يا شماره گذرنامه %2)");
 
 // A user-added insurance type (list 16 above 3) is written as "0" with its name.
 constexpr double kLastFixedInsurance = 3;
@@ -278,6 +346,21 @@ void joinFields(QString &line, const ColumnViews &fields)
     }
 }
 
+// The refusal of an employee line one of whose fields holds the separator.
+QString employeeSeparatorText(const ColumnViews &fields)
+{
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].contains(kSeparator)) {
+            const QString name =
+                (fields[kColName].toString() + QLatin1Char(' ') + fields[kColFamily].toString())
+                    .trimmed();
+            return separatorRefusalText(QString::fromUtf16(kEmployeeCaptions[i]),
+                                        kEmployeeWhose.arg(name, fields[kColMelliCode]));
+        }
+    }
+    return {};
+}
+
 QString monthName(platform::Connection &c, const QString &taxMonth)
 {
     return core::TrimOrEmpty(
@@ -318,6 +401,14 @@ QStringList hogogHeaderFields(const platform::Row &payer, const QString &taxYear
         fields << textField(payer.value(QLatin1String(f.name)), f.width);
     fields << core::Base64Encode(version);
     return fields;
+}
+
+QString hogogHeaderSeparatorText(const QStringList &headerFields)
+{
+    const qsizetype i = fieldWithSeparator(headerFields);
+    if (i < 0 || size_t(i) >= kHeaderCaptions.size())
+        return {};
+    return separatorRefusalText(QString::fromUtf16(kHeaderCaptions[size_t(i)]), kPayerWhose);
 }
 
 QStringList hogogEmployeeFields(const QVariantList &columns)
@@ -367,6 +458,12 @@ qint64 writeHogogLines(SubmissionLineWriter &lines, platform::Connection &c,
                        const QStringList &headerFields, const QString &tfn, const QString &taxYear,
                        const QString &taxMonth, const std::function<void(qint64)> &progress)
 {
+    // The file has no quoting: a value holding the separator stops it.
+    const QString headerRefusal = hogogHeaderSeparatorText(headerFields);
+    if (!headerRefusal.isEmpty()) {
+        lines.refuse(headerRefusal);
+        return 0;
+    }
     if (!lines.writeFields(headerFields))
         return 0;
     // The employee fields (a description's place holds its code, unread), then
@@ -401,6 +498,10 @@ qint64 writeHogogLines(SubmissionLineWriter &lines, platform::Connection &c,
         size_t n = 0;
         employeeFields(values, [&](QStringView field) { fields[n++] = field; });
         joinFields(line, fields);
+        if (line.count(kSeparator.front()) != kHogogColumnCount - 1) {
+            lines.refuse(employeeSeparatorText(fields));
+            return false;
+        }
         if (!lines.writeLine(line))
             return false;
         ++count;
@@ -416,7 +517,8 @@ qint64 writeHogogLines(SubmissionLineWriter &lines, platform::Connection &c,
 HogogFileResult WriteHogogFile(const QString &connStr, const QString &taxYear,
                                const QString &taxMonth, const QString &appFolder,
                                QString &resultMessage, core::WaitingPanel *panel,
-                               const std::function<void(qint64)> &progress)
+                               const std::function<void(qint64)> &progress,
+                               MonthFolderUpdate *update)
 {
     HogogFileResult result;
     core::WaitingScope waiting(panel);
@@ -455,15 +557,28 @@ HogogFileResult WriteHogogFile(const QString &connStr, const QString &taxYear,
             result.status = HogogFileResult::Incomplete;
             return result;
         }
-
-        try {
-            ensureMonthFolder(appFolder, taxYear, taxMonth);
-        } catch (const platform::Exception &e) {
+        const QString headerRefusal = hogogHeaderSeparatorText(header);
+        if (!headerRefusal.isEmpty()) {
             waiting.finish();
-            showFailure(e.description()); // names the folder
+            showFailure(headerRefusal);
+            result.status = HogogFileResult::SeparatorInValue;
             return result;
         }
-        SubmissionFile file(submissionFilePath(appFolder, QStringLiteral("WH"), taxYear, taxMonth));
+
+        // Written in the month folder's temporary copy, which then takes the
+        // month folder's place with every file written into it.
+        std::optional<MonthFolderUpdate> own;
+        if (!update)
+            update = &own.emplace(appFolder, taxYear, taxMonth, QStringList{kHogogPrefix});
+        const QString problem =
+            update->begin() ? update->targetProblem(kHogogPrefix) : update->errorString();
+        if (!problem.isEmpty()) {
+            waiting.finish();
+            showFailure(problem);
+            return result;
+        }
+        SubmissionFile file(update->stagedPath(kHogogPrefix), kSeparator,
+                            update->targetPath(kHogogPrefix));
         qint64 count = 0;
         if (file.open()) {
             count = writeHogogLines(file.lines(), c, header, tfn, taxYear, taxMonth, [&](qint64 n) {
@@ -474,9 +589,18 @@ HogogFileResult WriteHogogFile(const QString &connStr, const QString &taxYear,
                     progress(n);
             });
         }
+        const bool refused = file.lines().refused();
         if (!file.commit()) {
             waiting.finish();
             showFailure(file.errorString());
+            if (refused)
+                result.status = HogogFileResult::SeparatorInValue;
+            return result;
+        }
+        update->staged(kHogogPrefix);
+        if (!update->commit()) {
+            waiting.finish();
+            showFailure(update->errorString());
             return result;
         }
         waiting.finish();

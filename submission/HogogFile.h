@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Db.h"
+#include "MonthFolderUpdate.h"
 #include "SubmissionLine.h"
 
 #include <QString>
@@ -18,6 +19,9 @@ namespace submission {
 // The salary list file WH<yyyy><mm>.TXT: a header line of 22 fields for the payer,
 // then one line of 34 fields per salary row of the month whose employee resolves
 // all its codes.
+
+// The prefix of the salary list file's name.
+inline const QString kHogogPrefix = QStringLiteral("WH");
 
 // Texts of the writer (messages, the waiting panel's progress).
 inline const QString kHogogWaitingText =
@@ -71,6 +75,10 @@ QString hogogProgressText(qint64 count);
 QStringList hogogHeaderFields(const platform::Row &payer, const QString &taxYear,
                               const QString &taxMonth, const QString &version);
 
+// The refusal of a header one of whose fields holds the separator (the file has
+// no quoting), naming the field; empty when every field can be written.
+QString hogogHeaderSeparatorText(const QStringList &headerFields);
+
 // Columns of a month's complete salary rows, one per employee field in file order
 // (the position, country and insurance as their descriptions, SematDesc,
 // KeshvarName and BimehName).
@@ -118,7 +126,8 @@ const QString &hogogRowsStatement();
 // tfn in the order the rows were entered, streamed from the database.
 // progress gets the count after every 20th line and after the last. Returns the
 // number of employee lines written; stops at the first failed write (see
-// lines.errorString()).
+// lines.errorString()), and refuses (lines.refused()) the header or an employee
+// line with a value holding the separator, naming the field and the employee.
 qint64 writeHogogLines(SubmissionLineWriter &lines, platform::Connection &c,
                        const QStringList &headerFields, const QString &tfn, const QString &taxYear,
                        const QString &taxMonth, const std::function<void(qint64)> &progress = {});
@@ -126,12 +135,13 @@ qint64 writeHogogLines(SubmissionLineWriter &lines, platform::Connection &c,
 struct HogogFileResult
 {
     enum Status {
-        Written,    // written whole; message E shown
-        NoPayer,    // no payer row (message A)
-        ManyPayers, // more than one (message B)
-        NoRows,     // no salary row of the month, or none complete (message C)
-        Incomplete, // some rows lack codes (message D)
-        Failed,     // the database, a folder or the file failed: shown; an earlier file stays
+        Written,          // written whole; message E shown
+        NoPayer,          // no payer row (message A)
+        ManyPayers,       // more than one (message B)
+        NoRows,           // no salary row of the month, or none complete (message C)
+        Incomplete,       // some rows lack codes (message D)
+        SeparatorInValue, // a value holds the separator: refused, naming it; nothing written
+        Failed,           // the database, a folder or the file failed: shown; an earlier file stays
     };
     Status status = Failed;
     qint64 count = 0; // employee lines written
@@ -142,12 +152,17 @@ struct HogogFileResult
 // the one payer row, selecting the salary rows by that row's file number. Runs
 // after the summary list file was written: resultMessage holds that writer's
 // text and gets this writer's lines and the count, and is shown at the end.
-// Refusals show their message and touch no folder or file; a failure leaves an
+// Refusals show their message and touch no folder or file; a value holding the
+// separator is refused by name and nothing is written; a failure leaves an
 // earlier file as it was. The panel, when given, is shown during the run with
-// its progress caption and hidden before each message.
+// its progress caption and hidden before each message. With an update (the
+// summary list file already written into it) the file joins it and the update
+// is put in place, both files at once, before the closing message; without
+// one the file is put in place alone.
 HogogFileResult WriteHogogFile(const QString &connStr, const QString &taxYear,
                                const QString &taxMonth, const QString &appFolder,
                                QString &resultMessage, core::WaitingPanel *panel = nullptr,
-                               const std::function<void(qint64)> &progress = {});
+                               const std::function<void(qint64)> &progress = {},
+                               MonthFolderUpdate *update = nullptr);
 
 } // namespace submission

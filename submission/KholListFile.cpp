@@ -4,6 +4,7 @@
 #include "Ui.h"
 
 #include <array>
+#include <optional>
 
 namespace submission {
 
@@ -16,37 +17,41 @@ struct Field
     const char *column;
     int width;
     Rule rule;
+    const char16_t *caption; // named when the value cannot be written
 };
 
 // Fields in file order. The cheque serial takes 15 units, the width of its column
 // and of the tax office's own check: a shorter cut would name another cheque.
 constexpr std::array<Field, 25> kFields{{
-    {"TFN", 12, Rule::Padded},
-    {"TaxYear", 4, Rule::Padded},
-    {"TaxMonth", 2, Rule::Padded},
-    {"JariSumHogog", 15, Rule::Amount},
-    {"JariSumMashmol", 15, Rule::Amount},
-    {"JariTax", 15, Rule::Amount},
-    {"JariJarimeDo", 15, Rule::Amount},
-    {"JariJarimeBist", 15, Rule::Amount},
-    {"JariBedehiTax", 15, Rule::Amount},
-    {"GablSumHogog", 17, Rule::Amount},
-    {"GablSumMashmol", 17, Rule::Amount},
-    {"GablTax", 17, Rule::Amount},
-    {"GablJarimeDo", 17, Rule::Amount},
-    {"GablJarimeBist", 17, Rule::Amount},
-    {"GablBedehiTax", 17, Rule::Amount},
-    {"RoznameDate", 8, Rule::Text},
-    {"KarkonanNo", 6, Rule::Text},
-    {"KharejiNo", 4, Rule::Text},
-    {"NahveyePardakht", 4, Rule::Text},
-    {"ChequeSeriNo", 15, Rule::Text},
-    {"ChequeDate", 8, Rule::Text},
-    {"BankName", 4, Rule::Text},
-    {"ShobeName", 25, Rule::Text},
-    {"HesabNo", 13, Rule::Text},
-    {"MablagPardakhti", 15, Rule::Amount},
+    {"TFN", 12, Rule::Padded, u"شماره پرونده"},
+    {"TaxYear", 4, Rule::Padded, u"سال"},
+    {"TaxMonth", 2, Rule::Padded, u"ماه"},
+    {"JariSumHogog", 15, Rule::Amount, u"جمع حقوق و مزاياي پرداختي ماه جاري"},
+    {"JariSumMashmol", 15, Rule::Amount, u"جمع حقوق و مزاياي مشمول ماليات ماه جاري"},
+    {"JariTax", 15, Rule::Amount, u"جمع ماليات متعلقه ماه جاري"},
+    {"JariJarimeDo", 15, Rule::Amount, u"جريمه عدم تسليم به موقع خلاصه ليست ماه جاري"},
+    {"JariJarimeBist", 15, Rule::Amount, u"جريمه عدم پرداخت به موقع ماليات ماه جاري"},
+    {"JariBedehiTax", 15, Rule::Amount, u"بدهي مالياتي ماه جاري"},
+    {"GablSumHogog", 17, Rule::Amount, u"جمع حقوق و مزاياي پرداختي تا ماه گذشته"},
+    {"GablSumMashmol", 17, Rule::Amount, u"جمع حقوق و مزاياي مشمول ماليات تا ماه گذشته"},
+    {"GablTax", 17, Rule::Amount, u"جمع ماليات متعلقه تا ماه گذشته"},
+    {"GablJarimeDo", 17, Rule::Amount, u"جريمه عدم تسليم به موقع خلاصه ليست تا ماه گذشته"},
+    {"GablJarimeBist", 17, Rule::Amount, u"جريمه عدم پرداخت به موقع ماليات تا ماه گذشته"},
+    {"GablBedehiTax", 17, Rule::Amount, u"بدهي مالياتي تا ماه گذشته"},
+    {"RoznameDate", 8, Rule::Text, u"تاريخ ثبت در دفتر روزنامه"},
+    {"KarkonanNo", 6, Rule::Text, u"تعداد کل کارکنان"},
+    {"KharejiNo", 4, Rule::Text, u"تعداد کارکنان خارجي"},
+    {"NahveyePardakht", 4, Rule::Text, u"نحوه پرداخت ماليات"},
+    {"ChequeSeriNo", 15, Rule::Text, u"شماره سري چک"},
+    {"ChequeDate", 8, Rule::Text, u"تاريخ چک"},
+    {"BankName", 4, Rule::Text, u"نام بانک"},
+    {"ShobeName", 25, Rule::Text, u"نام شعبه"},
+    {"HesabNo", 13, Rule::Text, u"شماره حساب"},
+    {"MablagPardakhti", 15, Rule::Amount, u"مبلغ ماليات پرداختي"},
 }};
+
+// Whose the field is, in the refusal of a value holding the separator.
+const QString kKholWhose = QStringLiteral("خلاصه ليست حقوق اين ماه");
 
 void showFailure(const QString &text)
 {
@@ -85,9 +90,17 @@ bool writeKholListLines(SubmissionLineWriter &lines, const platform::Rows &recor
     return true;
 }
 
+QString kholSeparatorText(const platform::Row &record)
+{
+    const qsizetype i = fieldWithSeparator(kholListFields(record));
+    if (i < 0)
+        return {};
+    return separatorRefusalText(QString::fromUtf16(kFields[size_t(i)].caption), kKholWhose);
+}
+
 KholListResult WriteKholListFile(const QString &connStr, const QString &tfn, const QString &taxYear,
                                  const QString &taxMonth, const QString &appFolder,
-                                 QString &resultMessage)
+                                 QString &resultMessage, MonthFolderUpdate *update)
 {
     // Only four and two ASCII digits reach the path.
     if (!isValidYearMonth(taxYear, taxMonth)) {
@@ -108,18 +121,40 @@ KholListResult WriteKholListFile(const QString &connStr, const QString &tfn, con
         platform::MsgBox(kKholNoRecordText, core::kStyleWarning, core::kTitleWarning);
         return KholListResult::NoRecord;
     }
+    // A value the file cannot hold: nothing is written.
+    for (const platform::Row &record : std::as_const(records)) {
+        const QString refusal = kholSeparatorText(record);
+        if (!refusal.isEmpty()) {
+            showFailure(refusal);
+            return KholListResult::Failed;
+        }
+    }
 
-    try {
-        ensureMonthFolder(appFolder, taxYear, taxMonth);
-    } catch (const platform::Exception &e) {
-        showFailure(e.description()); // names the folder
+    // Written in the month folder's temporary copy; this writer's own update
+    // is put in place here, one handed over goes in with the salary list file.
+    std::optional<MonthFolderUpdate> own;
+    if (!update)
+        update = &own.emplace(appFolder, taxYear, taxMonth, QStringList{kKholPrefix});
+    if (!update->begin()) {
+        showFailure(update->errorString());
         return KholListResult::Failed;
     }
-    SubmissionFile file(submissionFilePath(appFolder, QStringLiteral("WK"), taxYear, taxMonth));
+    const QString problem = update->targetProblem(kKholPrefix);
+    if (!problem.isEmpty()) {
+        showFailure(problem);
+        return KholListResult::Failed;
+    }
+    SubmissionFile file(update->stagedPath(kKholPrefix), kSeparator,
+                        update->targetPath(kKholPrefix));
     if (file.open())
         writeKholListLines(file.lines(), records);
     if (!file.commit()) {
         showFailure(file.errorString());
+        return KholListResult::Failed;
+    }
+    update->staged(kKholPrefix);
+    if (own && !update->commit()) {
+        showFailure(update->errorString());
         return KholListResult::Failed;
     }
     resultMessage = kKholSuccessText;

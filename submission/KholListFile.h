@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Db.h"
+#include "MonthFolderUpdate.h"
 #include "SubmissionLine.h"
 
 #include <QString>
@@ -21,24 +22,34 @@ inline const QString kKholSuccessText =
 // The 25 fields of a summary record's line, each cut and trimmed by its rule.
 QStringList kholListFields(const platform::Row &record);
 
+// The prefix of the summary list file's name.
+inline const QString kKholPrefix = QStringLiteral("WK");
+
+// The refusal of a record with a field that holds the separator (the file has
+// no quoting), naming the field; empty when every field can be written.
+QString kholSeparatorText(const platform::Row &record);
+
 // Writes one line per record; false with lines.errorString() when the device failed.
 bool writeKholListLines(SubmissionLineWriter &lines, const platform::Rows &records);
 
 enum class KholListResult {
     Written,  // the file was written whole; resultMessage holds kKholSuccessText
     NoRecord, // no summary record: the warning was shown, nothing touched
-    Failed,   // the database, a folder or the file failed: shown; an earlier file stays
+    Failed,   // refused (a value holding the separator) or the database, a folder or
+              // the file failed: shown; an earlier file stays
 };
 
 // Writes the summary list file of the payer's file number tfn (the payer row's,
 // never one a file reader left), the tax year (four digits) and month code
 // ("01" to "12") into <appFolder>/ERSAL/<year><month>/WK<year><month>.TXT,
 // replacing an earlier file only when the new one is whole. Shows the warning
-// when there is no record and a Persian message naming the path when something
-// fails; shows nothing on success. The salary list file is to be written only
-// after Written.
+// when there is no record, the refusal when a value holds the separator (nothing
+// written) and a Persian message naming the path when something fails; shows
+// nothing on success. The salary list file is to be written only after Written.
+// With an update the file is written into it and left there for the salary
+// list file to join; without one the file is put in place at once.
 KholListResult WriteKholListFile(const QString &connStr, const QString &tfn, const QString &taxYear,
                                  const QString &taxMonth, const QString &appFolder,
-                                 QString &resultMessage);
+                                 QString &resultMessage, MonthFolderUpdate *update = nullptr);
 
 } // namespace submission

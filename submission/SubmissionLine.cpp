@@ -21,6 +21,12 @@ const QString kFolderMissing = QStringLiteral("پوشه فايل وجود ندا
 const QString kFolderReadOnly = QStringLiteral("پوشه فايل فقط خواندني است و فايل نوشته نشد : ");
 const QString kDiskFull = QStringLiteral("فضاي خالي ديسک کافي نيست و فايل نوشته نشد : ");
 const QString kFolderInPlace = QStringLiteral("پوشه اي هم نام فايل وجود دارد و فايل نوشته نشد : ");
+const QString kFileReadOnly = QStringLiteral("فايل قبلي فقط خواندني است و فايل نوشته نشد : ");
+const QString kSeparatorFieldBefore = QStringLiteral("فيلد «");
+const QString kSeparatorFieldAfter = QStringLiteral("» ");
+const QString kSeparatorTail =
+    QStringLiteral(" کاما (,) دارد و فايلهاي متني نوشته نشد. در فايل متني کاما جدا کننده "
+                   "فيلدهاست؛ لطفا کاما را از اين مقدار حذف نماييد");
 const QString kDeviceFailed = QStringLiteral("نوشتن فايل ناتمام ماند");
 const QString kBadYearMonth =
     QStringLiteral("سال بايد چهار رقم و ماه دو رقم باشد و فايل نوشته نشد : ");
@@ -94,6 +100,20 @@ QString withoutLineBreaks(QString line)
     return line;
 }
 
+qsizetype fieldWithSeparator(const QStringList &fields, const QString &separator)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (fields[i].contains(separator))
+            return i;
+    }
+    return -1;
+}
+
+QString separatorRefusalText(const QString &fieldCaption, const QString &whose)
+{
+    return kSeparatorFieldBefore + fieldCaption + kSeparatorFieldAfter + whose + kSeparatorTail;
+}
+
 SubmissionLineWriter::SubmissionLineWriter(QIODevice *device, const QString &separator)
     : m_device(device), m_separator(separator)
 {
@@ -128,6 +148,14 @@ void SubmissionLineWriter::setError(const QString &error)
 {
     if (m_error.isEmpty())
         m_error = error.isEmpty() ? kWriterStopped : error;
+}
+
+void SubmissionLineWriter::refuse(const QString &text)
+{
+    if (!ok())
+        return;
+    setError(text);
+    m_refused = true;
 }
 
 bool SubmissionLineWriter::put(const QByteArray &bytes)
@@ -167,8 +195,33 @@ void ensureMonthFolder(const QString &appFolder, const QString &taxYear, const Q
     core::EnsureFolderExists(monthFolderPath(appFolder, taxYear, taxMonth));
 }
 
-SubmissionFile::SubmissionFile(const QString &path, const QString &separator)
-    : m_path(path), m_file(path), m_lines(&m_file, separator)
+bool mayWrite(const QString &path)
+{
+    const QFileInfo fi(path);
+    return fi.isWritable() &&
+           (fi.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+}
+
+QString replaceProblem(const QString &path, const QString &shownPath)
+{
+    const QFileInfo target(path);
+    const QString shown = native(shownPath.isEmpty() ? path : shownPath);
+    if (target.isDir())
+        return kFolderInPlace + shown;
+    if (target.exists() && !mayWrite(path))
+        return kFileReadOnly + shown;
+    return {};
+}
+
+QString folderWriteProblem(const QString &folder)
+{
+    return mayWrite(folder) ? QString() : kFolderReadOnly + native(folder);
+}
+
+SubmissionFile::SubmissionFile(const QString &path, const QString &separator,
+                               const QString &shownPath)
+    : m_path(path), m_shown(shownPath.isEmpty() ? path : shownPath), m_file(path),
+      m_lines(&m_file, separator)
 {
     // Never write the target in place: an earlier file stays until the new one is whole.
     m_file.setDirectWriteFallback(false);
@@ -184,6 +237,12 @@ SubmissionFile::~SubmissionFile()
 bool SubmissionFile::open()
 {
     m_error.clear();
+    // A read-only earlier file is told as such (QSaveFile would name the folder).
+    m_error = replaceProblem(m_path, m_shown);
+    if (!m_error.isEmpty()) {
+        m_lines.setError(m_error);
+        return false;
+    }
     errno = 0;
     if (m_file.open(QIODevice::WriteOnly))
         return true;
@@ -223,18 +282,18 @@ QString SubmissionFile::failureText(bool opening) const
 {
     const int osError = errno;
     const QFileInfo target(m_path);
-    const QString folder = target.absolutePath();
-    const QFileInfo folderInfo(folder);
+    const QFileInfo folderInfo(target.absolutePath());
+    const QString shownFolder = native(QFileInfo(m_shown).absolutePath());
     if (!folderInfo.isDir())
-        return kFolderMissing + native(folder);
+        return kFolderMissing + shownFolder;
     if (target.isDir())
-        return kFolderInPlace + native(m_path);
+        return kFolderInPlace + native(m_shown);
     if (m_file.error() == QFileDevice::ResourceError || osError == ENOSPC)
-        return kDiskFull + native(m_path);
+        return kDiskFull + native(m_shown);
     if (opening &&
         (osError == EACCES || osError == EPERM || osError == EROFS || !folderInfo.isWritable()))
-        return kFolderReadOnly + native(folder);
-    return kNotWritten + native(m_path);
+        return kFolderReadOnly + shownFolder;
+    return kNotWritten + native(m_shown);
 }
 
 } // namespace submission

@@ -39,6 +39,13 @@ QString rawField(const QVariant &value, int width);
 // Every CR and LF removed (a value with a line break is written run together).
 QString withoutLineBreaks(QString line);
 
+// The files have no quoting: a value holding the separator would make its line
+// one field longer. The index of the first field that holds it, -1 for none.
+qsizetype fieldWithSeparator(const QStringList &fields, const QString &separator = kSeparator);
+// The refusal of such a value, naming its field and whose it is ("خلاصه ليست
+// حقوق", the payer, an employee).
+QString separatorRefusalText(const QString &fieldCaption, const QString &whose);
+
 // ---- Lines. ----
 
 // Writes lines of UTF-16LE text to a device: the byte-order mark FF FE before the
@@ -60,6 +67,10 @@ public:
 
     // Reports a failure the caller met (the device's own or another); the first wins.
     void setError(const QString &error);
+    // Stops the writer because of a value the file cannot hold (the text says
+    // which): a refusal, not a failure of the device.
+    void refuse(const QString &text);
+    bool refused() const { return m_refused; }
 
 private:
     bool put(const QByteArray &bytes);
@@ -69,6 +80,7 @@ private:
     QString m_error;
     qint64 m_lines = 0;
     bool m_bomWritten = false;
+    bool m_refused = false;
 };
 
 // ---- Files. ----
@@ -87,16 +99,30 @@ QString badYearMonthText(const QString &taxYear, const QString &taxMonth);
 // platform::Exception with a Persian text naming the path.
 void ensureMonthFolder(const QString &appFolder, const QString &taxYear, const QString &taxMonth);
 
+// Whether the program may write a file or folder: one without any write bit
+// counts as read-only for root too.
+bool mayWrite(const QString &path);
+// Why a new file may not take the place of the one at path, in Persian naming
+// path (shown as shownPath when given): a folder stands there, or the file is
+// read-only. Empty when it may (also when there is no file).
+QString replaceProblem(const QString &path, const QString &shownPath = QString());
+// The refusal of a folder the files go in that is read-only, naming it; empty
+// when it may be written.
+QString folderWriteProblem(const QString &folder);
+
 // A submission file written whole or not at all: lines go to a temporary file in
 // the target's folder, which commit() renames over the target. Until then an
 // earlier file at the target stays as it was; an uncommitted temporary file is
 // removed when the object goes (a failure or an exception on the way).
-// Failures are told in Persian and name the path: a missing folder, a read-only
-// folder, a full disk, a folder in the file's place.
+// Failures are told in Persian and name the path (shownPath, when given, is the
+// one named: the file's place in the month folder while it is written in a
+// temporary one): a missing folder, a read-only folder or file, a full disk, a
+// folder in the file's place.
 class SubmissionFile
 {
 public:
-    explicit SubmissionFile(const QString &path, const QString &separator = kSeparator);
+    explicit SubmissionFile(const QString &path, const QString &separator = kSeparator,
+                            const QString &shownPath = QString());
     ~SubmissionFile();
     SubmissionFile(const SubmissionFile &) = delete;
     SubmissionFile &operator=(const SubmissionFile &) = delete;
@@ -113,6 +139,7 @@ private:
     QString failureText(bool opening) const;
 
     QString m_path;
+    QString m_shown;
     QSaveFile m_file;
     SubmissionLineWriter m_lines;
     QString m_error;

@@ -13,6 +13,7 @@
 #include "HogogFile.h"
 #include "KholListFile.h"
 #include "Messages.h"
+#include "MonthFiles.h"
 #include "ShamsiDate.h"
 #include "State.h"
 #include "SubmissionLine.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -44,8 +46,9 @@ namespace submission {
 
 namespace {
 
-const int kStyleHint = 0x180040; // information icon, right-aligned, right-to-left reading
-const int kStyleDone = 0x90040;  // information icon, right-aligned, to the front
+const int kStyleHint = 0x180040;       // information icon, right-aligned, right-to-left reading
+const int kStyleDone = 0x90040;        // information icon, right-aligned, to the front
+const int kStyleAskReplace = 0x180024; // Yes and No, question icon, right-aligned, right to left
 
 const QString kReaderWindow = QStringLiteral("frmReadTextFiles");
 
@@ -307,18 +310,16 @@ void frmCreatTextFiles::cmdCreatTextFiles_Click()
     const QString tfn = payers.isEmpty() ? QString() : TrimOrEmpty(payers.first().value("TFN"));
 
     // The summary list file first; without it (no summary record, or a failure
-    // that has shown its message) the salary list file is not written.
-    QString resultMessage;
-    if (WriteKholListFile(gConnStr, tfn, year, month, app, resultMessage) !=
-        KholListResult::Written)
-        return;
-
-    // The count shows the lines written so far, the last count before the
-    // closing message.
+    // that has shown its message) the salary list file is not written. The two
+    // go into the month folder together. The count shows the lines written so
+    // far, the last count before the closing message.
     LabelHogogRecordsCount->setText(QStringLiteral("0"));
-    WriteHogogFile(
-        gConnStr, year, month, app, resultMessage, PPICWaitingMessage,
-        [this](qint64 count) { LabelHogogRecordsCount->setText(QString::number(count)); });
+    const MonthFilesResult written =
+        WriteMonthFiles(gConnStr, tfn, year, month, app, PPICWaitingMessage, [this](qint64 count) {
+            LabelHogogRecordsCount->setText(QString::number(count));
+        });
+    if (written.hogog.status != HogogFileResult::Written)
+        LabelHogogRecordsCount->setText(QStringLiteral("0"));
 }
 
 void frmCreatTextFiles::cmdShowFiles_Click()
@@ -330,6 +331,18 @@ void frmCreatTextFiles::cmdShowFiles_Click()
     const QString folder = platform::ChooseFolder(this, MonthFolder());
     if (folder.isEmpty())
         return; // Cancel: nothing changes
+    // Files of the same names there are replaced only when the clerk says so.
+    QStringList existing;
+    for (QLabel *path : {LabelKholPath, LabelHogogPath}) {
+        const QFileInfo source(QDir::fromNativeSeparators(path->text()));
+        const QFileInfo target(QDir(folder).filePath(source.fileName()));
+        if (target.exists() && target.canonicalFilePath() != source.canonicalFilePath())
+            existing << QDir::toNativeSeparators(target.filePath());
+    }
+    if (!existing.isEmpty() && MsgBox(kCreatMsgReplaceFiles + QStringLiteral("\r\n") +
+                                          existing.join(QStringLiteral("\r\n")),
+                                      kStyleAskReplace, kTitleNote) != platform::vbYes)
+        return;
     // Each file whole into the chosen folder; a missing file or a refusing
     // folder is told with its path and stops the copying.
     for (QLabel *path : {LabelKholPath, LabelHogogPath})

@@ -10,10 +10,14 @@
 #include "UpgradeLogLines.h"
 #include "UpgradeTexts.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <csignal>
 
 using namespace maintenance;
 using namespace oldfixture;
@@ -66,6 +70,48 @@ UpgradeOptions keepRows()
     UpgradeOptions o;
     o.deletePrevious = false;
     return o;
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// The argument that makes this program the child run of a killed backup.
+const QString kKilledBackupChild = QStringLiteral("--killed-backup");
+
+// Rows enough that the backup copies the file in several steps.
+void addFiller(const QString &path)
+{
+    platform::Connection c(path);
+    c.exec("CREATE TABLE Filler (t TEXT)");
+    c.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+           " INSERT INTO Filler SELECT hex(randomblob(500)) FROM n");
+}
+
+// The files of every backup and of every copy on its way in the folder.
+QStringList backupFiles(const QString &folder)
+{
+    return QDir(folder).entryList({"*CopyDBVelmar*"}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// The child run: the upgrade of the folder's database, killed at a stage of its
+// backup as kill -9 or a power cut stops it (nothing cleaned up).
+int killedBackupChild(const QString &folder, const QString &stage)
+{
+    platform::setMsgBoxHook([](const platform::MsgBoxCall &) { return int(platform::vbOK); });
+    platform::setModalHook([](QDialog *) { return 0; });
+    const platform::BackupStage at = stage == QLatin1String("checked")
+                                         ? platform::BackupStage::Checked
+                                         : platform::BackupStage::Copying;
+    platform::setBackupHook([at](platform::BackupStage now, const QString &) {
+        if (now == at)
+            ::raise(SIGKILL);
+    });
+    UpgradeDatabaseStructure(folder);
+    return 0; // never killed
 }
 
 } // namespace
@@ -353,6 +399,66 @@ private slots:
         QVERIFY(!hasLatinBesides(m_seams->boxes[0].text, path));
     }
 
+    // A run killed while its backup is made leaves no file under a backup's
+    // name, and the database as it was; the next run removes what it left and
+    // makes its own whole copy.
+    void killedBackupLeavesNoBackupName_data()
+    {
+        QTest::addColumn<QString>("stage");
+        QTest::addRow("while copying") << "copying";
+        QTest::addRow("checked, before the rename") << "checked";
+    }
+    void killedBackupLeavesNoBackupName()
+    {
+        QFETCH(QString, stage);
+        addFiller(m_env->dbPath());
+        const QByteArray before = fileBytes(m_env->dbPath());
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {kKilledBackupChild, m_env->folder(), stage});
+        QVERIFY(child.waitForFinished(300000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        const QStringList left = backupFiles(m_env->folder());
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\.CopyDBVelmar-[-0-9]+\\.mdb\\.partial$"))
+                     .match(left[0])
+                     .hasMatch(),
+                 qPrintable(left[0]));
+        QCOMPARE(fileBytes(m_env->dbPath()), before);
+
+        const UpgradeResult r = UpgradeDatabaseStructure(m_env->folder(), keepRows());
+        QVERIFY(r.committed);
+        QCOMPARE(backupFiles(m_env->folder()), QStringList{QFileInfo(r.backupPath).fileName()});
+        // The copy is the whole database as it was.
+        QVERIFY(structureOf(r.backupPath).value("ZELtbHogog").contains("moafiatsum"));
+        platform::Connection copy(r.backupPath);
+        QCOMPARE(copy.scalar("SELECT COUNT(*) FROM Filler").toInt(), 3000);
+        QCOMPARE(copy.scalar("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    }
+
+    // What killed runs left of a copy on its way goes with the next run; whole
+    // backups of earlier runs stay.
+    void leftoverCopiesAreRemoved()
+    {
+        const QString folder = m_env->folder();
+        const QStringList leftovers = {".CopyDBVelmar-20240101-000000.mdb.partial",
+                                       ".CopyDBVelmar-20240101-000000.mdb.partial-journal",
+                                       ".CopyDBVelmar-20240102-030405-2.mdb.partial"};
+        for (const QString &name : leftovers)
+            writeBytes(folder + '/' + name, "half a copy");
+        platform::closeKeptConnection();
+        QVERIFY(QFile::copy(m_env->dbPath(), folder + "/CopyDBVelmar-20231231-235959.mdb"));
+        const QByteArray earlier = fileBytes(folder + "/CopyDBVelmar-20231231-235959.mdb");
+        const UpgradeResult r = UpgradeDatabaseStructure(m_env->folder(), keepRows());
+        QVERIFY(r.committed);
+        QStringList expected = {"CopyDBVelmar-20231231-235959.mdb",
+                                QFileInfo(r.backupPath).fileName()};
+        expected.sort();
+        QCOMPARE(backupFiles(folder), expected);
+        QCOMPARE(fileBytes(folder + "/CopyDBVelmar-20231231-235959.mdb"), earlier);
+    }
+
     void failureMidRunRollsEverythingBack_data()
     {
         QTest::addColumn<QString>("trigger");
@@ -454,5 +560,15 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_structureupgrade)
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args[1] == kKilledBackupChild)
+        return killedBackupChild(args[2], args[3]);
+    tst_structureupgrade tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_structureupgrade.moc"

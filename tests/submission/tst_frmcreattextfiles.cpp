@@ -1,4 +1,5 @@
 #include "AppFolder.h"
+#include "BidiText.h"
 #include "CoreWindows.h"
 #include "Db.h"
 #include "FormHelpers.h"
@@ -263,16 +264,25 @@ private slots:
     }
 
     // The salary list writer refuses (no salary row this month): its message
-    // names the month as the list shows it; the summary list file is written,
-    // the earlier salary list file stays, no success message.
+    // names the month as the list shows it; no success message. The new
+    // summary list file goes in only where no earlier salary list file would
+    // stand beside it: an earlier salary list file stays with what was there.
+    void salaryWriterRefuses_data()
+    {
+        QTest::addColumn<bool>("earlierSalaries");
+        QTest::addRow("no earlier files") << false;
+        QTest::addRow("earlier salary list file") << true;
+    }
     void salaryWriterRefuses()
     {
+        QFETCH(bool, earlierSalaries);
         makeMonth(true);
         {
             Connection c(gConnStr);
             c.exec("DELETE FROM ZELtbHogog");
         }
-        writeFile(wh(), "old salaries");
+        if (earlierSalaries)
+            writeFile(wh(), "old salaries");
         QDialog *w = open();
         create(w);
         QCOMPARE(m_seams->boxes.size(), 1);
@@ -280,8 +290,13 @@ private slots:
                                                  QStringLiteral(" ماه سال")),
                  qPrintable(m_seams->boxes[0].text));
         QCOMPARE(m_seams->boxes[0].title, kWarningTitle);
-        QVERIFY(QFileInfo(wk()).isFile());
-        QCOMPARE(contents(wh()), QByteArray("old salaries"));
+        if (earlierSalaries) {
+            QVERIFY(!QFileInfo::exists(wk()));
+            QCOMPARE(contents(wh()), QByteArray("old salaries"));
+        } else {
+            QVERIFY(contents(wk()).startsWith("\xFF\xFE"));
+            QVERIFY(!QFileInfo::exists(wh()));
+        }
         QCOMPARE(child<QLabel>(w, "LabelHogogRecordsCount")->text(), QStringLiteral("0"));
     }
 
@@ -445,6 +460,68 @@ private slots:
         QCOMPARE(child<QLabel>(w, "LabelHogogRecordsCount")->text(), QStringLiteral("0"));
     }
 
+    // An earlier file the new one would replace is read-only (its folder is
+    // not): the message names the file and says why; both earlier files stay.
+    void readOnlyEarlierFile_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addRow("summary list file") << "WK";
+        QTest::addRow("salary list file") << "WH";
+    }
+    void readOnlyEarlierFile()
+    {
+        QFETCH(QString, prefix);
+        makeMonth(true);
+        writeFile(wk(), "old summary");
+        writeFile(wh(), "old salaries");
+        const QString named = prefix == "WK" ? wk() : wh();
+        {
+            const ReadOnlyPath readOnly(named);
+            QDialog *w = open();
+            create(w);
+            QCOMPARE(child<QLabel>(w, "LabelHogogRecordsCount")->text(), QStringLiteral("0"));
+        }
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text,
+                 QStringLiteral("فايل قبلي فقط خواندني است و فايل نوشته نشد : ") +
+                     platform::isolatePath(named));
+        QCOMPARE(m_seams->boxes[0].title, kWarningTitle);
+        QCOMPARE(contents(wk()), QByteArray("old summary"));
+        QCOMPARE(contents(wh()), QByteArray("old salaries"));
+        QCOMPARE(
+            QDir(monthFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList({"WH138901.TXT", "WK138901.TXT"}));
+    }
+
+    // An employee's family name holds a comma (brought from an older
+    // database): the refusal names the employee and the field, and neither
+    // file changes.
+    void commaChangesNothing()
+    {
+        makeMonth(true);
+        {
+            Connection c(gConnStr);
+            c.exec("UPDATE ZELtbKarkonan SET Family = ?", {QStringLiteral("کاظمي, نيا")});
+        }
+        writeFile(wk(), "old summary");
+        writeFile(wh(), "old salaries");
+        QDialog *w = open();
+        create(w);
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text,
+                 QStringLiteral("فيلد «نام خانوادگي» حقوق بگير رضا کاظمي, نيا (کد ملي يا شماره "
+                                "گذرنامه 0000000001) کاما (,) دارد و فايلهاي متني نوشته نشد. در "
+                                "فايل متني کاما جدا کننده فيلدهاست؛ لطفا کاما را از اين مقدار حذف "
+                                "نماييد"));
+        QCOMPARE(m_seams->boxes[0].title, kWarningTitle);
+        QCOMPARE(contents(wk()), QByteArray("old summary"));
+        QCOMPARE(contents(wh()), QByteArray("old salaries"));
+        QCOMPARE(QDir(m_env->folder() + "/ERSAL")
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"138901"});
+        QCOMPARE(child<QLabel>(w, "LabelHogogRecordsCount")->text(), QStringLiteral("0"));
+    }
+
     // The CD button: its hint, then the folder choice on the month folder; both
     // files are copied whole into the chosen folder.
     void copiesToChosenFolder()
@@ -470,6 +547,58 @@ private slots:
         QCOMPARE(contents(cd.path() + "/WH138901.TXT"), contents(wh()));
         QCOMPARE(m_seams->boxes[1].text, kCopied + isolated(QDir::toNativeSeparators(cd.path())));
         QCOMPARE(m_seams->boxes[1].title, kInfoTitle);
+    }
+
+    // Files of the same names in the chosen folder: the clerk is asked, the
+    // box naming them; No copies nothing, Yes replaces them.
+    void copyAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<QStringList>("there"); // files of the same names in the chosen folder
+        QTest::addColumn<int>("answer");
+        QTest::addRow("both, No") << QStringList{"WK138901.TXT", "WH138901.TXT"}
+                                  << int(platform::vbNo);
+        QTest::addRow("both, Yes")
+            << QStringList{"WK138901.TXT", "WH138901.TXT"} << int(platform::vbYes);
+        QTest::addRow("salary list file, No") << QStringList{"WH138901.TXT"} << int(platform::vbNo);
+    }
+    void copyAsksBeforeReplacing()
+    {
+        QFETCH(QStringList, there);
+        QFETCH(int, answer);
+        writeFile(wk(), "new summary");
+        writeFile(wh(), "new salaries");
+        QTemporaryDir cd;
+        for (const QString &name : there)
+            writeFile(cd.filePath(name), "on the CD");
+        m_seams->chooseFolder(cd.path());
+        m_seams->answer(platform::vbOK); // the hint
+        m_seams->answer(answer);
+        QDialog *w = open();
+        typeYear(w, QStringLiteral("1389"));
+        chooseMonth(w, QStringLiteral("01"));
+        child<QPushButton>(w, "cmdShowFiles")->click();
+        QVERIFY(m_seams->boxes.size() >= 2);
+        QStringList named;
+        for (const QString &name : {QStringLiteral("WK138901.TXT"), QStringLiteral("WH138901.TXT")})
+            if (there.contains(name))
+                named << QDir::toNativeSeparators(cd.filePath(name));
+        QCOMPARE(m_seams->boxes[1].text,
+                 QStringLiteral("فايلهاي زير در پوشه انتخاب شده وجود دارند و با فايلهاي اين ماه "
+                                "جايگزين ميشوند. آيا مطمئن هستيد ؟") +
+                     "\r\n" + named.join("\r\n"));
+        QCOMPARE(m_seams->boxes[1].style, 0x180024);
+        QCOMPARE(m_seams->boxes[1].title, QStringLiteral(" تــوجه  "));
+        if (answer == platform::vbNo) {
+            QCOMPARE(m_seams->boxes.size(), 2);
+            for (const QString &name : there)
+                QCOMPARE(contents(cd.filePath(name)), QByteArray("on the CD"));
+            QCOMPARE(QDir(cd.path()).entryList(QDir::Files).size(), there.size());
+        } else {
+            QCOMPARE(m_seams->boxes.size(), 3);
+            QCOMPARE(m_seams->boxes[2].text, kCopied + platform::isolatePath(cd.path()));
+            QCOMPARE(contents(cd.filePath("WK138901.TXT")), QByteArray("new summary"));
+            QCOMPARE(contents(cd.filePath("WH138901.TXT")), QByteArray("new salaries"));
+        }
     }
 
     void copyCancelled()

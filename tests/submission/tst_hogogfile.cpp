@@ -46,6 +46,17 @@ const QString kSuccess45 = QStringLiteral(
     "  فايل متني خلاصه ليست با موفقيت ايجاد گرديد \r\nفايل متني ليست حقوق با موفقيت ايجاد "
     "گرديد\r\n تعداد حقوق بگيران منتقل شده به فايل ليست حقوق ماه انتخاب شده : 45");
 const QString kPayerTFN = QStringLiteral("123456789012");
+
+// The refusal of a value holding a comma, naming its field and whose it is.
+QString commaRefusal(const QString &caption, const QString &whose)
+{
+    return QStringLiteral("فيلد «") + caption + QStringLiteral("» ") + whose +
+           QStringLiteral(" کاما (,) دارد و فايلهاي متني نوشته نشد. در فايل متني کاما جدا کننده "
+                          "فيلدهاست؛ لطفا کاما را از اين مقدار حذف نماييد");
+}
+const QString kPayerWhose = QStringLiteral("مشخصات پرداخت کننده حقوق");
+const QString kMaryamWhose =
+    QStringLiteral("حقوق بگير مريم کاظمي'نيا (کد ملي يا شماره گذرنامه 0012345679)");
 const QString kStamp = QStringLiteral("KCDk087lIDEuMS4zOCAtIDg5LzAzLzAzICk=");
 
 const QStringList kAmounts = {"NJariHogog",
@@ -242,6 +253,8 @@ private slots:
     void folderFailureIsShownWithItsPath();
     void writeFailureKeepsTheEarlierFile();
     void failingDeviceStopsTheLines();
+    void commaInAValueIsRefused_data();
+    void commaInAValueIsRefused();
 
 private:
     static QString whPath(const TestEnv &env)
@@ -574,6 +587,72 @@ void TestHogogFile::failingDeviceStopsTheLines()
     QVERIFY(!lines.ok());
     QVERIFY(!lines.errorString().isEmpty());
     QCOMPARE(device.data(), expected.left(firstLines));
+}
+
+void TestHogogFile::commaInAValueIsRefused_data()
+{
+    QTest::addColumn<QString>("change"); // a statement taking the value
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("refusal"); // empty: the comma is cut off, the file is written
+    const QString maryam = QStringLiteral(" WHERE MelliCode = '0012345679'");
+    QTest::addRow("family name")
+        << "UPDATE ZELtbKarkonan SET Family = ?" + maryam << QStringLiteral("کاظمي,نيا")
+        << commaRefusal(QStringLiteral("نام خانوادگي"),
+                        QStringLiteral("حقوق بگير مريم کاظمي,نيا (کد ملي يا شماره گذرنامه "
+                                       "0012345679)"));
+    QTest::addRow("insurance number") << "UPDATE ZELtbKarkonan SET InsuNo = ?" + maryam << "123,456"
+                                      << commaRefusal(QStringLiteral("شماره بيمه"), kMaryamWhose);
+    QTest::addRow("amount") << "UPDATE ZELtbHogog SET NJariHogog = ?" + maryam + " AND TFN = '" +
+                                   kPayerTFN + "' AND TaxMonth = '01'"
+                            << "2,500,000"
+                            << commaRefusal(QStringLiteral("حقوق و مزاياي مستمر نقدي ماه جاري"),
+                                            kMaryamWhose);
+    QTest::addRow("position description")
+        << "UPDATE ZELtbCoding SET SDesc = ? WHERE MCode = '2' AND SCode = '50'"
+        << QStringLiteral("کارشناس ارشد, امور مالي")
+        << commaRefusal(QStringLiteral("سمت يا شغل"), kMaryamWhose);
+    QTest::addRow("payer's address")
+        << "UPDATE ZELtbKarfarma SET Address = ?" << QStringLiteral("تهران, خيابان وليعصر")
+        << commaRefusal(QStringLiteral("نشاني"), kPayerWhose);
+    QTest::addRow("payer's branch name")
+        << "UPDATE ZELtbKarfarma SET ShobeName = ?" << QStringLiteral("مرکزي, شماره 2")
+        << commaRefusal(QStringLiteral("نام شعبه"), kPayerWhose);
+    QTest::addRow("comma past the width")
+        << "UPDATE ZELtbCoding SET SDesc = ? WHERE MCode = '2' AND SCode = '50'"
+        << QString(30, QChar(0x0645)) + QStringLiteral(", x") << QString();
+}
+
+// The file has no quoting: a stored value with a comma would give its line one
+// field too many. Nothing is written, the earlier file stays.
+void TestHogogFile::commaInAValueIsRefused()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, value);
+    QFETCH(QString, refusal);
+    TestEnv env;
+    Seams seams;
+    addFixture();
+    {
+        platform::Connection c(core::gConnStr);
+        QVERIFY(c.exec(change, {value}) > 0);
+    }
+    QVERIFY(QDir(env.folder()).mkpath("ERSAL/138901"));
+    writeBytes(whPath(env), "earlier");
+    QString message = "kept";
+    const HogogFileResult r = writeMonth(env, message);
+    if (refusal.isEmpty()) {
+        QCOMPARE(r.status, HogogFileResult::Written);
+        return;
+    }
+    QCOMPARE(r.status, HogogFileResult::SeparatorInValue);
+    QCOMPARE(seams.boxes.size(), 1);
+    QCOMPARE(seams.boxes[0].text, refusal);
+    QCOMPARE(seams.boxes[0].title, kWarningTitle);
+    QCOMPARE(seams.boxes[0].style, 0x90010);
+    QCOMPARE(message, QString("kept"));
+    QCOMPARE(readFile(whPath(env)), QByteArray("earlier"));
+    QCOMPARE(entries(env.folder() + "/ERSAL"), QStringList{"138901"});
+    QCOMPARE(entries(env.folder() + "/ERSAL/138901"), QStringList{"WH138901.TXT"});
 }
 
 QTEST_GUILESS_MAIN(TestHogogFile)

@@ -33,6 +33,15 @@ const char *const kColumns[] = {"TFN",           "KholListType",    "TaxYear",
 
 const QString kBranch = QStringLiteral("شعبه کيش'ي ملک");
 
+// The refusal of a value holding a comma, naming its field.
+QString commaRefusal(const QString &caption)
+{
+    return QStringLiteral("فيلد «") + caption +
+           QStringLiteral("» خلاصه ليست حقوق اين ماه کاما (,) دارد و فايلهاي متني نوشته نشد. در "
+                          "فايل متني کاما جدا کننده فيلدهاست؛ لطفا کاما را از اين مقدار حذف "
+                          "نماييد");
+}
+
 // A summary record as the database hands it over: every column, Null unless given.
 platform::Row record(const QHash<QString, QString> &values)
 {
@@ -118,6 +127,8 @@ private slots:
     void badYearOrMonthReachesNoPath();
     void folderFailureIsShownWithItsPath();
     void writeFailureKeepsTheEarlierFile();
+    void commaInAValueIsRefused_data();
+    void commaInAValueIsRefused();
 
 private:
     // The summary list file of payer 123456789012, 1389/01.
@@ -318,6 +329,48 @@ void TestKholListFile::writeFailureKeepsTheEarlierFile()
     QVERIFY(!hasLatinBesides(seams.boxes[0].text, shown));
     QCOMPARE(result, QString("kept"));
     QCOMPARE(readFile(wkPath(env)), QByteArray("earlier"));
+    QCOMPARE(entries(env.folder() + "/ERSAL/138901"), QStringList{"WK138901.TXT"});
+}
+
+void TestKholListFile::commaInAValueIsRefused_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("caption");
+    QTest::addRow("bank branch name")
+        << "ShobeName" << QStringLiteral("شعبه مرکزي, تهران") << QStringLiteral("نام شعبه");
+    QTest::addRow("account number") << "HesabNo"
+                                    << "0012,345678" << QStringLiteral("شماره حساب");
+    QTest::addRow("cheque serial") << "ChequeSeriNo"
+                                   << "987654,321" << QStringLiteral("شماره سري چک");
+    QTest::addRow("amount") << "JariTax"
+                            << "15,000,000" << QStringLiteral("جمع ماليات متعلقه ماه جاري");
+}
+
+// The file has no quoting: a stored value with a comma would give its line one
+// field too many. Nothing is written, the earlier file stays.
+void TestKholListFile::commaInAValueIsRefused()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    QFETCH(QString, caption);
+    TestEnv env;
+    Seams seams;
+    {
+        platform::Connection c(core::gConnStr);
+        addRecord(c, fixtureWith(column, value));
+    }
+    QVERIFY(QDir(env.folder()).mkpath("ERSAL/138901"));
+    writeBytes(wkPath(env), "earlier");
+    QString result = "kept";
+    QCOMPARE(writeMonth(env, result), KholListResult::Failed);
+    QCOMPARE(seams.boxes.size(), 1);
+    QCOMPARE(seams.boxes[0].text, commaRefusal(caption));
+    QCOMPARE(seams.boxes[0].title, QStringLiteral(" اخطار  "));
+    QCOMPARE(seams.boxes[0].style, 0x90010);
+    QCOMPARE(result, QString("kept"));
+    QCOMPARE(readFile(wkPath(env)), QByteArray("earlier"));
+    QCOMPARE(entries(env.folder() + "/ERSAL"), QStringList{"138901"});
     QCOMPARE(entries(env.folder() + "/ERSAL/138901"), QStringList{"WK138901.TXT"});
 }
 

@@ -1,3 +1,4 @@
+#include "BidiText.h"
 #include "Db.h"
 #include "Error.h"
 #include "State.h"
@@ -5,6 +6,8 @@
 #include "SummaryRecordTexts.h"
 #include "TestSupport.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <memory>
 
@@ -360,6 +363,40 @@ private slots:
         QCOMPARE(m_seams->boxes[0].title, title);
         QCOMPARE(m_seams->boxes[0].style, 0x30);
         QCOMPARE(storedRows(), before);
+    }
+
+    // The database file is gone: the box says so and names the file, as for
+    // every other fault of the file.
+    void missingDatabaseIsNamed_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addRow("insert") << 0 << kKholAddFailedText << "Add";
+        QTest::addRow("update") << 1 << kKholUpdateFailedText << "Update";
+        QTest::addRow("delete") << 2 << kKholDeleteFailedText << "Delete";
+    }
+    void missingDatabaseIsNamed()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        insert(chequeList("04"));
+        platform::closeKeptConnection();
+        const QString moved = core::gConnStr + QStringLiteral(".away");
+        QVERIFY(QFile::rename(core::gConnStr, moved));
+        const KholRecord r = chequeList(command == 0 ? "05" : "04");
+        const bool done = command == 0   ? InsertKholRecord(r)
+                          : command == 1 ? UpdateKholRecord(r)
+                                         : DeleteKholRecord(r.key());
+        QVERIFY(QFile::rename(moved, core::gConnStr));
+        QVERIFY(!done);
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text, QStringLiteral("پايگاه اطلاعاتي يافت نشد: ") +
+                                             platform::isolatePath(core::gConnStr) +
+                                             QStringLiteral("\r\n") + text);
+        QCOMPARE(m_seams->boxes[0].title, title);
+        QCOMPARE(m_seams->boxes[0].style, 0x30);
     }
 
 private:
