@@ -66,7 +66,7 @@ class tst_frmuser_defination : public QObject
     {
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QTest::qWait(10);
+        QVERIFY(waitUntilIdle());
     }
     // The key stage with a user name and password, confirmed.
     void confirmKey(QWidget *w, const QString &user, const QString &password)
@@ -508,7 +508,7 @@ private slots:
             typeText(box(&login, "txtUserNamee"), "sara");
             typeText(box(&login, "txtPasswordd"), pw);
             QTest::keyClick(box(&login, "txtPasswordd"), Qt::Key_Return);
-            QTest::qWait(20);
+            QVERIFY(waitUntilIdle());
             if (pw == "pass1") {
                 QCOMPARE(seams.boxes.size(), 1);
                 QVERIFY(seams.modals.isEmpty());
