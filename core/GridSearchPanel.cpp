@@ -394,8 +394,22 @@ void GridSearchPanel::init()
             m_grid->installEventFilter(this);
         }
     }
-    if (m_optNormal)
-        connect(m_optNormal, &QAbstractButton::clicked, this, &GridSearchPanel::OptNormal_Click);
+    if (m_optNormal) {
+        // Normal ticked shows every row, however it was chosen (mouse, keyboard,
+        // assistive technology or the program); the panel's own start does not
+        // load, the window does.
+        connect(m_optNormal, &QAbstractButton::toggled, this, [this](bool on) {
+            if (on && !m_settingMode)
+                OptNormal_Click();
+        });
+        // A press on Normal while chosen loads again, as before.
+        connect(m_optNormal, &QAbstractButton::pressed, this,
+                [this] { m_normalPressedChosen = m_optNormal->isChecked(); });
+        connect(m_optNormal, &QAbstractButton::clicked, this, [this] {
+            if (m_normalPressedChosen)
+                OptNormal_Click();
+        });
+    }
     for (QRadioButton *opt : {m_optSort.data(), m_optSearch.data()})
         if (opt)
             opt->installEventFilter(this);
@@ -493,8 +507,11 @@ void GridSearchPanel::setMode(Mode mode)
     QRadioButton *opt = mode == Sort     ? m_optSort.data()
                         : mode == Search ? m_optSearch.data()
                                          : m_optNormal.data();
-    if (opt)
+    if (opt) {
+        m_settingMode = true;
         opt->setChecked(true);
+        m_settingMode = false;
+    }
 }
 
 void GridSearchPanel::OptNormal_Click()

@@ -191,6 +191,7 @@ public:
     // chooses the mode.
     void start(Mode mode);
     Mode mode() const;
+    // Ticks the mode's option without its reaction (Normal does not load here).
     void setMode(Mode mode);
 
     // Handlers, also callable by the window.
@@ -241,6 +242,8 @@ private:
     int m_searchColumn = 0;
     bool m_prevPressFlipped = false;
     bool m_lastPressFlipped = false;
+    bool m_settingMode = false;         // setMode ticks an option: no reaction
+    bool m_normalPressedChosen = false; // OptNormal was chosen when last pressed
     std::function<void()> m_load, m_openRow, m_deleteRow, m_sortRefused, m_afterCancel;
     std::function<int(const QStringList &, int)> m_querySearch;
     std::function<void(int)> m_countChanged;

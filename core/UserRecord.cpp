@@ -114,16 +114,28 @@ UserWrite InsertUser(const UserAccount &account, const QString &password)
 UserWrite UpdateUser(const UserAccount &account, const QString &password)
 {
     Connection c(gConnStr);
+    platform::Transaction tx(c);
+    // The count and the update stand together, so one supervisor always stays.
     const auto m = matchAccount(c, account.userName, password);
     if (!m)
         return UserWrite::NotChanged;
-    const int n = c.exec(
-        QStringLiteral("UPDATE User_Defination SET Name = ?, Family = ?, "
-                       "Access_Level = ? WHERE UserNamee = ? AND Passwordd = ?"),
-        {account.name.trimmed(), account.family.trimmed(),
-         account.accessLevel == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"),
-         m->account.userName, m->stored});
-    return n == 1 ? UserWrite::Done : UserWrite::NotChanged;
+    const bool supervisor = account.accessLevel == QLatin1String("1");
+    if (!supervisor && m->account.accessLevel == QLatin1String("1") &&
+        c.scalar(QStringLiteral("SELECT count(*) FROM User_Defination "
+                                "WHERE trim(Access_Level) = '1'"))
+                .toInt() <= 1) {
+        tx.commit(); // a plain password the match rehashed stays rehashed
+        return UserWrite::LastSupervisor;
+    }
+    const int n = c.exec(QStringLiteral("UPDATE User_Defination SET Name = ?, Family = ?, "
+                                        "Access_Level = ? WHERE UserNamee = ? AND Passwordd = ?"),
+                         {account.name.trimmed(), account.family.trimmed(),
+                          supervisor ? QStringLiteral("1") : QStringLiteral("0"),
+                          m->account.userName, m->stored});
+    if (n != 1)
+        return UserWrite::NotChanged; // more than one row: roll back
+    tx.commit();
+    return UserWrite::Done;
 }
 
 UserWrite DeleteUser(const QString &userName, const QString &password)

@@ -38,7 +38,8 @@ enum class UserWrite {
 // Inserts a new account; the password is stored hashed. Throws on a database
 // error (a user name that exists already: kErrDuplicateKey).
 UserWrite InsertUser(const UserAccount &account, const QString &password);
-// Updates name, family name and level of the account matching user name and password.
+// Updates name, family name and level of the account matching user name and
+// password; the only supervisor keeps the supervisor level.
 UserWrite UpdateUser(const UserAccount &account, const QString &password);
 // Deletes the account matching user name and password, unless it is the last one
 // or the last supervisor.

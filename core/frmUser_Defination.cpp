@@ -34,6 +34,8 @@ namespace {
 // Messages of the rules this window adds to the original.
 const QString kMsgLastAccount = QStringLiteral("آخرين كاربر سيستم قابل حذف نميباشد");
 const QString kMsgLastSupervisor = QStringLiteral("آخرين سوپروايزر سيستم قابل حذف نميباشد");
+const QString kMsgLastSupervisorLevel =
+    QStringLiteral("سطح دسترسي آخرين سوپروايزر سيستم قابل تغيير نميباشد");
 const QString kMsgAccountText =
     QStringLiteral("نام كاربري و رمز عبور بايد 1 تا 10 حرف لاتين (A-Z) يا رقم باشد");
 const QString kMsgUserExists = QStringLiteral("اين نام كاربري قبلا تعريف شده است. ");
@@ -93,9 +95,8 @@ void frmUser_Defination::buildControls()
     dl->addWidget(txtName, 0, 1);
     dl->addWidget(makeLabel(framData, QStringLiteral("lblFamily"), kLblFamily), 1, 0);
     dl->addWidget(txtFamily, 1, 1);
-    // The access level options are never shown.
+    // The level grants rights, so it is shown where it is set.
     auto *lblAppendage = makeLabel(framData, QStringLiteral("lblAppendage"), kLblAppendage);
-    lblAppendage->hide();
     picAppendage = new QWidget(framData);
     picAppendage->setObjectName(QStringLiteral("picAppendage"));
     auto *al = new QHBoxLayout(picAppendage);
@@ -106,7 +107,7 @@ void frmUser_Defination::buildControls()
     optOperator->setChecked(true);
     al->addWidget(optSupervisor);
     al->addWidget(optOperator);
-    picAppendage->hide();
+    al->addStretch(1);
     dl->addWidget(lblAppendage, 2, 0);
     dl->addWidget(picAppendage, 2, 1);
     cmdDataOk = makeButton(framData, QStringLiteral("cmdDataOk"), kCaptionSave);
@@ -191,9 +192,10 @@ void frmUser_Defination::buildControls()
 
     int tab = 0;
     for (QWidget *w : std::initializer_list<QWidget *>{
-             txtUserNamee, txtPasswordd, cmdKeyOk, cmdKeyReturn, txtName, txtFamily, cmdDataOk,
-             cmdDataReturn, cmdDelete, cmdChangePassword, cmdExit, txtOldPassword, txtNewPassword,
-             txtConfirmNewPassword, cmdSavePassword, cmdCancelPassword})
+             txtUserNamee, txtPasswordd, cmdKeyOk, cmdKeyReturn, txtName, txtFamily, optSupervisor,
+             optOperator, cmdDataOk, cmdDataReturn, cmdDelete, cmdChangePassword, cmdExit,
+             txtOldPassword, txtNewPassword, txtConfirmNewPassword, cmdSavePassword,
+             cmdCancelPassword})
         setControlTabIndex(w, tab++);
     applyTabOrder(this);
 
@@ -218,6 +220,14 @@ void frmUser_Defination::buildControls()
     // Tag filter and Enter as Tab; Esc does nothing here.
     m_keys = new FormKeys(this);
     m_keys->setEscAction(nullptr);
+    // Enter on a level option goes on to the save button.
+    m_keys->setKeyDownHook([this](QWidget *focus, QKeyEvent *event) {
+        if ((focus != optSupervisor && focus != optOperator) ||
+            (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter))
+            return false;
+        cmdDataOk->setFocus(Qt::TabFocusReason);
+        return true;
+    });
 
     resize(720, 560);
 }
@@ -269,8 +279,10 @@ void frmUser_Defination::cmdKeyOk_Click()
         return;
     }
     if (!account) {
-        // A user name with another password is a new account.
+        // A user name with another password is a new account: an ordinary user
+        // unless the supervisor chooses otherwise.
         mRecordExists = false;
+        optOperator->setChecked(true);
         cmdDelete->setEnabled(false);
         cmdChangePassword->setEnabled(false);
         return;
@@ -334,9 +346,15 @@ bool frmUser_Defination::UpdateUserRecord()
     UserAccount a{txtUserNamee->text(), txtName->text().trimmed(), txtFamily->text().trimmed(),
                   accessLevel()};
     try {
-        if (UpdateUser(a, txtPasswordd->text()) == UserWrite::Done)
+        switch (UpdateUser(a, txtPasswordd->text())) {
+        case UserWrite::Done:
             return true;
-        DataCommandErrorMessage(DataCommand::Update);
+        case UserWrite::LastSupervisor:
+            MsgBox(kMsgLastSupervisorLevel, kStyleWarning, kTitleWarning);
+            return false;
+        default:
+            DataCommandErrorMessage(DataCommand::Update);
+        }
     } catch (const platform::Exception &e) {
         if (e.number() == platform::kErrValueTooLong)
             DataCommandErrorMessage(DataCommand::Update, kMsgTooLong);
@@ -348,6 +366,7 @@ bool frmUser_Defination::UpdateUserRecord()
 
 void frmUser_Defination::backToKeyStage()
 {
+    optOperator->setChecked(true);
     cmdDelete->setEnabled(false);
     cmdChangePassword->setEnabled(false);
     ClearFrameControls(QStringLiteral("framData"), this);
@@ -374,6 +393,7 @@ void frmUser_Defination::cmdDelete_Click()
     EnableFrameControls(QStringLiteral("framKey"), this);
     cmdKeyOk->setEnabled(true);
     ClearFrameControls(QStringLiteral("framKey"), this);
+    optOperator->setChecked(true);
     LoadUserBrowser();
     txtUserNamee->setFocus();
 }
@@ -485,7 +505,7 @@ void frmUser_Defination::LoadUserBrowser()
         {QStringLiteral("UserNamee"), kColUserName, 1600 / kTwipsPerPixel, {}},
         {QStringLiteral("Name"), kColName, 1700 / kTwipsPerPixel, {}},
         {QStringLiteral("Family"), kColFamily, 3900 / kTwipsPerPixel, {}},
-        {QStringLiteral("Access_Level"), kColLevel, 0, level},
+        {QStringLiteral("Access_Level"), kColLevel, -1, level},
     };
     try {
         platform::Connection c(gConnStr);
@@ -506,7 +526,9 @@ void frmUser_Defination::FormatUserBrowserColumns()
     grid->setColumnWidth(0, 1600 / kTwipsPerPixel);
     grid->setColumnWidth(1, 1700 / kTwipsPerPixel);
     grid->setColumnWidth(2, 3900 / kTwipsPerPixel);
-    grid->setColumnHidden(3, true);
+    // The level is shown, as wide as its title or its widest value.
+    grid->setColumnHidden(3, false);
+    grid->resizeColumnToContents(3);
 }
 
 void frmUser_Defination::keyPressEvent(QKeyEvent *event)

@@ -63,7 +63,19 @@ void frmUpgrades::buildControls()
         opt->setProperty("Index", i);
         optUpgrades << opt;
         gl->addWidget(opt, i, 0);
-        connect(opt, &QRadioButton::clicked, this, [this, i] { optUpgrades_Click(i); });
+        // What is ticked is what Start runs, however the option was chosen (mouse,
+        // keyboard, assistive technology or the program).
+        connect(opt, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                optUpgrades_Click(i);
+        });
+        // A press on the option already chosen shows its help afresh, as before.
+        connect(opt, &QRadioButton::pressed, this,
+                [this, opt] { m_pressedChosen = opt->isChecked(); });
+        connect(opt, &QRadioButton::clicked, this, [this, i] {
+            if (m_pressedChosen)
+                optUpgrades_Click(i);
+        });
     }
     // The rows of options 2 and 3, read from the right: the current value,
     // "به " and the new value.

@@ -41,6 +41,7 @@ private:
 
     int mSelectedOption = 0;
     QString mHelpText;
+    bool m_pressedChosen = false; // the option pressed last was the chosen one
 
     core::FormKeys *m_keys = nullptr;
     QLabel *lblForm = nullptr, *lblOldTFN = nullptr, *lblOldCodeShobe = nullptr;

@@ -91,6 +91,7 @@ frmCreatTextFiles::frmCreatTextFiles(QWidget *parent) : core::FormWindow(parent)
     });
 
     txtTaxYear->installEventFilter(this);
+    connect(txtTaxYear, &QLineEdit::textEdited, this, [this] { m_yearCompleted = false; });
     connect(dcbTaxMonth, &QComboBox::currentIndexChanged, this,
             &frmCreatTextFiles::dcbTaxMonth_Change);
     connect(dcbTaxMonth, &QComboBox::activated, this, &frmCreatTextFiles::dcbTaxMonth_Click);
@@ -210,6 +211,7 @@ void frmCreatTextFiles::Form_Load()
         ShowErrorMessage(e);
     }
     txtTaxYear->setText(currentYear());
+    m_yearCompleted = true;
     // The reader comes with its own window; until it is there its button rests.
     cmdTextFilesConfig->setEnabled(windowRegistered(kReaderWindow));
     txtTaxYear->setFocus(Qt::OtherFocusReason);
@@ -225,6 +227,7 @@ void frmCreatTextFiles::txtTaxYear_LostFocus()
 {
     const QString year = NormalizeYear(txtTaxYear->text());
     txtTaxYear->setText(year.isEmpty() ? currentYear() : year);
+    m_yearCompleted = true;
     if (!BoundValue(dcbTaxMonth).isEmpty())
         dcbTaxMonth_Change();
 }
@@ -271,9 +274,15 @@ void frmCreatTextFiles::RefreshPaths()
 
 bool frmCreatTextFiles::CheckKey()
 {
-    const QString year = NormalizeYear(txtTaxYear->text());
-    if (year != txtTaxYear->text())
-        txtTaxYear->setText(year);
+    // A year typed and never left is completed here; one completed on leaving the
+    // box stays as it is (completing "139" again would give "13139").
+    if (!m_yearCompleted) {
+        const QString completed = NormalizeYear(txtTaxYear->text());
+        if (completed != txtTaxYear->text())
+            txtTaxYear->setText(completed);
+        m_yearCompleted = true;
+    }
+    const QString year = txtTaxYear->text();
     CheckRequiredFields(QString(), nullptr, true);
     bool filled = CheckRequiredFields(QStringLiteral("framKey"), this, false);
     // A year is four digits: letters, a quote, a slash or ".." never reach a

@@ -55,6 +55,7 @@ private:
     void RefreshPaths();
 
     core::FormKeys *m_keys = nullptr;
+    bool m_yearCompleted = true; // no typing in the year box since it was completed
 
     QLineEdit *txtTaxYear = nullptr;
     QComboBox *dcbTaxMonth = nullptr;

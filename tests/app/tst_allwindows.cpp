@@ -908,7 +908,8 @@ class tst_allwindows : public QObject
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w))
             qWarning("%s was not shown", qPrintable(name));
-        QTest::qWait(30);
+        if (!waitUntilIdle())
+            qWarning("%s never settled", qPrintable(name));
         if (name == QLatin1String("frmCoding"))
             take(w, name + '[' + core::gCodingMCode + ']');
         else

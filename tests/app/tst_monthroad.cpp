@@ -231,7 +231,8 @@ class tst_monthroad : public QObject
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w))
             qWarning("%s was not shown", qPrintable(name));
-        QTest::qWait(30);
+        if (!waitUntilIdle())
+            qWarning("%s never settled", qPrintable(name));
         if (name == QLatin1String("frmEnterance_Door")) {
             auto *user = child<QLineEdit>(w, "txtUserNamee");
             auto *password = child<QLineEdit>(w, "txtPasswordd");
@@ -473,7 +474,7 @@ class tst_monthroad : public QObject
 
     void road(QDialog *main)
     {
-        QTest::qWait(30); // the main window's activation reads the payer
+        QVERIFY(waitUntilIdle()); // the main window's activation reads the payer
         m_seams->clear();
         using Step = void (tst_monthroad::*)(QDialog *);
         const QList<std::pair<const char *, Step>> steps = {

@@ -495,7 +495,7 @@ void TestFormKeys::focusActingNotAfterMessageBox()
     w.show();
     w.txtCodeShobe->setFocus();
     QTest::keyClick(w.txtCodeShobe, Qt::Key_Return);
-    QTest::qWait(20);
+    QVERIFY(waitUntilIdle());
     QCOMPARE(QApplication::focusWidget(), w.cmdKeyOk);
     QCOMPARE(w.keyOkClicks, 1);
 }

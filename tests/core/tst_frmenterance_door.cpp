@@ -46,7 +46,7 @@ class tst_frmenterance_door : public QObject
     {
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QTest::qWait(10);
+        QVERIFY(waitUntilIdle());
     }
     static void addAccount(const QString &user, const QString &password, const QString &level)
     {
@@ -279,7 +279,7 @@ private slots:
         QTest::keyClick(user(&w), Qt::Key_Return);
         QTest::keyClicks(pass(&w), "wrong1");
         QTest::keyClick(pass(&w), Qt::Key_Return); // the OK button is the default: lookup
-        QTest::qWait(20);
+        QVERIFY(waitUntilIdle());
         QCOMPARE(seams.boxes.size(), 1);
         QCOMPARE(seams.boxes[0].text, kWrongPair);
         QCOMPARE(seams.boxes[0].style, 0x90010);
@@ -316,7 +316,7 @@ private slots:
         auto *edit = w.findChild<QLineEdit *>(box);
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_Return);
-        QTest::qWait(20);
+        QVERIFY(waitUntilIdle());
         QCOMPARE(seams.boxes.size(), 1);
         QCOMPARE(seams.boxes[0].text, kWrongPair);
     }
@@ -408,7 +408,7 @@ private slots:
         QTest::keyClick(pass(&w), Qt::Key_Tab);
         QTRY_COMPARE(seams.boxes.size(), 1);
         QCOMPARE(seams.boxes[0].text, kWrongPair);
-        QTest::qWait(20);
+        QVERIFY(waitUntilIdle());
         QCOMPARE(seams.boxes.size(), 1); // once per focus move
     }
 
@@ -498,7 +498,7 @@ private slots:
             QTest::keyClick(pass(&w), Qt::Key_Return);
         }
         QTRY_COMPARE(seams.modals, QStringList{"frmMain"});
-        QTest::qWait(20);
+        QVERIFY(waitUntilIdle());
         QCOMPARE(seams.modals, QStringList{"frmMain"});
         QCOMPARE(QApplication::focusWidget(), dataOk);
         QTest::keyClick(dataOk, Qt::Key_Return);

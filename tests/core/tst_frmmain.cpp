@@ -61,7 +61,7 @@ class tst_frmmain : public QObject
     {
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::qWait(20);
+        QVERIFY(waitUntilIdle());
     }
     void checkButtons(QWidget *w, const QStringList &names, bool enabled)
     {
@@ -263,7 +263,7 @@ private slots:
         QVERIFY(menu(w, "mnuHelp")->isEnabled());
         QVERIFY(w->panelText(2).isEmpty());
         // The message box closing is no activation: the message comes once.
-        QTest::qWait(50);
+        QVERIFY(waitUntilIdle());
         QCOMPARE(seams.boxes.size(), 1);
 
         // The payer window saves a payer and closes: everything opens.
@@ -356,7 +356,7 @@ private slots:
         // The activation after the upgrade window finds the payer; the payer and
         // file reader buttons stay as the mismatch left them.
         QTRY_COMPARE(gTFN, QStringLiteral("666666666666"));
-        QTest::qWait(50);
+        QVERIFY(waitUntilIdle());
         QCOMPARE(seams.boxes.size(), 1);
         QCOMPARE(seams.modals.size(), 1);
         checkButtons(&w, kSevenButtons, true);
@@ -395,7 +395,7 @@ private slots:
         QCOMPARE(seams.modals,
                  answer == platform::vbYes ? QStringList{"frmVersionsFacilities"} : QStringList{});
         // The history closing and later activations offer nothing more.
-        QTest::qWait(50);
+        QVERIFY(waitUntilIdle());
         w.Form_Activate();
         QCOMPARE(seams.boxes.size(), 1);
         // A new version offers again.
@@ -621,7 +621,7 @@ private slots:
             QVERIFY(seams.boxes.isEmpty());
         }
         // The key goes to the button once: nothing more follows it.
-        QTest::qWait(20);
+        QVERIFY(waitUntilIdle());
         QCOMPARE(seams.modals.size() + seams.boxes.size(), 1);
     }
 

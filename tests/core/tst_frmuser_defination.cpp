@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QTableView>
 #include <QTest>
@@ -66,7 +67,7 @@ class tst_frmuser_defination : public QObject
     {
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w));
-        QTest::qWait(10);
+        QVERIFY(waitUntilIdle());
     }
     // The key stage with a user name and password, confirmed.
     void confirmKey(QWidget *w, const QString &user, const QString &password)
@@ -165,8 +166,8 @@ private slots:
         frmUser_Defination w;
         showActive(&w);
         QCOMPARE(gridColumn(w, 0), QStringList{"ZED"});
-        QVERIFY(w.browser()->grid()->isColumnHidden(3));
-        // The list's columns: captions and widths in twips.
+        // The list's columns: captions and widths in twips; the level is shown
+        // whole, as wide as its title.
         const QList<QPair<QString, int>> columns{
             {QStringLiteral(" نام کاربري "), 1600},
             {QStringLiteral(" نام کاربر "), 1700},
@@ -176,13 +177,15 @@ private slots:
         QTableView *grid = w.browser()->grid();
         for (int c = 0; c < columns.size(); ++c) {
             QCOMPARE(grid->model()->headerData(c, Qt::Horizontal).toString(), columns[c].first);
-            if (columns[c].second == 0)
-                QVERIFY(grid->isColumnHidden(c));
-            else
+            QVERIFY(!grid->isColumnHidden(c));
+            if (columns[c].second > 0)
                 QCOMPARE(grid->columnWidth(c), columns[c].second / 15);
         }
-        for (const char *n : {"optSupervisor", "optOperator", "lblAppendage", "LabelGridCount"})
-            QVERIFY2(!w.findChild<QWidget *>(n)->isVisible(), n);
+        QVERIFY(grid->columnWidth(3) >= grid->horizontalHeader()->sectionSizeHint(3));
+        // The level is visible where it is set; the list shows no row count.
+        for (const char *n : {"optSupervisor", "optOperator", "lblAppendage"})
+            QVERIFY2(w.findChild<QWidget *>(n)->isVisible(), n);
+        QVERIFY(!w.findChild<QWidget *>("LabelGridCount")->isVisible());
         confirmKey(&w, "reza 1", "pw.1");
         QCOMPARE(box(&w, "txtUserNamee")->text(), QStringLiteral("REZA1"));
         QCOMPARE(box(&w, "txtPasswordd")->text(), QStringLiteral("PW1"));
@@ -235,12 +238,12 @@ private slots:
         QVERIFY(seams.boxes.isEmpty());
         QCOMPARE(stored("Family", "SARA").toString(), QStringLiteral("نوري نيا"));
         QCOMPARE(stored("Access_Level", "SARA").toString(), QStringLiteral("1"));
-        // A new account saved after a supervisor was loaded takes its level.
+        // A new account saved after a supervisor was loaded is an ordinary user.
         confirmKey(&w, "NEW", "NEW");
         typeText(box(&w, "txtName"), "n");
         typeText(box(&w, "txtFamily"), "f");
         button(&w, "cmdDataOk")->click();
-        QCOMPARE(stored("Access_Level", "NEW").toString(), QStringLiteral("1"));
+        QCOMPARE(stored("Access_Level", "NEW").toString(), QStringLiteral("0"));
         // A known user name with another password is a new account: refused clearly.
         confirmKey(&w, "SARA", "OTHER");
         QVERIFY(!w.recordExists());
@@ -251,6 +254,143 @@ private slots:
         QCOMPARE(seams.boxes[0].title, QStringLiteral("Add"));
         QCOMPARE(seams.boxes[0].style, 0x30);
         QCOMPARE(UserCount(), 3);
+    }
+
+    // A new account is an ordinary user unless the supervisor chooses the
+    // supervisor option, whatever account was loaded before; the option shown
+    // is the level stored.
+    void newAccountLevel_data()
+    {
+        QTest::addColumn<QString>("loaded"); // account loaded and left before the new one
+        QTest::addColumn<QString>("how");    // how the level is chosen: "" none, or the option
+        QTest::addColumn<QString>("level");
+        QTest::addRow("after a supervisor, none chosen") << "SARA"
+                                                         << ""
+                                                         << "0";
+        QTest::addRow("after a user, none chosen") << "ZED"
+                                                   << ""
+                                                   << "0";
+        QTest::addRow("nothing loaded, none chosen") << ""
+                                                     << ""
+                                                     << "0";
+        QTest::addRow("supervisor clicked") << "ZED"
+                                            << "click"
+                                            << "1";
+        QTest::addRow("supervisor by the keyboard") << "SARA"
+                                                    << "keys"
+                                                    << "1";
+        QTest::addRow("supervisor clicked, then user") << "SARA"
+                                                       << "back"
+                                                       << "0";
+    }
+    void newAccountLevel()
+    {
+        QFETCH(QString, loaded);
+        QFETCH(QString, how);
+        QFETCH(QString, level);
+        TestEnv env;
+        Seams seams;
+        onlyAccounts({{"SARA", "PASS1", "a", "b", "1"}, {"ZED", "PW", "c", "d", "0"}});
+        frmUser_Defination w;
+        showActive(&w);
+        auto *supervisor = w.findChild<QRadioButton *>("optSupervisor");
+        auto *user = w.findChild<QRadioButton *>("optOperator");
+        if (!loaded.isEmpty()) {
+            confirmKey(&w, loaded, loaded == "SARA" ? "PASS1" : "PW");
+            QVERIFY(w.recordExists());
+            QCOMPARE(supervisor->isChecked(), loaded == "SARA");
+            button(&w, "cmdDataReturn")->click();
+        }
+        confirmKey(&w, "NEW", "NEW1");
+        QVERIFY(!w.recordExists());
+        QVERIFY(user->isVisible() && user->isEnabled() && user->isChecked());
+        QVERIFY(supervisor->isVisible() && supervisor->isEnabled() && !supervisor->isChecked());
+        typeText(box(&w, "txtName"), "n");
+        typeText(box(&w, "txtFamily"), "f");
+        if (how == "click" || how == "back") {
+            QTest::mouseClick(supervisor, Qt::LeftButton, {}, QPoint(5, supervisor->height() / 2));
+            QVERIFY(supervisor->isChecked());
+        }
+        if (how == "back")
+            QTest::mouseClick(user, Qt::LeftButton, {}, QPoint(5, user->height() / 2));
+        if (how == "keys") {
+            supervisor->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(supervisor, Qt::Key_Space);
+            QVERIFY(supervisor->isChecked());
+            // Enter on an option goes on to the save button.
+            QTest::keyClick(supervisor, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), button(&w, "cmdDataOk"));
+        }
+        button(&w, "cmdDataOk")->click();
+        QVERIFY2(seams.boxes.isEmpty(), qPrintable(seams.lastText()));
+        QCOMPARE(stored("Access_Level", "NEW").toString(), level);
+        const int row = gridColumn(w, 0).indexOf("NEW");
+        QCOMPARE(gridColumn(w, 3).value(row),
+                 level == "1" ? QStringLiteral("سوپروايزر") : QStringLiteral("کاربر"));
+        // Back at the key stage the options show no level of the account left.
+        QVERIFY(user->isChecked());
+    }
+
+    // An update stores the level the options show; the only supervisor keeps
+    // the supervisor level, so someone can still keep the accounts.
+    void updateStoresTheLevelShown_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("refused");
+        QTest::addRow("user made supervisor") << "ZED"
+                                              << "optSupervisor"
+                                              << "1" << false;
+        QTest::addRow("user kept") << "ZED"
+                                   << ""
+                                   << "0" << false;
+        QTest::addRow("supervisor kept") << "SARA"
+                                         << ""
+                                         << "1" << false;
+        QTest::addRow("one of two supervisors made user") << "ALI"
+                                                          << "optOperator"
+                                                          << "0" << false;
+        QTest::addRow("last supervisor made user") << "SARA"
+                                                   << "optOperator"
+                                                   << "1" << true;
+    }
+    void updateStoresTheLevelShown()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, chosen);
+        QFETCH(QString, expected);
+        QFETCH(bool, refused);
+        TestEnv env;
+        Seams seams;
+        QList<QStringList> accounts{{"SARA", "PASS1", "a", "b", "1"}, {"ZED", "PW", "c", "d", "0"}};
+        if (account == "ALI")
+            accounts.append({"ALI", "PW2", "e", "f", "1"});
+        onlyAccounts(accounts);
+        frmUser_Defination w;
+        showActive(&w);
+        const QString password = account == "SARA" ? "PASS1" : account == "ZED" ? "PW" : "PW2";
+        confirmKey(&w, account, password);
+        QVERIFY(w.recordExists());
+        if (!chosen.isEmpty()) {
+            auto *option = w.findChild<QRadioButton *>(chosen);
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(5, option->height() / 2));
+            QVERIFY(option->isChecked());
+        }
+        button(&w, "cmdDataOk")->click();
+        QCOMPARE(stored("Access_Level", account).toString(), expected);
+        if (refused) {
+            QCOMPARE(seams.boxes.size(), 1);
+            QCOMPARE(seams.boxes[0].text,
+                     QStringLiteral("سطح دسترسي آخرين سوپروايزر سيستم قابل تغيير نميباشد"));
+            QCOMPARE(seams.boxes[0].title, kWarning);
+            // Nothing lost: the data stage stays for another choice.
+            QVERIFY(box(&w, "txtName")->isEnabled());
+            QCOMPARE(box(&w, "txtName")->text(), QStringLiteral("a"));
+        } else {
+            QVERIFY2(seams.boxes.isEmpty(), qPrintable(seams.lastText()));
+            QVERIFY(box(&w, "txtUserNamee")->isEnabled());
+        }
     }
 
     // A save the database refuses: a taken user name is told as such, and a
@@ -508,7 +648,7 @@ private slots:
             typeText(box(&login, "txtUserNamee"), "sara");
             typeText(box(&login, "txtPasswordd"), pw);
             QTest::keyClick(box(&login, "txtPasswordd"), Qt::Key_Return);
-            QTest::qWait(20);
+            QVERIFY(waitUntilIdle());
             if (pw == "pass1") {
                 QCOMPARE(seams.boxes.size(), 1);
                 QVERIFY(seams.modals.isEmpty());
@@ -614,7 +754,7 @@ private slots:
         QCOMPARE(seams.boxes[0].title, QStringLiteral("  توجه"));
         QCOMPARE(gridColumn(w, 0), (QStringList{"ALI", "REZA", "ZED"}));
         QCOMPARE(w.browser()->grid()->currentIndex().row(), 0);
-        QVERIFY(w.browser()->grid()->isColumnHidden(3));
+        QVERIFY(!w.browser()->grid()->isColumnHidden(3));
         QVERIFY(!w.findChild<QWidget *>("LabelGridCount")->isVisible());
     }
 

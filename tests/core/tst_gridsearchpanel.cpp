@@ -6,6 +6,7 @@
 #include "WaitingPanel.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
@@ -145,6 +146,8 @@ private slots:
     void noRowFound();
     void noRowRemovesFilter();
     void normalReloads();
+    void normalChosenAnyWay_data();
+    void normalChosenAnyWay();
     void cancelAndEsc();
     void leavingSearchBox();
     void searchBoxKeys();
@@ -495,6 +498,52 @@ void TestGridSearchPanel::normalReloads()
     QCOMPARE(w.column(2), (QStringList{"3", "1", "2", "4", "5", "9"})); // order as loaded
     QCOMPARE(w.panel->currentColumn(), 1);
     QCOMPARE(w.find<QLabel>("LabelGridCount")->text(), QString("6"));
+}
+
+// Normal ticked shows every row again, however it was chosen: by the program,
+// by assistive technology (a screen reader's toggle or press) or the mouse; a
+// press on Normal while chosen loads again. The panel's own start loads nothing.
+void TestGridSearchPanel::normalChosenAnyWay_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addRow("program") << "program";
+    QTest::addRow("toggle action") << "toggle action";
+    QTest::addRow("press action") << "press action";
+    QTest::addRow("mouse") << "mouse";
+}
+
+void TestGridSearchPanel::normalChosenAnyWay()
+{
+    QFETCH(QString, way);
+    Window w;
+    w.panel->start(GridSearchPanel::Normal);
+    w.panel->start(GridSearchPanel::Search);
+    w.panel->start(GridSearchPanel::Normal);
+    QCOMPARE(w.loads, 0);
+    w.panel->start(GridSearchPanel::Search);
+    w.show();
+    w.openSearch(0);
+    w.search(QString::fromUtf8("علي"));
+    QCOMPARE(w.panel->rowCount(), 2);
+    auto *normal = w.find<QRadioButton>("OptNormal");
+    if (way == "program") {
+        normal->setChecked(true);
+    } else if (way == "mouse") {
+        QTest::mouseClick(normal, Qt::LeftButton, {}, QPoint(5, normal->height() / 2));
+    } else {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(normal);
+        QVERIFY(a && a->actionInterface());
+        a->actionInterface()->doAction(way == "press action"
+                                           ? QAccessibleActionInterface::pressAction()
+                                           : QAccessibleActionInterface::toggleAction());
+    }
+    QTRY_COMPARE(w.panel->mode(), GridSearchPanel::Normal);
+    QTRY_COMPARE(w.loads, 1);
+    QCOMPARE(w.panel->rowCount(), 5);
+    QCOMPARE(w.find<QLabel>("LabelGridCount")->text(), QString("5"));
+    // Pressed again while chosen: loaded again.
+    QTest::mouseClick(normal, Qt::LeftButton, {}, QPoint(5, normal->height() / 2));
+    QCOMPARE(w.loads, 2);
 }
 
 void TestGridSearchPanel::cancelAndEsc()

@@ -63,7 +63,8 @@ std::unique_ptr<QDialog> makeWindow(const QString &name)
         w->show();
         if (!QTest::qWaitForWindowActive(w.get()))
             qWarning("window not active");
-        QTest::qWait(20);
+        if (!waitUntilIdle())
+            qWarning("window never settled");
     }
     return w;
 }
@@ -132,16 +133,14 @@ private slots:
         target->setEnabled(true);
         target->show();
         w->setFocus(); // no control focused: no ring
-        QTest::qWait(10);
-        QCOMPARE(core::focusRingTarget(), nullptr);
+        QTRY_COMPARE(core::focusRingTarget(), nullptr);
         const QPoint edge(0, target->height() / 2);
         const QPoint middle(target->width() / 2, target->height() / 2);
         const QImage before = shot(target);
         QVERIFY(pixel(before, target, edge) != highlight());
 
         target->setFocus(Qt::OtherFocusReason);
-        QTest::qWait(10);
-        QCOMPARE(core::focusRingTarget(), target);
+        QTRY_COMPARE(core::focusRingTarget(), target);
         const QImage after = shot(target);
         QCOMPARE(pixel(after, target, edge), highlight());
         QCOMPARE(pixel(after, target, QPoint(target->width() - 1, target->height() / 2)),
@@ -155,7 +154,7 @@ private slots:
 
         // Focus elsewhere takes the ring along.
         w->setFocus();
-        QTest::qWait(10);
+        QTRY_COMPARE(core::focusRingTarget(), nullptr);
         QCOMPARE(pixel(shot(target), target, edge), pixel(before, target, edge));
     }
 
@@ -190,8 +189,7 @@ private slots:
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         target->setFocus(Qt::TabFocusReason);
-        QTest::qWait(10);
-        QCOMPARE(core::focusRingTarget(), target);
+        QTRY_COMPARE(core::focusRingTarget(), target);
         QCOMPARE(pixel(shot(target), target, QPoint(0, target->height() / 2)), highlight());
     }
 

@@ -130,6 +130,21 @@ private slots:
         QCOMPARE(a->accessLevel, QStringLiteral("1"));
     }
 
+    // The only supervisor cannot be made a user: someone keeps the accounts.
+    void updateKeepsTheLastSupervisor()
+    {
+        TestEnv env;
+        onlyAccount("SARA", "PASS1", "1");
+        QCOMPARE(UpdateUser({"SARA", "x", "y", "0"}, "PASS1"), UserWrite::LastSupervisor);
+        QCOMPARE(FindUserAccount("SARA", "PASS1")->accessLevel, QStringLiteral("1"));
+        QCOMPARE(FindUserAccount("SARA", "PASS1")->name, QStringLiteral("علي"));
+        QCOMPARE(UpdateUser({"SARA", "x", "y", "1"}, "PASS1"), UserWrite::Done);
+        QCOMPARE(InsertUser({"ALI", "a", "b", "1"}, "PASS3"), UserWrite::Done);
+        QCOMPARE(UpdateUser({"SARA", "x", "y", "0"}, "PASS1"), UserWrite::Done);
+        QCOMPARE(FindUserAccount("SARA", "PASS1")->accessLevel, QStringLiteral("0"));
+        QCOMPARE(UpdateUser({"ALI", "a", "b", "0"}, "PASS3"), UserWrite::LastSupervisor);
+    }
+
     void deleteKeepsTheLastAccount()
     {
         TestEnv env;

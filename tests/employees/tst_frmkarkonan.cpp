@@ -937,7 +937,7 @@ private slots:
         enterKey(w, "0077777778");
         typeInto(w, "txtName", QStringLiteral("دير"));
         QTest::mouseClick(child<QCheckBox>(w, "chkAutoSearch"), Qt::LeftButton);
-        QTest::qWait(300);
+        w->flushPendingSearch(); // runs a search still waiting, if any
         QCOMPARE(w->browser()->rowCount(), 2);
         QCOMPARE(child<QLabel>(w, "LabelGridCount")->text(), "2");
     }
@@ -975,7 +975,7 @@ private slots:
         QSignalSpy loads(w->browser()->model(), &QAbstractItemModel::modelReset);
         QTest::mouseClick(child<QPushButton>(w, "cmdExit"), Qt::LeftButton);
         QVERIFY(!w->isVisible());
-        QTest::qWait(300);
+        w->flushPendingSearch(); // runs a search still waiting, if any
         QCOMPARE(loads.size(), 0);
         QCOMPARE(w->browser()->rowCount(), 2);
     }

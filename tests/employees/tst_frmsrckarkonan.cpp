@@ -492,7 +492,7 @@ private slots:
         } else {
             QTest::mouseClick(child<QCheckBox>(w, "chkAutoSearch"), Qt::LeftButton);
         }
-        QTest::qWait(400);
+        w->flushPendingSearch(); // runs a search still waiting, if any
         QVERIFY(m_seams->boxes.isEmpty());
         QCOMPARE(gridCodes(w).size(), 4);
     }

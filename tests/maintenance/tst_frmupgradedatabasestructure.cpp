@@ -220,7 +220,8 @@ private slots:
         platform::closeKeptConnection();
         frmMain again;
         again.show();
-        QTest::qWait(100);
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        QVERIFY(waitUntilIdle()); // the first activation has run
         QVERIFY(seams.modals.isEmpty());
         QVERIFY2(seams.boxes.isEmpty(), qPrintable(seams.lastText()));
         QTRY_COMPARE(core::gTFN, kTfn);

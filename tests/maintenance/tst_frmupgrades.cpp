@@ -1,16 +1,19 @@
 #include "Db.h"
 #include "MaintenanceWindows.h"
+#include "OneOffCorrections.h"
 #include "OneOffExpected.h"
 #include "State.h"
 #include "TestSupport.h"
 #include "Windows.h"
 #include "frmUpgrades.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -130,6 +133,75 @@ private slots:
             QCOMPARE(child<QLineEdit>(w, "txtNewTFN")->isEnabled(), i == 2);
             QCOMPARE(child<QLineEdit>(w, "txtNewCodeShobe")->isEnabled(), i == 3);
         }
+    }
+
+    // The option shown ticked is the one whose help shows and whose correction
+    // Start runs, however it was chosen: by the program, by assistive technology
+    // (a screen reader's toggle or press), by the mouse or the arrow keys.
+    void chosenOptionRuns_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("index");
+        for (const char *way : {"program", "toggle action", "press action", "mouse", "arrow key"})
+            for (int i = 0; i < 5; ++i)
+                QTest::addRow("%s, option %d", way, i) << QString::fromLatin1(way) << i;
+    }
+    void chosenOptionRuns()
+    {
+        QFETCH(QString, way);
+        QFETCH(int, index);
+        frmUpgrades *w = open();
+        // What each correction says on this database (the widenings change nothing
+        // on the supplied one, so asking first changes nothing either).
+        const QStringList says{expected::kMsgShortened,
+                               maintenance::WidenCodeShobeColumn(core::gConnStr).message,
+                               expected::kMsgTfnNot12, expected::kMsgCodeShobeEmpty,
+                               maintenance::WidenChequeSeriNoColumn(core::gConnStr).message};
+        QCOMPARE(QSet<QString>(says.begin(), says.end()).size(), 5);
+        // Another option chosen first, the one just above or below.
+        const int before = index == 4 ? 3 : index + 1;
+        option(before)->click();
+        QCOMPARE(w->selectedOption(), before);
+        QRadioButton *chosen = option(index);
+        if (way == "program") {
+            chosen->setChecked(true);
+        } else if (way == "mouse") {
+            QTest::mouseClick(chosen, Qt::LeftButton);
+        } else if (way == "arrow key") {
+            option(before)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(option(before), index == 4 ? Qt::Key_Down : Qt::Key_Up);
+        } else {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(chosen);
+            QVERIFY(a && a->actionInterface());
+            a->actionInterface()->doAction(way == "press action"
+                                               ? QAccessibleActionInterface::pressAction()
+                                               : QAccessibleActionInterface::toggleAction());
+        }
+        QTRY_VERIFY(chosen->isChecked());
+        QTRY_COMPARE(w->selectedOption(), index);
+        QCOMPARE(child<QPlainTextEdit>(w, "txtLog")->toPlainText(),
+                 expected::kOptionHelps.at(index) + '\n');
+        QCOMPARE(child<QLineEdit>(w, "txtNewTFN")->isEnabled(), index == 2);
+        QCOMPARE(child<QLineEdit>(w, "txtNewCodeShobe")->isEnabled(), index == 3);
+        start();
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text, says.at(index));
+        QVERIFY(m_seams->exits.isEmpty());
+    }
+
+    // A press on the option already chosen shows its help afresh, dropping the
+    // error line a failed correction added.
+    void pressOnChosenOptionShowsHelpAgain()
+    {
+        frmUpgrades *w = open();
+        {
+            Connection c(m_env->dbPath());
+            addPayerRow(c, kOld, QStringLiteral("1"));
+        }
+        start();
+        QVERIFY(w->helpText().size() > (expected::kOptionHelps.at(0) + kCrLf).size());
+        QTest::mouseClick(option(0), Qt::LeftButton);
+        QCOMPARE(w->helpText(), expected::kOptionHelps.at(0) + kCrLf);
     }
 
     // Each refusal: its box, the focus back in the box, nothing changed, no end.

@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(shown[0].version, kCurrent);
         QCOMPARE(shown[0].text.count('\n'), 15);
         // Later activations of the same version offer nothing.
-        QTest::qWait(50);
+        QVERIFY(waitUntilIdle());
         w.Form_Activate();
         w.Form_Activate();
         QCOMPARE(seams.boxes.size(), 1);
@@ -168,7 +168,7 @@ private slots:
         frmMain w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTest::qWait(20);
+        QVERIFY(waitUntilIdle());
         w.findChild<QAction *>(QStringLiteral("mnusubUpgrades"))->trigger();
         QCOMPARE(seams.modals, QStringList{"frmUpgrades"});
     }

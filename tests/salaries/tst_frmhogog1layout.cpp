@@ -133,7 +133,7 @@ private slots:
                  qPrintable(employee->currentText()));
 
         child<QPushButton>(m_w, "cmdKeyOk1")->click();
-        QTest::qWait(50);
+        QVERIFY(waitUntilIdle()); // the amount stage laid out
         QVERIFY(child<QLineEdit>(m_w, "txtNJariHogog")->isEnabled());
         QVERIFY(!child<QLabel>(m_w, "lbDVaziateMoafiat")->text().isEmpty());
         QVERIFY(!child<QLabel>(m_w, "lblFinalTax")->text().isEmpty());

@@ -219,6 +219,50 @@ private slots:
         QCOMPARE(child<QLineEdit>(w, "txtTaxYear")->text(), shown);
     }
 
+    // The year is completed once, on leaving the box, however it is left (Tab,
+    // or a click on the create button): the create button takes it as shown.
+    void yearCompletedOnce_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("byTab"); // else the click on create leaves the box
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("one digit, Tab") << "9" << true << "139";
+        QTest::addRow("one digit, click on create") << "9" << false << "139";
+        QTest::addRow("two digits, Tab") << "89" << true << "1389";
+        QTest::addRow("two digits, click on create") << "89" << false << "1389";
+    }
+    void yearCompletedOnce()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, byTab);
+        QFETCH(QString, shown);
+        makeMonth(true);
+        QDialog *w = open();
+        auto *box = child<QLineEdit>(w, "txtTaxYear");
+        chooseMonth(w, QStringLiteral("01"));
+        box->setFocus();
+        box->selectAll();
+        typeText(box, typed);
+        if (byTab) {
+            QTest::keyClick(box, Qt::Key_Tab);
+            QCOMPARE(box->text(), shown);
+        }
+        auto *create = child<QPushButton>(w, "cmdCreatTextFiles");
+        QTest::mouseClick(create, Qt::LeftButton);
+        QCOMPARE(box->text(), shown);
+        if (shown.size() == 4) {
+            // 1389 is a year: both files of 1389/01 are written.
+            QVERIFY(QFileInfo(wk()).isFile());
+            QVERIFY(QFileInfo(wh()).isFile());
+        } else {
+            // 139 is no year: refused as a required box, nothing written.
+            QCOMPARE(m_seams->boxes.size(), 1);
+            QCOMPARE(m_seams->boxes[0].text, kRequired);
+            QCOMPARE(QApplication::focusWidget(), box);
+            QVERIFY(!QFileInfo::exists(m_env->folder() + "/ERSAL"));
+        }
+    }
+
     void writesBothFiles()
     {
         makeMonth(true);

@@ -178,3 +178,37 @@ bool hasLatinBesides(const QString &text, const QString &path)
     static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
     return QString(text).remove(QDir::toNativeSeparators(path)).contains(latin);
 }
+
+namespace {
+// Counts the events delivered in the main thread.
+class EventCount : public QObject
+{
+public:
+    int events = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        ++events;
+        return false;
+    }
+};
+} // namespace
+
+bool waitUntilIdle(int timeoutMs)
+{
+    EventCount count;
+    QCoreApplication::instance()->installEventFilter(&count);
+    bool turned = false;
+    // qWaitFor asks before the first turn of the loop, then after each turn.
+    const bool idle = QTest::qWaitFor(
+        [&] {
+            const bool quiet = turned && count.events == 0;
+            turned = true;
+            count.events = 0;
+            return quiet;
+        },
+        timeoutMs);
+    QCoreApplication::instance()->removeEventFilter(&count);
+    return idle;
+}

@@ -162,3 +162,10 @@ inline QString isolated(const QString &value)
 {
     return QChar(0x2066) + value + QChar(0x2069);
 }
+
+// Runs the event loop until a turn of it delivers nothing: what the program
+// queued to run next (zero-time timers, queued calls, layout and paint
+// requests) has run, and what that queued in turn. Timers still counting are
+// not waited for. For a check that nothing more happens, or of a settled
+// layout. False when the loop is still busy after timeoutMs.
+[[nodiscard]] bool waitUntilIdle(int timeoutMs = 30000);
