@@ -4,8 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace validation;
 
@@ -68,6 +71,7 @@ private slots:
         QTest::addRow("ErrorLog is a file") << u"file"_s;
         QTest::addRow("the log's name is a folder") << u"folder"_s;
         QTest::addRow("no program folder") << u"parent"_s;
+        QTest::addRow("the disk is full") << u"full"_s;
     }
     void failure()
     {
@@ -80,14 +84,66 @@ private slots:
             f.write("x");
         } else if (blocker == u"folder") {
             QVERIFY(QDir(app.path()).mkpath(u"ErrorLog/HogogErrorLog.TXT"_s));
+        } else if (blocker == u"full") {
+            // The disk takes the mark, then has no room left.
+            setLogDiskHook([taken = 0](const QByteArray &bytes) mutable -> qint64 {
+                if (taken++ == 0)
+                    return bytes.size();
+                errno = ENOSPC;
+                return -1;
+            });
         } else {
             log = app.filePath(u"gone/ErrorLog/HogogErrorLog.TXT"_s);
         }
         const CheckResult result{kReport, 1, CheckOutcome::Finished, {}};
-        QCOMPARE(writeCheckLog(log, result), kLogNotWritten + QDir::toNativeSeparators(log));
+        const QString failure = writeCheckLog(log, result);
+        setLogDiskHook({});
+        QCOMPARE(failure, (blocker == u"full" ? kLogDiskFull : kLogNotWritten) +
+                              QDir::toNativeSeparators(log));
         if (blocker == u"file")
             QCOMPARE(readAll(app.filePath(u"ErrorLog"_s)), QByteArray("x"));
         QVERIFY(!QFileInfo(app.filePath(u"gone"_s)).exists());
+    }
+
+    // The log stands, with its mark, from the moment a run makes it; the report goes in as
+    // the run writes it. An earlier log, however long, is gone, with nothing left beside.
+    void writtenAsTheRunGoes_data()
+    {
+        QTest::addColumn<int>("outcome");
+        QTest::addRow("finished") << int(CheckOutcome::Finished);
+        QTest::addRow("failed half way") << int(CheckOutcome::Failed);
+    }
+    void writtenAsTheRunGoes()
+    {
+        QFETCH(int, outcome);
+        QTemporaryDir app;
+        QVERIFY(QDir(app.path()).mkdir(u"ErrorLog"_s));
+        const QString log = app.filePath(u"ErrorLog/HogogErrorLog.TXT"_s);
+        {
+            QFile old(log);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            QVERIFY(old.write(QByteArray(3 << 20, 'x')) == 3 << 20);
+        }
+        QString written;
+        {
+            CheckLogFile file(log);
+            QCOMPARE(readAll(log), QByteArray("\xFF\xFE", 2));
+            // Parts enough to go to the disk before the end.
+            const QString line = u" ++++ در حال کنترل فيلد شماره : 1\r\n"_s;
+            for (int i = 0; i < 40000; ++i) {
+                file.writeText(ReportText(line), {});
+                written += line;
+            }
+            QTRY_VERIFY(QFileInfo(log).size() > 2);
+            file.finish(CheckOutcome(outcome));
+            QCOMPARE(file.failure(), QString());
+        }
+        QCOMPARE(readAll(log),
+                 checkfixtures::utf16File(CheckOutcome(outcome) == CheckOutcome::Finished
+                                              ? written + u"\r\n"_s
+                                              : QString()));
+        QCOMPARE(QDir(app.filePath(u"ErrorLog"_s)).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{u"HogogErrorLog.TXT"_s});
     }
 };
 
