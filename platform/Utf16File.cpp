@@ -68,7 +68,7 @@ Utf16File readUtf16File(QIODevice *device, qint64 maxBytes,
     }
     // The units go straight into the text's own buffer, a piece at a time: filling fresh
     // memory is what takes the time.
-    constexpr qint64 kPiece = 4 << 20;
+    constexpr qint64 kPiece = 1 << 20;
     const qint64 units = (r.size - 2) / 2;
     r.text.resize(units);
     char *to = reinterpret_cast<char *>(r.text.data());

@@ -634,22 +634,31 @@ void frmReadTextFiles::runStructureCheck(validation::CheckKind kind, bool namePa
     if (namePassed)
         waiting.emplace(PPICWaitingMessage);
     // The count follows every line; the window repaints and handles its events now and
-    // then, not at every line, and also while a long file is read.
+    // then, not at every line, and also while a long file is read. The count is put on
+    // the panel when it is drawn: making the text at every line would cost more than the
+    // line.
     QElapsedTimer sinceDrawn;
+    int linesChecked = 0;
+    const auto showCount = [&] {
+        if (linesChecked > 0)
+            PPICWaitingMessage->setText(validation::progressLabel(linesChecked));
+    };
     const auto step = [&] {
         if (sinceDrawn.isValid() && sinceDrawn.elapsed() < 50)
             return;
         report->commit();
+        showCount();
         if (waiting)
             waiting->step();
         sinceDrawn.start();
     };
     const CheckProgress progress = [&](int lines) {
-        PPICWaitingMessage->setText(validation::progressLabel(lines));
+        linesChecked = lines;
         step();
     };
     BothSinks sink(report, log);
     const validation::CheckResult result = check(progress, step, &sink);
+    showCount();
     report->commit();
     if (log)
         log->finish(result.outcome);

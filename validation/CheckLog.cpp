@@ -22,9 +22,14 @@ namespace validation {
 namespace {
 
 // Parts are gathered up to this many bytes before they go to the disk.
-constexpr qsizetype kBufferBytes = 1 << 20;
-// The run waits when this much is handed over and not yet written.
-constexpr qsizetype kMostQueued = 8 * kBufferBytes;
+constexpr qsizetype kBufferBytes = 256 << 10;
+// The buffers of a log: the run waits for one the disk has written when all are in use.
+// They are used again and again, by this run and the next: fresh memory costs more than
+// the copying.
+constexpr int kMostBuffers = 6;
+
+std::mutex g_poolMutex;
+std::vector<QByteArray> g_pool; // buffers of the runs before, kept for the next
 // A log put aside to be removed: the log's name and this.
 const QString kPutAside = QStringLiteral(".old-");
 
@@ -51,9 +56,9 @@ struct CheckLogFile::Writer
 
     std::mutex mutex;
     std::condition_variable changed;
-    std::deque<QByteArray> queue; // guarded by mutex, with the fields below
-    qsizetype queued = 0;
+    std::deque<QByteArray> queue;  // guarded by mutex, with the fields below
     std::vector<QByteArray> spare; // written buffers, kept for the next parts
+    int buffers = 0;               // in use or spare
     bool done = false;
     bool keep = false; // a finished run: the log keeps what it was given
     QString failure;
@@ -99,8 +104,6 @@ struct CheckLogFile::Writer
                 if (!queue.empty()) {
                     bytes = std::move(queue.front());
                     queue.pop_front();
-                    queued -= bytes.size();
-                    changed.notify_all();
                 } else {
                     last = true;
                 }
@@ -111,10 +114,10 @@ struct CheckLogFile::Writer
                 fail();
                 failed = true;
             }
-            // Fresh memory costs more than memory used again.
             bytes.resize(0);
             const std::lock_guard lock(mutex);
             spare.push_back(std::move(bytes));
+            changed.notify_all();
         }
         if (failed)
             return;
@@ -161,13 +164,31 @@ CheckLogFile::CheckLogFile(const QString &path) : m_writer(std::make_unique<Writ
         return;
     }
     w.markWritten = true;
-    m_buffer.reserve(kBufferBytes + (kBufferBytes >> 4));
+    {
+        const std::lock_guard pool(g_poolMutex);
+        w.spare = std::exchange(g_pool, {});
+    }
+    w.buffers = int(w.spare.size());
+    if (w.spare.empty()) {
+        ++w.buffers;
+    } else {
+        m_buffer = std::move(w.spare.back());
+        w.spare.pop_back();
+    }
+    m_buffer.resize(kBufferBytes);
     w.thread = std::thread([&w] { w.run(); });
 }
 
 CheckLogFile::~CheckLogFile()
 {
     finish(CheckOutcome::Failed);
+    // The buffers wait for the next run.
+    const std::lock_guard pool(g_poolMutex);
+    for (QByteArray &buffer : m_writer->spare)
+        if (g_pool.size() < size_t(kMostBuffers))
+            g_pool.push_back(std::move(buffer));
+    if (m_buffer.capacity() >= kBufferBytes && g_pool.size() < size_t(kMostBuffers))
+        g_pool.push_back(std::move(m_buffer));
 }
 
 void CheckLogFile::setWhileWaiting(std::function<void()> whileWaiting)
@@ -182,27 +203,34 @@ void CheckLogFile::setAfterWrite(std::function<void()> afterWrite)
 
 void CheckLogFile::write(QStringView text)
 {
-    if (!m_writer->thread.joinable() || text.isEmpty())
+    if (!m_writer->thread.joinable())
         return;
-    const qsizetype at = m_buffer.size();
-    m_buffer.resize(at + text.size() * 2);
-    char *to = m_buffer.data() + at;
+    // A piece longer than a buffer goes in slices.
+    constexpr qsizetype kSlice = kBufferBytes / 2;
+    for (; text.size() > kSlice; text = text.mid(kSlice))
+        write(text.first(kSlice));
+    const qsizetype bytes = text.size() * 2;
+    if (m_used + bytes > kBufferBytes)
+        handOver();
+    char *to = m_buffer.data() + m_used;
     if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
-        std::memcpy(to, text.data(), size_t(text.size()) * 2);
+        std::memcpy(to, text.data(), size_t(bytes));
     else
         qToLittleEndian<quint16>(text.data(), text.size(), to);
-    if (m_buffer.size() >= kBufferBytes)
-        handOver();
+    m_used += bytes;
 }
 
 void CheckLogFile::handOver()
 {
     Writer &w = *m_writer;
-    if (m_buffer.isEmpty())
+    if (m_used == 0)
         return;
+    m_buffer.resize(m_used);
     std::unique_lock lock(w.mutex);
+    w.queue.push_back(std::exchange(m_buffer, {}));
+    w.changed.notify_all();
     // Far behind: wait for the disk, letting the caller do its work between waits.
-    while (w.queued >= kMostQueued && w.failure.isEmpty()) {
+    while (w.spare.empty() && w.buffers >= kMostBuffers && w.failure.isEmpty()) {
         w.changed.wait_for(lock, std::chrono::milliseconds(20));
         if (m_whileWaiting) {
             lock.unlock();
@@ -210,15 +238,16 @@ void CheckLogFile::handOver()
             lock.lock();
         }
     }
-    w.queued += m_buffer.size();
-    w.queue.push_back(std::exchange(m_buffer, {}));
-    w.changed.notify_all();
     if (!w.spare.empty()) {
         m_buffer = std::move(w.spare.back());
         w.spare.pop_back();
+    } else {
+        ++w.buffers;
     }
     lock.unlock();
-    m_buffer.reserve(kBufferBytes + (kBufferBytes >> 4));
+    // Filled from the start again; a buffer used before keeps its room.
+    m_buffer.resize(kBufferBytes);
+    m_used = 0;
     if (m_afterWrite)
         m_afterWrite();
 }
@@ -242,7 +271,7 @@ void CheckLogFile::finish(CheckOutcome outcome)
     if (outcome == CheckOutcome::Finished)
         write(u"\r\n");
     else
-        m_buffer.clear();
+        m_used = 0;
     handOver();
     {
         std::unique_lock lock(w.mutex);
@@ -251,7 +280,6 @@ void CheckLogFile::finish(CheckOutcome outcome)
         if (!w.keep) {
             // Emptied again at the end: what is not written yet need not be.
             w.queue.clear();
-            w.queued = 0;
         }
         w.changed.notify_all();
         // The rest is written; the caller may do its work meanwhile.

@@ -49,7 +49,8 @@ private:
     void handOver();
 
     std::unique_ptr<Writer> m_writer;
-    QByteArray m_buffer;
+    QByteArray m_buffer; // its first m_used bytes are the parts not handed over yet
+    qsizetype m_used = 0;
     std::function<void()> m_whileWaiting, m_afterWrite;
 };
 

@@ -110,7 +110,7 @@ private slots:
         const Utf16File read = readUtf16File(&device, bytes.size(), [&] { ++between; });
         QCOMPARE(read.status, Utf16File::Read);
         QVERIFY(read.text == text);
-        QCOMPARE(between, 2); // 10 MB in pieces of 4 MB
+        QCOMPARE(between, 9); // 10 MB in pieces of 1 MB
     }
 };
 
