@@ -1255,18 +1255,24 @@ void measureReaderRun(benchmark::State &state, const QByteArray &bytes, ReaderRu
     state.counters["peak_vs_file"] = growthKb * 1024.0 / double(bytes.size());
 }
 
-// Tab 3 as the user runs it on the whole file: every line, the log ticked, the final box
-// answered at once; errors only ticked or not.
+// Tab 3 as the user runs it on the whole file: every line, the final box answered at
+// once; errors only ticked or not, the log ticked (as the window opens) or not.
 void BM_ReaderCheckRun(benchmark::State &state)
 {
     const bool errorsOnly = state.range(0) != 0;
-    const int lines = int(state.range(1));
+    const bool log = state.range(1) != 0;
+    const int lines = int(state.range(2));
     const QByteArray &bytes = generatedHogogFileOfLines(lines);
     ReaderRun reader(generatedHogogPathOfLines(lines));
     reader.window->findChild<QCheckBox *>(QStringLiteral("chkTowFirstLineAreChecked"))
         ->setChecked(false);
     reader.window->findChild<QCheckBox *>(QStringLiteral("chkDisplayOnlyHogogErrors"))
         ->setChecked(errorsOnly);
+    auto *logBox =
+        reader.window->findChild<QCheckBox *>(QStringLiteral("chkCreatHogogErrorLogFile"));
+    if (logBox->isChecked() != log)
+        logBox->click();
+    QFile::remove(submission::frmReadTextFiles::errorLogPath());
     measureReaderRun(state, bytes, reader, [&] { return reader.click("cmdCheckHogogStructure"); });
     const auto *box =
         reader.window->findChild<submission::ReportView *>(QStringLiteral("txtHogogStructure"));
@@ -1274,13 +1280,15 @@ void BM_ReaderCheckRun(benchmark::State &state)
     state.counters["log_mb"] = QFileInfo(submission::frmReadTextFiles::errorLogPath()).size() / 1e6;
 }
 BENCHMARK(BM_ReaderCheckRun)
-    ->ArgNames({"errors_only", "lines"})
-    ->Args({1, 10000})
-    ->Args({1, 100000})
-    ->Args({0, 10000})
+    ->ArgNames({"errors_only", "log", "lines"})
+    ->Args({1, 1, 10000})
+    ->Args({1, 0, 10000})
+    ->Args({0, 1, 10000})
+    ->Args({1, 1, 100000})
+    ->Args({1, 0, 100000})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(3);
+    ->Iterations(5);
 
 // The reader's show button on the same file: both grids filled.
 void BM_ReaderShowRun(benchmark::State &state)

@@ -12,11 +12,13 @@ cmake --build "$build" --target bench_velmar >/dev/null
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 for filter in \
     'BM_DecodeSplitLines/lines:10000/' \
-    'BM_ReaderCheckRun/errors_only:1/lines:10000/' \
-    'BM_ReaderCheckRun/errors_only:0/lines:10000/' \
+    'BM_ReaderCheckRun/errors_only:1/log:1/lines:10000/' \
+    'BM_ReaderCheckRun/errors_only:1/log:0/lines:10000/' \
+    'BM_ReaderCheckRun/errors_only:0/log:1/lines:10000/' \
     'BM_ReaderShowRun/lines:10000/' \
     'BM_DecodeSplitLines/lines:100000/' \
-    'BM_ReaderCheckRun/errors_only:1/lines:100000/' \
+    'BM_ReaderCheckRun/errors_only:1/log:1/lines:100000/' \
+    'BM_ReaderCheckRun/errors_only:1/log:0/lines:100000/' \
     'BM_ReaderShowRun/lines:100000/'; do
     log=$(mktemp)
     /usr/bin/time -v "$build/bin/bench_velmar" --benchmark_filter="^$filter" 2>"$log" |
