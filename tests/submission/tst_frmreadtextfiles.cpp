@@ -24,6 +24,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -1218,6 +1219,18 @@ private slots:
         QVERIFY(box->model()->line(rows - 1).startsWith(hogog ? validation::kEndHogog
                                                               : validation::kEndKhol));
         QVERIFY(!box->lineTextRect(rows - 1).isEmpty());
+
+        // The keyboard chooses a line and Ctrl+C copies it.
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        QCOMPARE(box->currentRow(), 0);
+        QCOMPARE(box->firstVisibleRow(), 0);
+        QTest::keyClick(box, Qt::Key_Down);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), box->model()->line(1));
+        QTest::keyClick(box, Qt::Key_End);
+        QCOMPARE(box->currentRow(), rows - 1);
+        QCOMPARE(box->lastVisibleRow(), rows - 1);
     }
 
     // One largest file for the readers and the checks: a file of that size is read and
