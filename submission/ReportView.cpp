@@ -3,6 +3,7 @@
 #include "ReportLines.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -16,10 +17,85 @@ namespace {
 
 constexpr int kMargin = 4;
 
+// What assistive technology gets of the box: a read-only text of the lines in view (the
+// report can be far too long to hand over whole), named by the box's name, with the line
+// chosen as its description.
+class ReportViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit ReportViewAccessible(ReportView *view)
+        : QAccessibleWidget(view, QAccessible::EditableText)
+    {
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? shown() : QAccessibleWidget::text(t);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    void selection(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    QString shown() const
+    {
+        const auto *view = static_cast<const ReportView *>(widget());
+        QStringList lines;
+        for (int row = view->firstVisibleRow(); row >= 0 && row <= view->lastVisibleRow(); ++row)
+            lines << view->model()->line(row);
+        return lines.join(u'\n');
+    }
+};
+
+QAccessibleInterface *accessibleReportView(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("submission::ReportView") && object && object->isWidgetType())
+        return new ReportViewAccessible(static_cast<ReportView *>(object));
+    return nullptr;
+}
+
 } // namespace
 
 ReportView::ReportView(QWidget *parent) : QAbstractScrollArea(parent)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleReportView);
+        return true;
+    }();
+    Q_UNUSED(installed)
     setFocusPolicy(Qt::StrongFocus);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -129,10 +129,13 @@ QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &caption)
     return box;
 }
 
-ReportView *makeReport(QWidget *parent, const char *name, validation::ReportLines *model)
+// The box is named by its tab's caption, for assistive technology.
+ReportView *makeReport(QWidget *parent, const char *name, validation::ReportLines *model,
+                       const QString &caption)
 {
     auto *box = new ReportView(parent);
     box->setObjectName(QLatin1String(name));
+    box->setAccessibleName(caption);
     box->setModel(model);
     return box;
 }
@@ -395,7 +398,7 @@ QWidget *frmReadTextFiles::buildCheckTabs(QWidget **khol)
         p.setColor(QPalette::Text, Qt::red);
         red->setPalette(p);
     }
-    txtHogogStructure = makeReport(hogog, "txtHogogStructure", m_hogogReport);
+    txtHogogStructure = makeReport(hogog, "txtHogogStructure", m_hogogReport, kReadTab3);
     hl->addWidget(chkDisplayOnlyHogogErrors, 0, 0);
     hl->addWidget(chkTowFirstLineAreChecked, 0, 1, 1, 2);
     hl->addWidget(chkCreatHogogErrorLogFile, 1, 0);
@@ -409,7 +412,7 @@ QWidget *frmReadTextFiles::buildCheckTabs(QWidget **khol)
     (*khol)->setObjectName(QStringLiteral("tabCheckKhol"));
     auto *kl = new QVBoxLayout(*khol);
     chkDisplayOnlyKholErrors = makeCheck(*khol, "chkDisplayOnlyKholErrors", kReadChkOnlyErrors);
-    txtKholStructure = makeReport(*khol, "txtKholStructure", m_kholReport);
+    txtKholStructure = makeReport(*khol, "txtKholStructure", m_kholReport, kReadTab4);
     kl->addWidget(chkDisplayOnlyKholErrors);
     kl->addWidget(txtKholStructure, 1);
     return hogog;

@@ -22,6 +22,7 @@
 #include "frmReadTextFiles.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -1219,6 +1220,16 @@ private slots:
         QVERIFY(box->model()->line(rows - 1).startsWith(hogog ? validation::kEndHogog
                                                               : validation::kEndKhol));
         QVERIFY(!box->lineTextRect(rows - 1).isEmpty());
+
+        // Assistive technology reads the lines in view, the box named by its tab.
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(accessible && accessible->textInterface());
+        QCOMPARE(accessible->text(QAccessible::Name), tabText(w, hogog ? 3 : 4));
+        QStringList inView;
+        for (int row = box->firstVisibleRow(); row <= box->lastVisibleRow(); ++row)
+            inView << box->model()->line(row);
+        QAccessibleTextInterface *text = accessible->textInterface();
+        QCOMPARE(text->text(0, text->characterCount()), inView.join(u'\n'));
 
         // The keyboard chooses a line and Ctrl+C copies it.
         box->setFocus();
