@@ -14,8 +14,11 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 namespace validation {
 
@@ -62,7 +65,6 @@ struct CheckLogFile::Writer
     bool done = false;
     bool keep = false; // a finished run: the log keeps what it was given
     QString failure;
-    QStringList putAside; // earlier logs to remove
     std::thread thread;
 
     explicit Writer(const QString &p) : path(p), file(p) {}
@@ -92,8 +94,6 @@ struct CheckLogFile::Writer
 
     void run()
     {
-        for (const QString &old : std::as_const(putAside))
-            QFile::remove(old);
         bool failed = false;
         for (;;) {
             QByteArray bytes;
@@ -144,15 +144,25 @@ CheckLogFile::CheckLogFile(const QString &path) : m_writer(std::make_unique<Writ
         w.failure = logFailureText(false, path);
         return;
     }
-    // An earlier log is put aside, for the writer to remove: cutting a long file in
-    // place takes the disk a while. Leftovers of a run that was stopped go with it.
+    // An earlier log is put aside and removed apart from the run: cutting a long file in
+    // place, or removing it, takes the disk a while. Leftovers of a run that was stopped go
+    // with it.
     const QDir dir(folder);
+    std::vector<std::string> putAside;
     for (const QString &name : dir.entryList({info.fileName() + kPutAside + u'*'}, QDir::Files))
-        w.putAside << dir.filePath(name);
+        putAside.push_back(QFile::encodeName(dir.filePath(name)).toStdString());
     if (info.isFile() && !info.isSymLink()) {
         const QString aside = path + kPutAside + QUuid::createUuid().toString(QUuid::Id128);
         if (QFile::rename(path, aside))
-            w.putAside << aside;
+            putAside.push_back(QFile::encodeName(aside).toStdString());
+    }
+    if (!putAside.empty()) {
+        // Plain system calls: the program may end while they run, and the next run removes
+        // what is left.
+        std::thread([files = std::move(putAside)] {
+            for (const std::string &file : files)
+                ::unlink(file.c_str());
+        }).detach();
     }
     if (!w.file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         w.failure = logFailureText(false, path);

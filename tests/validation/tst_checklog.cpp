@@ -60,8 +60,9 @@ private slots:
         const CheckResult result{kReport, 1, CheckOutcome(outcome), {}};
         QCOMPARE(writeCheckLog(log, result), QString());
         QCOMPARE(readAll(log), checkfixtures::utf16File(logged));
-        QCOMPARE(QDir(app.filePath(u"ErrorLog"_s)).entryList(QDir::Files),
-                 QStringList{u"HogogErrorLog.TXT"_s});
+        // An earlier log is removed apart from the run: wait for it.
+        QTRY_COMPARE(QDir(app.filePath(u"ErrorLog"_s)).entryList(QDir::Files | QDir::Hidden),
+                     QStringList{u"HogogErrorLog.TXT"_s});
     }
 
     // A log that cannot be written is told with its path; an earlier log stays whole.
@@ -142,8 +143,8 @@ private slots:
                  checkfixtures::utf16File(CheckOutcome(outcome) == CheckOutcome::Finished
                                               ? written + u"\r\n"_s
                                               : QString()));
-        QCOMPARE(QDir(app.filePath(u"ErrorLog"_s)).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{u"HogogErrorLog.TXT"_s});
+        QTRY_COMPARE(QDir(app.filePath(u"ErrorLog"_s)).entryList(QDir::Files | QDir::Hidden),
+                     QStringList{u"HogogErrorLog.TXT"_s});
     }
 };
 
