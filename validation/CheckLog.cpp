@@ -29,7 +29,7 @@ constexpr qsizetype kBufferBytes = 256 << 10;
 // The buffers of a log: the run waits for one the disk has written when all are in use.
 // They are used again and again, by this run and the next: fresh memory costs more than
 // the copying.
-constexpr int kMostBuffers = 6;
+constexpr int kMostBuffers = 16;
 
 std::mutex g_poolMutex;
 std::vector<QByteArray> g_pool; // buffers of the runs before, kept for the next
