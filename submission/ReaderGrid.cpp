@@ -307,7 +307,8 @@ QString fileTooLargeText()
         .arg(QStringLiteral("%1"), QString::number(platform::kMaxSubmissionFileMegabytes));
 }
 
-ReaderText readReaderDevice(QIODevice *device, const QString &fileName)
+ReaderText readReaderDevice(QIODevice *device, const QString &fileName,
+                            const std::function<void()> &betweenPieces)
 {
     ReaderText r;
     auto bad = [&](int number, const QString &what) {
@@ -318,7 +319,7 @@ ReaderText readReaderDevice(QIODevice *device, const QString &fileName)
     };
     if (!device || !device->isReadable())
         return bad(ErrAccess, QStringLiteral("فايل %1 قابل خواندن نيست"));
-    platform::Utf16File file = platform::readUtf16File(device, kMaxReaderFileBytes);
+    platform::Utf16File file = platform::readUtf16File(device, kMaxReaderFileBytes, betweenPieces);
     if (file.status == platform::Utf16File::TooLarge)
         return bad(ErrBadFormat, fileTooLargeText());
     if (file.status != platform::Utf16File::Read)
@@ -372,7 +373,7 @@ ReaderText readReaderDevice(QIODevice *device, const QString &fileName)
     return r;
 }
 
-ReaderText readReaderFile(const QString &path)
+ReaderText readReaderFile(const QString &path, const std::function<void()> &betweenPieces)
 {
     ReaderText r;
     const QFileInfo info(path);
@@ -393,7 +394,7 @@ ReaderText readReaderFile(const QString &path)
             QStringLiteral("فايل %1 باز نشد: پوشه است يا اجازه خواندن آن نيست").arg(quoted(path));
         return r;
     }
-    return readReaderDevice(&file, path);
+    return readReaderDevice(&file, path, betweenPieces);
 }
 
 bool splitReaderLines(const QString &text, const QString &fileName, QList<QStringView> &lines,
@@ -426,13 +427,13 @@ bool splitReaderLines(const QString &text, const QString &fileName, QList<QStrin
 
 bool SubmissionFileReader::readFile(const QString &path, const ShownFileValues &previous)
 {
-    return readText(readReaderFile(path), path, previous);
+    return readText(readReaderFile(path, m_whileReading), path, previous);
 }
 
 bool SubmissionFileReader::read(QIODevice *device, const QString &fileName,
                                 const ShownFileValues &previous)
 {
-    return readText(readReaderDevice(device, fileName), fileName, previous);
+    return readText(readReaderDevice(device, fileName, m_whileReading), fileName, previous);
 }
 
 void SubmissionFileReader::fail(int number, const QString &description)

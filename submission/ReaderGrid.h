@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
+
 #include "Utf16File.h"
 
 class QIODevice;
@@ -173,10 +175,12 @@ struct ReaderText
 // Reads a device whole: UTF-16LE after its mark FF FE, at most kMaxReaderFileBytes, an even
 // number of bytes, no NUL or other binary code units. An empty file (or the mark
 // alone) is ErrEmptyFile.
-ReaderText readReaderDevice(QIODevice *device, const QString &fileName);
+// A long file is read in pieces, with betweenPieces called after each.
+ReaderText readReaderDevice(QIODevice *device, const QString &fileName,
+                            const std::function<void()> &betweenPieces = {});
 // Opens the file first: a missing file, a missing folder and a file that cannot
 // be opened give ErrFileNotFound, ErrPathNotFound and ErrAccess.
-ReaderText readReaderFile(const QString &path);
+ReaderText readReaderFile(const QString &path, const std::function<void()> &betweenPieces = {});
 
 // The lines of a text split at CR LF, up to the first empty one (the one after
 // the last CR LF included). A lone CR or LF inside a line read is an
@@ -213,6 +217,13 @@ public:
     // Reads the whole device (already open); fileName names it in messages.
     bool read(QIODevice *device, const QString &fileName, const ShownFileValues &previous = {});
 
+    // Called between the pieces of a long file as it is read (a window handles its
+    // events there).
+    void setWhileReading(std::function<void()> whileReading)
+    {
+        m_whileReading = std::move(whileReading);
+    }
+
     int errorNumber() const { return m_errorNumber; }
     // The box text: the number's text and a CR (for the numbers that have one),
     // the number, " < ", the Persian description naming the file, " > ".
@@ -238,6 +249,7 @@ private:
     bool readText(const ReaderText &text, const QString &fileName, const ShownFileValues &previous);
 
     QString m_connStr;
+    std::function<void()> m_whileReading;
     int m_errorNumber = ErrNone;
     QString m_errorText;
     QStringList m_notes;

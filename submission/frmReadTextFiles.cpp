@@ -551,6 +551,13 @@ void frmReadTextFiles::cmdHogogShow_Click()
             waiting.step();
             sinceDrawn.start();
         });
+        // A long file is read in pieces; the window answers between them.
+        reader.setWhileReading([&] {
+            if (sinceDrawn.isValid() && sinceDrawn.elapsed() < 50)
+                return;
+            waiting.step();
+            sinceDrawn.start();
+        });
         ok = reader.readFile(gHogogTextFilePath, m_shown);
     }
     if (!ok) {
