@@ -22,6 +22,7 @@
 #include "HogogFileReader.h"
 #include "MonthSalaries.h"
 #include "ReportPreview.h"
+#include "ReportView.h"
 #include "SalaryBrowse.h"
 #include "SalaryWindows.h"
 #include "State.h"
@@ -33,6 +34,7 @@
 #include "Windows.h"
 #include "frmHogog1.h"
 #include "frmKarkonan.h"
+#include "frmReadTextFiles.h"
 #include "frmSrcKarkonan.h"
 #include "frmTransferData.h"
 #include "rptHogogTextFile.h"
@@ -59,6 +61,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -1314,7 +1317,7 @@ void BM_ReaderHogogCheck(benchmark::State &state)
     QApplication::processEvents();
     w->findChild<QCheckBox *>(QStringLiteral("chkTowFirstLineAreChecked"))->setChecked(false);
     w->findChild<QCheckBox *>(QStringLiteral("chkDisplayOnlyHogogErrors"))->setChecked(errorsOnly);
-    auto *box = w->findChild<QPlainTextEdit *>(QStringLiteral("txtHogogStructure"));
+    auto *box = w->findChild<submission::ReportView *>(QStringLiteral("txtHogogStructure"));
     auto *run = w->findChild<QPushButton *>(QStringLiteral("cmdCheckHogogStructure"));
     qint64 worstGap = 0;
     QElapsedTimer sinceTick;
@@ -1330,7 +1333,7 @@ void BM_ReaderHogogCheck(benchmark::State &state)
         worstGap = qMax(worstGap, sinceTick.elapsed());
     }
     state.counters["worst_gap_ms"] = double(worstGap);
-    state.counters["lines"] = double(box->blockCount());
+    state.counters["lines"] = double(box->model() ? box->model()->rowCount() : 0);
     w->close();
 }
 BENCHMARK(BM_ReaderHogogCheck)
@@ -1340,6 +1343,240 @@ BENCHMARK(BM_ReaderHogogCheck)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(2);
+
+// ------------------------------------------- the check and the reader at 10,000 and 100,000 lines
+//
+// Targets: the check run from the window <= 3 x the decode and split of the same file;
+// the window answers within 100 ms throughout (worst_gap_ms); the peak memory of the
+// check and of the reader <= 3 x the file's size (peak_vs_file). Each is timed beside its
+// floor in the same process; bench/check_speed.sh runs each in a fresh process, so the
+// memory figures are not flattered by memory an earlier benchmark left behind.
+
+// The salary list file of generatedHogogFile() grown to `employees` lines.
+const QByteArray &generatedHogogFileOfLines(int employees)
+{
+    static QHash<int, QByteArray> made;
+    QByteArray &bytes = made[employees];
+    if (!bytes.isEmpty())
+        return bytes;
+    const QByteArray ten = generatedHogogFile();
+    const QByteArray lineEnd("\r\0\n\0", 4);
+    qsizetype headerEnd = ten.indexOf(lineEnd);
+    while (headerEnd % 2 != 0)
+        headerEnd = ten.indexOf(lineEnd, headerEnd + 1);
+    bytes = ten.left(headerEnd + 4);
+    for (int i = 0; i < employees; ++i) {
+        QStringList f = {QString::number(1000000000LL + i * 7919LL).right(10),
+                         "کاوه",
+                         "رستمي نژاد",
+                         "حسن",
+                         QString::number(i % 5),
+                         "1234567890",
+                         "کارشناس",
+                         QString::number(i % 30),
+                         QString::number(1 + i % 8),
+                         QString::number(i % 19),
+                         QString::number(i % 9),
+                         i % 50 ? "1" : "2",
+                         i % 50 ? "" : "افغانستان",
+                         "1",
+                         "تامين",
+                         QString::number(100000 + i)};
+        for (int a = 0; a < 18; ++a)
+            f << (a % 3 == 2 ? QStringLiteral("0") : QString::number(2500000LL + i * 13 + a));
+        const QString line = f.join(u',') + QStringLiteral("\r\n");
+        bytes.append(reinterpret_cast<const char *>(line.utf16()), line.size() * 2);
+    }
+    return bytes;
+}
+
+QString generatedHogogPathOfLines(int employees)
+{
+    const QString folder = g_dir->filePath(QStringLiteral("lines%1").arg(employees));
+    const QString path = folder + QStringLiteral("/WH138906.TXT");
+    if (!QFileInfo::exists(path)) {
+        QDir().mkpath(folder);
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(generatedHogogFileOfLines(employees));
+    }
+    return path;
+}
+
+// The floor: the file's bytes decoded from UTF-16 and split into lines and fields.
+qint64 decodeAndSplit(const QByteArray &bytes)
+{
+    const QString text = QString::fromUtf16(
+        reinterpret_cast<const char16_t *>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    qint64 fields = 0;
+    for (const QString &line : text.split(QStringLiteral("\r\n"))) {
+        const QStringList f = line.split(u',');
+        fields += f.size();
+        benchmark::DoNotOptimize(f);
+    }
+    return fields;
+}
+
+// The floor's time in this process: the best of five.
+double decodeSplitFloorSeconds(const QByteArray &bytes)
+{
+    double best = 0;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        benchmark::DoNotOptimize(decodeAndSplit(bytes));
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        best = i == 0 ? seconds : qMin(best, seconds);
+    }
+    return best;
+}
+
+qint64 residentKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    static const QRegularExpression re(QStringLiteral(R"(VmRSS:\s+(\d+) kB)"));
+    return re.match(QString::fromLatin1(f.readAll())).captured(1).toLongLong();
+}
+
+void BM_DecodeSplitLines(benchmark::State &state)
+{
+    const QByteArray &bytes = generatedHogogFileOfLines(int(state.range(0)));
+    qint64 fields = 0;
+    for (auto _ : state)
+        fields = decodeAndSplit(bytes);
+    state.counters["bytes"] = double(bytes.size());
+    state.counters["fields"] = double(fields);
+}
+BENCHMARK(BM_DecodeSplitLines)
+    ->ArgNames({"lines"})
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The reader window opened on the file, its timer ticking every 5 ms to see how long the
+// window goes without handling its events.
+struct ReaderRun
+{
+    QDialog *window = nullptr;
+    qint64 worstGapMs = 0;
+    QElapsedTimer sinceTick;
+    QTimer ticks;
+
+    explicit ReaderRun(const QString &path)
+    {
+        gVersion = kVersionText;
+        gHogogTextFilePath = path;
+        submission::registerSubmissionWindows();
+        window = windowInstance(QStringLiteral("frmReadTextFiles"));
+        window->findChild<QLabel *>(QStringLiteral("LabelHogogPath"))->setText(path);
+        window->show();
+        QApplication::processEvents();
+        ticks.setInterval(5);
+        QObject::connect(&ticks, &QTimer::timeout,
+                         [this] { worstGapMs = qMax(worstGapMs, sinceTick.restart()); });
+    }
+    ~ReaderRun() { window->close(); }
+
+    // Clicks the button; the window's boxes are answered at once. The seconds it took.
+    double click(const char *button)
+    {
+        QElapsedTimer timer;
+        sinceTick.start();
+        ticks.start();
+        timer.start();
+        window->findChild<QPushButton *>(QLatin1String(button))->click();
+        const double seconds = timer.nsecsElapsed() / 1e9;
+        ticks.stop();
+        worstGapMs = qMax(worstGapMs, sinceTick.elapsed());
+        return seconds;
+    }
+};
+
+// Runs click on the reader, measuring time and the growth of the peak memory over the
+// memory before each run; sets the counters shared by both reader benchmarks.
+template <typename Run>
+void measureReaderRun(benchmark::State &state, const QByteArray &bytes, ReaderRun &reader,
+                      const Run &run)
+{
+    // The first run in this process gives the memory: the peak's growth over the memory
+    // before it. It is not timed: what the first run of the program makes once (and the
+    // earlier log it finds) is not counted; the runs timed are a user's second and later.
+    resetPeakRss();
+    const qint64 before = residentKb();
+    run();
+    const qint64 growthKb = peakRssKb() - before;
+    const double floor = decodeSplitFloorSeconds(bytes);
+    reader.worstGapMs = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        const double took = run();
+        state.SetIterationTime(took);
+        seconds += took;
+    }
+    if (state.iterations() > 0)
+        state.counters["vs_decode_split"] = seconds / double(state.iterations()) / floor;
+    state.counters["decode_split_ms"] = floor * 1e3;
+    state.counters["worst_gap_ms"] = double(reader.worstGapMs);
+    state.counters["file_mb"] = bytes.size() / 1e6;
+    state.counters["peak_growth_mb"] = growthKb / 1e3;
+    state.counters["peak_vs_file"] = growthKb * 1024.0 / double(bytes.size());
+}
+
+// Tab 3 as the user runs it on the whole file: every line, the final box answered at
+// once; errors only ticked or not, the log ticked (as the window opens) or not.
+void BM_ReaderCheckRun(benchmark::State &state)
+{
+    const bool errorsOnly = state.range(0) != 0;
+    const bool log = state.range(1) != 0;
+    const int lines = int(state.range(2));
+    const QByteArray &bytes = generatedHogogFileOfLines(lines);
+    ReaderRun reader(generatedHogogPathOfLines(lines));
+    reader.window->findChild<QCheckBox *>(QStringLiteral("chkTowFirstLineAreChecked"))
+        ->setChecked(false);
+    reader.window->findChild<QCheckBox *>(QStringLiteral("chkDisplayOnlyHogogErrors"))
+        ->setChecked(errorsOnly);
+    auto *logBox =
+        reader.window->findChild<QCheckBox *>(QStringLiteral("chkCreatHogogErrorLogFile"));
+    if (logBox->isChecked() != log)
+        logBox->click();
+    QFile::remove(submission::frmReadTextFiles::errorLogPath());
+    measureReaderRun(state, bytes, reader, [&] { return reader.click("cmdCheckHogogStructure"); });
+    const auto *box =
+        reader.window->findChild<submission::ReportView *>(QStringLiteral("txtHogogStructure"));
+    state.counters["report_rows"] = double(box->model() ? box->model()->rowCount() : 0);
+    state.counters["log_mb"] = QFileInfo(submission::frmReadTextFiles::errorLogPath()).size() / 1e6;
+}
+BENCHMARK(BM_ReaderCheckRun)
+    ->ArgNames({"errors_only", "log", "lines"})
+    ->Args({1, 1, 10000})
+    ->Args({1, 0, 10000})
+    ->Args({0, 1, 10000})
+    ->Args({1, 1, 100000})
+    ->Args({1, 0, 100000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+
+// The reader's show button on the same file: both grids filled.
+void BM_ReaderShowRun(benchmark::State &state)
+{
+    const int lines = int(state.range(0));
+    const QByteArray &bytes = generatedHogogFileOfLines(lines);
+    ReaderRun reader(generatedHogogPathOfLines(lines));
+    measureReaderRun(state, bytes, reader, [&] { return reader.click("cmdHogogShow"); });
+    state.counters["rows"] = double(
+        reader.window->findChild<QTableView *>(QStringLiteral("dbgHogog"))->model()->rowCount());
+}
+BENCHMARK(BM_ReaderShowRun)
+    ->ArgNames({"lines"})
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 } // namespace
 

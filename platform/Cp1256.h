@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// The Arabic Windows code page 1256, the single-byte code page of the program's texts,
-// converted with the C library's iconv.
+// The Arabic Windows code page 1256, the single-byte code page of the program's texts:
+// one table of our own, made once and shared by every conversion.
 
 // One byte per character. A character outside the code page becomes "?" (63), as the
 // Windows conversion writes it; Persian yeh (U+06CC) becomes Arabic yeh (0xED).

@@ -293,13 +293,14 @@ void HogogFileReader::clearContents(const ShownFileValues &previous)
     m_lookups = 0;
 }
 
-bool HogogFileReader::readLines(const QList<QStringView> &lines, const QString &fileName,
-                                CodingCache &coding)
+bool HogogFileReader::readLines(const QString &text, const QList<QStringView> &lines,
+                                const QString &fileName, CodingCache &coding)
 {
     HogogFileContents &c = m_contents;
-    c.hogog.reserve(lines.size() - 1);
+    // The employees' fields stay where they lie in the file's text.
+    c.hogog.setSource(text);
+    c.hogog.reserve(lines.size() - 1, kHogogGridColumns);
     QList<QStringView> fields;
-    FieldTexts texts;
     for (const QStringView line : lines) {
         splitFields(line, fields);
         const int count = int(fields.size());
@@ -328,26 +329,28 @@ bool HogogFileReader::readLines(const QList<QStringView> &lines, const QString &
         } else {
             if (count != kEmployeeFields)
                 note(fieldCountNote(fileName, c.linesRead + 1, count, kEmployeeFields));
-            QStringList row;
-            row.reserve(kHogogGridColumns);
+            ReaderRows &row = c.hogog;
             // A missing nationality is tested as Iranian.
             const bool iranian =
                 count < kNationalityField || fieldValue(field(kNationalityField)).toDouble() == 1.0;
             if (!iranian) {
-                row << kCodeMelliPassport;
+                row.addText(kCodeMelliPassport);
             } else if (platform::IsValidNationalCode(field(1).toString())) {
-                row << kCodeMelliValid;
+                row.addText(kCodeMelliValid);
             } else {
-                row << kCodeMelliInvalid;
+                row.addText(kCodeMelliInvalid);
                 ++c.invalidCodes;
             }
             for (int n = 1; n <= kEmployeeFields; ++n) {
                 if (n > count) {
-                    row << QString();
+                    row.addField({});
                     continue;
                 }
                 const QString &list = employeeList(n);
-                row << (list.isEmpty() ? texts.text(field(n)) : coding.description(list, field(n)));
+                if (list.isEmpty())
+                    row.addField(field(n));
+                else
+                    row.addText(coding.description(list, field(n)));
             }
             QVariant sum = qint64(0);
             bool complete = true;
@@ -358,8 +361,8 @@ bool HogogFileReader::readLines(const QList<QStringView> &lines, const QString &
                 }
                 sum = addValues(sum, fieldValue(field(n)));
             }
-            row << (complete ? sumText(sum) : QString());
-            c.hogog << row;
+            row.addText(complete ? sumText(sum) : QString());
+            row.endRow();
         }
         ++c.linesRead;
         if (m_progress)

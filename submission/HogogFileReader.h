@@ -45,13 +45,13 @@ bool isHogogFileName(const QString &path);
 
 struct HogogFileContents
 {
-    QStringList karfarma;     // the header's 17 fields; empty when the file had no header
-    QList<QStringList> hogog; // one row of 36 texts per employee line, in file order
-    ShownFileValues shown;    // header fields 1 to 4 (a missing one keeps the value given)
-    QString versionStamp;     // exactly 75 characters; empty when no header was read
-    QString monthName;        // description of shown.taxMonth in coding list 4
-    int linesRead = 0;        // the header line included
-    int invalidCodes = 0;     // national codes that failed the check digit
+    QStringList karfarma;  // the header's 17 fields; empty when the file had no header
+    ReaderRows hogog;      // one row of 36 texts per employee line, in file order
+    ShownFileValues shown; // header fields 1 to 4 (a missing one keeps the value given)
+    QString versionStamp;  // exactly 75 characters; empty when no header was read
+    QString monthName;     // description of shown.taxMonth in coding list 4
+    int linesRead = 0;     // the header line included
+    int invalidCodes = 0;  // national codes that failed the check digit
     int employeeCount() const { return linesRead - 1; }
 
     // Captions of the window after a reading.
@@ -81,7 +81,7 @@ public:
 protected:
     QString errorHeading(int number) const override;
     void clearContents(const ShownFileValues &previous) override;
-    bool readLines(const QList<QStringView> &lines, const QString &fileName,
+    bool readLines(const QString &text, const QList<QStringView> &lines, const QString &fileName,
                    CodingCache &coding) override;
 
 private:

@@ -109,8 +109,8 @@ void KholFileReader::clearContents(const ShownFileValues &previous)
     m_contents.shown = previous;
 }
 
-bool KholFileReader::readLines(const QList<QStringView> &lines, const QString &fileName,
-                               CodingCache &coding)
+bool KholFileReader::readLines(const QString &, const QList<QStringView> &lines,
+                               const QString &fileName, CodingCache &coding)
 {
     KholFileContents &c = m_contents;
     int lineNumber = 0;

@@ -55,7 +55,7 @@ public:
 protected:
     QString errorHeading(int number) const override;
     void clearContents(const ShownFileValues &previous) override;
-    bool readLines(const QList<QStringView> &lines, const QString &fileName,
+    bool readLines(const QString &text, const QList<QStringView> &lines, const QString &fileName,
                    CodingCache &coding) override;
 
 private:

@@ -44,9 +44,12 @@ inline const QString kReadMsgWrongKindKhol = QStringLiteral(") مربوط به �
 inline const QString kReadMsgWrongKindHogog = QStringLiteral(") مربوط به خلاصه ليست ميباشد.لطفا فايل ليست حقوق را انتخاب نماييد");
 inline const QString kReadMsgDosLine1 = QStringLiteral("نام فايل متني انتخاب شده نشانگر تحت DOS بودن آن ميباشد");
 inline const QString kReadMsgDosLine2 = QStringLiteral("اين برنامه فايل هاي متني تحت ويندوز را کنترل نموده و قادر به کنترل فايل هاي تحت داس(Dos) نميباشد");
-// The log file could not be opened (followed by its path).
+// The log file is not there (followed by its path).
 inline const QString kReadMsgNoLogLine1 = QStringLiteral("فايل متني حاوي جزئيات کنترل ساختار فايل ليست حقوق در مسير پيش فرض زير يافت نشد");
 inline const QString kReadMsgNoLogLine2 = QStringLiteral("لطفا ابتدا نسبت به ايجاد فايل مورد نظر اقدام نماييد");
+// The log file is there but nothing on this computer opened it (followed by its path).
+inline const QString kReadMsgLogNotOpenedLine1 = QStringLiteral("فايل متني حاوي جزئيات کنترل ساختار فايل ليست حقوق در مسير زير موجود است ولي باز نشد");
+inline const QString kReadMsgLogNotOpenedLine2 = QStringLiteral("برنامه اي جهت نمايش فايلهاي متني بر روي اين کامپيوتر تعريف نشده است.لطفا فايل را با يک ويرايشگر متن باز نماييد");
 // The waiting panel while the salary list lines are read: its text, then the count.
 inline const QString kReadWaitingCountBefore = QStringLiteral("( تعداد = ");
 inline const QString kReadWaitingCountAfter = QStringLiteral(")");

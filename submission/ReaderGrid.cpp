@@ -3,6 +3,7 @@
 #include "BidiText.h"
 #include "Db.h"
 #include "RecordHelperTexts.h"
+#include "Utf16File.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,12 +83,109 @@ QString formatCell(const QString &value, const QString &format)
     return value;
 }
 
+ReaderRows::ReaderRows(const QList<QStringList> &rows)
+{
+    for (const QStringList &row : rows) {
+        for (const QString &field : row)
+            addText(field);
+        endRow();
+    }
+}
+
+void ReaderRows::setSource(const QString &text)
+{
+    m_source = text;
+}
+
+void ReaderRows::reserve(qsizetype rows, int columns)
+{
+    m_rowStarts.reserve(rows);
+    m_cells.reserve(rows * columns);
+}
+
+void ReaderRows::addField(QStringView field)
+{
+    const QChar *begin = m_source.constData();
+    const std::less_equal<const QChar *> notAfter;
+    if (field.isEmpty()) {
+        m_cells.append(Cell{});
+    } else if (notAfter(begin, field.data()) &&
+               notAfter(field.data() + field.size(), begin + m_source.size())) {
+        m_cells.append(Cell{quint32(field.data() - begin), quint32(field.size())});
+    } else {
+        addText(field.toString());
+    }
+}
+
+void ReaderRows::addText(const QString &text)
+{
+    if (text.isEmpty()) {
+        m_cells.append(Cell{});
+        return;
+    }
+    // A text shared by many rows (a description, a fixed text) has its characters in one
+    // place: it is kept once.
+    if (const auto found = m_shared.constFind(text.constData());
+        found != m_shared.constEnd() && view(*found) == text) {
+        m_cells.append(*found);
+        return;
+    }
+    const Cell cell{quint32(m_own.size()), quint32(text.size()) | kOwn};
+    m_own.append(text);
+    m_shared.insert(text.constData(), cell);
+    m_cells.append(cell);
+}
+
+void ReaderRows::endRow()
+{
+    m_rowStarts.append(m_rowStart);
+    m_rowStart = quint32(m_cells.size());
+}
+
+QStringView ReaderRows::view(const Cell &cell) const
+{
+    const QString &text = (cell.size & kOwn) ? m_own : m_source;
+    return QStringView(text).mid(cell.at, cell.size & ~kOwn);
+}
+
+int ReaderRows::columnCount(qsizetype row) const
+{
+    const qsizetype next = row + 1 < m_rowStarts.size() ? m_rowStarts.at(row + 1) : m_cells.size();
+    return int(next - m_rowStarts.at(row));
+}
+
+QString ReaderRows::at(qsizetype row, int column) const
+{
+    if (row < 0 || row >= size() || column < 0 || column >= columnCount(row))
+        return {};
+    return view(m_cells.at(m_rowStarts.at(row) + column)).toString();
+}
+
+QStringList ReaderRows::at(qsizetype row) const
+{
+    QStringList fields;
+    const int columns = row >= 0 && row < size() ? columnCount(row) : 0;
+    fields.reserve(columns);
+    for (int column = 0; column < columns; ++column)
+        fields << at(row, column);
+    return fields;
+}
+
+QList<QStringList> ReaderRows::toList() const
+{
+    QList<QStringList> rows;
+    rows.reserve(size());
+    for (qsizetype row = 0; row < size(); ++row)
+        rows << at(row);
+    return rows;
+}
+
 ReaderTableModel::ReaderTableModel(QList<ReaderColumn> columns, QObject *parent)
     : QAbstractTableModel(parent), m_columns(std::move(columns))
 {
 }
 
-void ReaderTableModel::setRows(QList<QStringList> rows)
+void ReaderTableModel::setRows(ReaderRows rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
@@ -108,8 +206,7 @@ QVariant ReaderTableModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_columns.size())
         return {};
-    const QStringList &row = m_rows.at(index.row());
-    const QString value = index.column() < row.size() ? row.at(index.column()) : QString();
+    const QString value = m_rows.at(index.row(), index.column());
     if (role == Qt::DisplayRole)
         return formatCell(value, m_columns.at(index.column()).format);
     if (role == Qt::EditRole)
@@ -205,7 +302,14 @@ QString CodingCache::description(const QString &listNumber, QStringView code)
     return found != list->longCodes.constEnd() ? *found : core::kInvalidCodeText;
 }
 
-ReaderText readReaderDevice(QIODevice *device, const QString &fileName)
+QString fileTooLargeText()
+{
+    return QStringLiteral("حجم فايل %1 بيش از %2 مگابايت است")
+        .arg(QStringLiteral("%1"), QString::number(platform::kMaxSubmissionFileMegabytes));
+}
+
+ReaderText readReaderDevice(QIODevice *device, const QString &fileName,
+                            const std::function<void()> &betweenPieces)
 {
     ReaderText r;
     auto bad = [&](int number, const QString &what) {
@@ -216,12 +320,13 @@ ReaderText readReaderDevice(QIODevice *device, const QString &fileName)
     };
     if (!device || !device->isReadable())
         return bad(ErrAccess, QStringLiteral("فايل %1 قابل خواندن نيست"));
-    if (!device->isSequential() && device->size() > kMaxReaderFileBytes)
-        return bad(ErrBadFormat, QStringLiteral("حجم فايل %1 بيش از 50 مگابايت است"));
-    const QByteArray bytes = device->read(kMaxReaderFileBytes + 1);
-    if (bytes.size() > kMaxReaderFileBytes)
-        return bad(ErrBadFormat, QStringLiteral("حجم فايل %1 بيش از 50 مگابايت است"));
-    if (bytes.isEmpty())
+    platform::Utf16File file = platform::readUtf16File(device, kMaxReaderFileBytes, betweenPieces);
+    if (file.status == platform::Utf16File::TooLarge)
+        return bad(ErrBadFormat, fileTooLargeText());
+    if (file.status != platform::Utf16File::Read)
+        return bad(ErrAccess, QStringLiteral("فايل %1 قابل خواندن نيست"));
+    const QByteArray &bytes = file.head;
+    if (file.size == 0)
         return bad(ErrEmptyFile, QStringLiteral("فايل %1 خالي است"));
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return bad(ErrBadFormat, QStringLiteral("فايل %1 متن UTF-8 است؛ فايل بايد متن يونيکد "
@@ -233,20 +338,19 @@ ReaderText readReaderDevice(QIODevice *device, const QString &fileName)
         return bad(ErrBadFormat, QStringLiteral("فايل %1 با نشانه يونيکد (FF FE) آغاز نميشود؛ "
                                                 "متن آن يونيکد (UTF-16) نيست و ميتواند UTF-8 "
                                                 "يا کدپيج 1256 باشد"));
-    if (bytes.size() % 2 != 0)
+    if (!file.marked)
         return bad(ErrBadFormat, QStringLiteral("تعداد بايتهاي فايل %1 فرد است؛ متن يونيکد "
                                                 "(UTF-16) آن ناقص است"));
-    if (bytes.size() == 2)
+    if (file.text.isEmpty())
         return bad(ErrEmptyFile, QStringLiteral("فايل %1 جز نشانه يونيکد چيزي ندارد"));
 
-    const qsizetype units = (bytes.size() - 2) / 2;
-    r.text.resize(units);
-    const auto *src = reinterpret_cast<const uchar *>(bytes.constData()) + 2;
-    char16_t *dst = reinterpret_cast<char16_t *>(r.text.data());
+    // The text is checked where it was read: no second copy of the file.
+    r.text = std::move(file.text);
+    const char16_t *units = reinterpret_cast<const char16_t *>(r.text.constData());
+    const qsizetype count = r.text.size();
     int line = 1;
-    for (qsizetype i = 0; i < units; ++i) {
-        const char16_t u = char16_t(src[2 * i] | (src[2 * i + 1] << 8));
-        dst[i] = u;
+    for (qsizetype i = 0; i < count; ++i) {
+        const char16_t u = units[i];
         if (u >= 0x20 && (u < 0xD800 || u > 0xDFFF) && u < 0xFFFE)
             continue;
         if (u == u'\n') {
@@ -255,10 +359,10 @@ ReaderText readReaderDevice(QIODevice *device, const QString &fileName)
         }
         if (u == u'\r' || u == u'\t')
             continue;
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
-            const char16_t next = char16_t(src[2 * i + 2] | (src[2 * i + 3] << 8));
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < count) {
+            const char16_t next = units[i + 1];
             if (next >= 0xDC00 && next <= 0xDFFF) {
-                dst[++i] = next;
+                ++i;
                 continue;
             }
         }
@@ -270,7 +374,7 @@ ReaderText readReaderDevice(QIODevice *device, const QString &fileName)
     return r;
 }
 
-ReaderText readReaderFile(const QString &path)
+ReaderText readReaderFile(const QString &path, const std::function<void()> &betweenPieces)
 {
     ReaderText r;
     const QFileInfo info(path);
@@ -291,7 +395,7 @@ ReaderText readReaderFile(const QString &path)
             QStringLiteral("فايل %1 باز نشد: پوشه است يا اجازه خواندن آن نيست").arg(quoted(path));
         return r;
     }
-    return readReaderDevice(&file, path);
+    return readReaderDevice(&file, path, betweenPieces);
 }
 
 bool splitReaderLines(const QString &text, const QString &fileName, QList<QStringView> &lines,
@@ -324,13 +428,13 @@ bool splitReaderLines(const QString &text, const QString &fileName, QList<QStrin
 
 bool SubmissionFileReader::readFile(const QString &path, const ShownFileValues &previous)
 {
-    return readText(readReaderFile(path), path, previous);
+    return readText(readReaderFile(path, m_whileReading), path, previous);
 }
 
 bool SubmissionFileReader::read(QIODevice *device, const QString &fileName,
                                 const ShownFileValues &previous)
 {
-    return readText(readReaderDevice(device, fileName), fileName, previous);
+    return readText(readReaderDevice(device, fileName, m_whileReading), fileName, previous);
 }
 
 void SubmissionFileReader::fail(int number, const QString &description)
@@ -364,7 +468,7 @@ bool SubmissionFileReader::readText(const ReaderText &text, const QString &fileN
     }
     CodingCache coding(m_connStr);
     try {
-        return readLines(lines, fileName, coding);
+        return readLines(text.text, lines, fileName, coding);
     } catch (const platform::Exception &e) {
         fail(e.error().number ? int(e.error().number) : int(ErrDatabase),
              QStringLiteral("شرح کدهاي فايل %1 از جدول کدينگ خوانده نشد").arg(quoted(fileName)));

@@ -7,6 +7,10 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
+
+#include "Utf16File.h"
+
 class QIODevice;
 
 namespace submission {
@@ -33,6 +37,57 @@ inline const QString kFormatDate = QStringLiteral(" ##/##/## ");
 // A value that is not a number is shown as it is; "" stays "".
 QString formatCell(const QString &value, const QString &format);
 
+// Rows of texts read from a file, kept as places in the file's text rather than as texts
+// of their own: a field costs eight bytes. Texts the file does not hold (descriptions,
+// sums) are kept once each in a text of the rows' own.
+class ReaderRows
+{
+public:
+    ReaderRows() = default;
+    // Rows of texts of their own (a few lines: the payer, the summary list).
+    ReaderRows(const QList<QStringList> &rows); // NOLINT(google-explicit-constructor)
+
+    // The file's text the fields lie in.
+    void setSource(const QString &text);
+    void reserve(qsizetype rows, int columns);
+    // The next field of the row being made: a part of the source, or a text of its own
+    // (one shared by many rows, a description say, is kept once).
+    void addField(QStringView field);
+    void addText(const QString &text);
+    // The row being made is done.
+    void endRow();
+
+    qsizetype size() const { return m_rowStarts.size(); }
+    bool isEmpty() const { return m_rowStarts.isEmpty(); }
+    int columnCount(qsizetype row) const;
+    QString at(qsizetype row, int column) const;
+    QStringList at(qsizetype row) const;
+    QStringList first() const { return at(0); }
+    QList<QStringList> toList() const;
+
+    friend bool operator==(const ReaderRows &a, const ReaderRows &b)
+    {
+        return a.toList() == b.toList();
+    }
+
+private:
+    struct Cell
+    {
+        quint32 at = 0;
+        quint32 size = 0; // kOwn set: the text lies in m_own
+    };
+    static constexpr quint32 kOwn = 0x80000000u;
+    QStringView view(const Cell &cell) const;
+
+    QString m_source;
+    QString m_own;
+    QHash<const QChar *, Cell> m_shared; // own texts by where their characters lie
+    // Implicitly shared, as Qt's containers: a copy of the rows (the grid's) costs nothing.
+    QList<Cell> m_cells;
+    QList<quint32> m_rowStarts; // first cell of each row
+    quint32 m_rowStart = 0;
+};
+
 // A read-only table of rows of texts under a list of columns. DisplayRole gives
 // the formatted text, EditRole the stored text; the header shows the captions.
 // Rows are kept as read, so printing and searching see the digit texts.
@@ -41,8 +96,8 @@ class ReaderTableModel : public QAbstractTableModel
 public:
     explicit ReaderTableModel(QList<ReaderColumn> columns, QObject *parent = nullptr);
 
-    void setRows(QList<QStringList> rows);
-    const QList<QStringList> &rows() const { return m_rows; }
+    void setRows(ReaderRows rows);
+    const ReaderRows &rows() const { return m_rows; }
     const QList<ReaderColumn> &columns() const { return m_columns; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -53,7 +108,7 @@ public:
 
 private:
     QList<ReaderColumn> m_columns;
-    QList<QStringList> m_rows;
+    ReaderRows m_rows;
 };
 
 // Descriptions of coding-list codes for one reading: each list is read once, on
@@ -91,8 +146,10 @@ enum ReaderError : int {
     ErrDatabase = 3146,   // a description could not be read
 };
 
-// The biggest file a reader accepts.
-inline constexpr qint64 kMaxReaderFileBytes = 50LL * 1024 * 1024;
+// The biggest file a reader accepts: the structure checks' limit too.
+inline constexpr qint64 kMaxReaderFileBytes = platform::kMaxSubmissionFileBytes;
+// The description of a file over that size: "%1" stands for the file's name.
+QString fileTooLargeText();
 
 // The values of a shown file's header: file number, branch code, tax year, tax
 // month. A reader keeps them in its own result; the current payer's gTFN and
@@ -115,13 +172,15 @@ struct ReaderText
     bool ok() const { return errorNumber == ErrNone; }
 };
 
-// Reads a device whole: UTF-16LE after its mark FF FE, at most 50 MB, an even
+// Reads a device whole: UTF-16LE after its mark FF FE, at most kMaxReaderFileBytes, an even
 // number of bytes, no NUL or other binary code units. An empty file (or the mark
 // alone) is ErrEmptyFile.
-ReaderText readReaderDevice(QIODevice *device, const QString &fileName);
+// A long file is read in pieces, with betweenPieces called after each.
+ReaderText readReaderDevice(QIODevice *device, const QString &fileName,
+                            const std::function<void()> &betweenPieces = {});
 // Opens the file first: a missing file, a missing folder and a file that cannot
 // be opened give ErrFileNotFound, ErrPathNotFound and ErrAccess.
-ReaderText readReaderFile(const QString &path);
+ReaderText readReaderFile(const QString &path, const std::function<void()> &betweenPieces = {});
 
 // The lines of a text split at CR LF, up to the first empty one (the one after
 // the last CR LF included). A lone CR or LF inside a line read is an
@@ -158,6 +217,13 @@ public:
     // Reads the whole device (already open); fileName names it in messages.
     bool read(QIODevice *device, const QString &fileName, const ShownFileValues &previous = {});
 
+    // Called between the pieces of a long file as it is read (a window handles its
+    // events there).
+    void setWhileReading(std::function<void()> whileReading)
+    {
+        m_whileReading = std::move(whileReading);
+    }
+
     int errorNumber() const { return m_errorNumber; }
     // The box text: the number's text and a CR (for the numbers that have one),
     // the number, " < ", the Persian description naming the file, " > ".
@@ -172,9 +238,9 @@ protected:
     // The text before the line break of an error's box; "" for none.
     virtual QString errorHeading(int number) const = 0;
     virtual void clearContents(const ShownFileValues &previous) = 0;
-    // Fills the contents from the lines (at least one). Database failures may throw.
-    virtual bool readLines(const QList<QStringView> &lines, const QString &fileName,
-                           CodingCache &coding) = 0;
+    // Fills the contents from the lines (at least one) of text. Database failures may throw.
+    virtual bool readLines(const QString &text, const QList<QStringView> &lines,
+                           const QString &fileName, CodingCache &coding) = 0;
 
     void fail(int number, const QString &description);
     void note(const QString &text) { m_notes << text; }
@@ -183,6 +249,7 @@ private:
     bool readText(const ReaderText &text, const QString &fileName, const ShownFileValues &previous);
 
     QString m_connStr;
+    std::function<void()> m_whileReading;
     int m_errorNumber = ErrNone;
     QString m_errorText;
     QStringList m_notes;

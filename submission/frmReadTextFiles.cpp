@@ -16,7 +16,9 @@
 #include "Messages.h"
 #include "ReadTextFilesTexts.h"
 #include "ReaderPrint.h"
+#include "ReportLines.h"
 #include "ReportPreview.h"
+#include "ReportView.h"
 #include "State.h"
 #include "Ui.h"
 #include "WaitingPanel.h"
@@ -32,14 +34,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -130,35 +130,48 @@ QCheckBox *makeCheck(QWidget *parent, const char *name, const QString &caption)
     return box;
 }
 
-// A check report can run to millions of characters: it goes into its box in
-// pieces that end at a line end, and the window handles its events between
-// them, so it never stops answering (the whole text at once takes seconds).
-void showReport(QPlainTextEdit *box, const validation::ReportText &report)
+// The box is named by its tab's caption, for assistive technology.
+ReportView *makeReport(QWidget *parent, const char *name, validation::ReportLines *model,
+                       const QString &caption)
 {
-    constexpr qsizetype kPiece = 1 << 20;
-    box->clear();
-    box->setUndoRedoEnabled(false);
-    QTextCursor end(box->document());
-    bool first = true;
-    report.forEachPart(kPiece, [&](const QString &part) {
-        if (!first)
-            QCoreApplication::processEvents();
-        first = false;
-        end.movePosition(QTextCursor::End);
-        end.insertText(part);
-        return true;
-    });
-    box->moveCursor(QTextCursor::Start);
-}
-
-QPlainTextEdit *makeReport(QWidget *parent, const char *name)
-{
-    // Each report line from the box's right edge, wrapped at its width.
-    QPlainTextEdit *box = makeTextArea(parent, QLatin1String(name));
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto *box = new ReportView(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setAccessibleName(caption);
+    box->setModel(model);
     return box;
 }
+
+// A run's report goes to the box's model and to the log at once.
+class BothSinks : public validation::ReportSink
+{
+public:
+    BothSinks(validation::ReportSink *first, validation::ReportSink *second)
+        : m_first(first), m_second(second)
+    {
+    }
+    void setSource(const QString &text) override
+    {
+        m_first->setSource(text);
+        if (m_second)
+            m_second->setSource(text);
+    }
+    void writeText(const validation::ReportText &part, const validation::PartLines &lines) override
+    {
+        m_first->writeText(part, lines);
+        if (m_second)
+            m_second->writeText(part, lines);
+    }
+    void writeLine(const validation::CheckedLine &line, const validation::ReportText &part,
+                   const validation::PartLines &lines) override
+    {
+        m_first->writeLine(line, part, lines);
+        if (m_second)
+            m_second->writeLine(line, part, lines);
+    }
+
+private:
+    validation::ReportSink *m_first, *m_second;
+};
 
 // The checks a reading starts with: an empty path label means no file is
 // chosen; a path whose name is not of the reader's kind clears the label (the
@@ -194,6 +207,8 @@ frmReadTextFiles::frmReadTextFiles(QWidget *parent) : core::FormWindow(parent)
     m_hogogModel = new ReaderTableModel(hogogColumns(), this);
     m_karfarmaModel = new ReaderTableModel(karfarmaColumns(), this);
     m_kholModel = new ReaderTableModel(kholColumns(), this);
+    m_hogogReport = new validation::ReportLines(this);
+    m_kholReport = new validation::ReportLines(this);
     buildControls();
 
     // The grid search: the rows are in memory, the filter matches in code,
@@ -384,7 +399,7 @@ QWidget *frmReadTextFiles::buildCheckTabs(QWidget **khol)
         p.setColor(QPalette::Text, Qt::red);
         red->setPalette(p);
     }
-    txtHogogStructure = makeReport(hogog, "txtHogogStructure");
+    txtHogogStructure = makeReport(hogog, "txtHogogStructure", m_hogogReport, kReadTab3);
     // The two long options take a row each: side by side they are wider than
     // the window at 1024 pixels.
     hl->addWidget(chkDisplayOnlyHogogErrors, 0, 0, 1, 3);
@@ -400,7 +415,7 @@ QWidget *frmReadTextFiles::buildCheckTabs(QWidget **khol)
     (*khol)->setObjectName(QStringLiteral("tabCheckKhol"));
     auto *kl = new QVBoxLayout(*khol);
     chkDisplayOnlyKholErrors = makeCheck(*khol, "chkDisplayOnlyKholErrors", kReadChkOnlyErrors);
-    txtKholStructure = makeReport(*khol, "txtKholStructure");
+    txtKholStructure = makeReport(*khol, "txtKholStructure", m_kholReport, kReadTab4);
     kl->addWidget(chkDisplayOnlyKholErrors);
     kl->addWidget(txtKholStructure, 1);
     return hogog;
@@ -418,8 +433,9 @@ void frmReadTextFiles::Form_Load()
         caption->clear();
     lblForm->setText(kReadTitle);
     SSTab1->setTabText(TabHogog, kReadTab1);
-    txtHogogStructure->clear();
-    txtKholStructure->clear();
+    m_hogogReport->reset();
+    m_kholReport->reset();
+    txtHogogStructure->setModel(m_hogogReport);
     for (QCheckBox *box : {chkTowFirstLineAreChecked, chkDisplayOnlyHogogErrors,
                            chkDisplayOnlyKholErrors, chkCreatHogogErrorLogFile})
         box->setChecked(true);
@@ -538,6 +554,13 @@ void frmReadTextFiles::cmdHogogShow_Click()
             waiting.step();
             sinceDrawn.start();
         });
+        // A long file is read in pieces; the window answers between them.
+        reader.setWhileReading([&] {
+            if (sinceDrawn.isValid() && sinceDrawn.elapsed() < 50)
+                return;
+            waiting.step();
+            sinceDrawn.start();
+        });
         ok = reader.readFile(gHogogTextFilePath, m_shown);
     }
     if (!ok) {
@@ -548,8 +571,8 @@ void frmReadTextFiles::cmdHogogShow_Click()
         m_hogogShown = file.shown;
         m_hogogMonthName = file.monthName;
         m_hogogModel->setRows(file.hogog);
-        m_karfarmaModel->setRows(file.karfarma.isEmpty() ? QList<QStringList>()
-                                                         : QList<QStringList>{file.karfarma});
+        m_karfarmaModel->setRows(
+            file.karfarma.isEmpty() ? ReaderRows() : ReaderRows(QList<QStringList>{file.karfarma}));
         m_panel->setSourceModel(m_hogogModel);
         SSTab1->setTabText(TabHogog, file.tabCaption());
         lblForm->setText(file.title(lblForm->text()));
@@ -601,9 +624,8 @@ void frmReadTextFiles::cmdKholShow_Click()
 
 // ---------------------------------------------------------------- structure checks
 
-void frmReadTextFiles::runStructureCheck(
-    validation::CheckKind kind, bool namePassed, const CheckRunner &check,
-    const std::function<void(const validation::CheckResult &)> &after)
+void frmReadTextFiles::runStructureCheck(validation::CheckKind kind, bool namePassed,
+                                         const CheckRunner &check, validation::CheckLogFile *log)
 {
     // One run at a time: a click that arrives while a run handles its events is dropped.
     if (m_checking)
@@ -611,41 +633,64 @@ void frmReadTextFiles::runStructureCheck(
     m_checking = true;
     const auto running = qScopeGuard([this] { m_checking = false; });
     const bool hogog = kind == validation::CheckKind::Hogog;
-    QPlainTextEdit *box = hogog ? txtHogogStructure : txtKholStructure;
+    ReportView *box = hogog ? txtHogogStructure : txtKholStructure;
+    validation::ReportLines *report = hogog ? m_hogogReport : m_kholReport;
     SSTab1->setCurrentIndex(hogog ? TabCheckHogog : TabCheckKhol);
-    box->clear();
+    // The box's lines are made again from the file's text when they are shown.
+    report->reset(hogog ? validation::hogogLineRenderer(gVersion) : validation::kholLineRenderer());
+    // The salary list check's box stays empty while the run works; the summary list
+    // check's box shows the report as it comes.
+    box->setModel(hogog ? nullptr : report);
     QCoreApplication::processEvents();
 
     std::optional<WaitingScope> waiting;
     if (namePassed)
         waiting.emplace(PPICWaitingMessage);
-    // The count follows every line; the window repaints now and then, not at every line.
+    // The count follows every line; the window repaints and handles its events now and
+    // then, not at every line, and also while a long file is read. The count is put on
+    // the panel when it is drawn: making the text at every line would cost more than the
+    // line.
     QElapsedTimer sinceDrawn;
-    const CheckProgress progress = [&](int lines) {
-        PPICWaitingMessage->setText(validation::progressLabel(lines));
+    int linesChecked = 0;
+    const auto showCount = [&] {
+        if (linesChecked > 0)
+            PPICWaitingMessage->setText(validation::progressLabel(linesChecked));
+    };
+    const auto step = [&] {
         if (sinceDrawn.isValid() && sinceDrawn.elapsed() < 50)
             return;
+        report->commit();
+        showCount();
         if (waiting)
             waiting->step();
         sinceDrawn.start();
     };
-    const validation::CheckResult result = check(progress);
+    const CheckProgress progress = [&](int lines) {
+        linesChecked = lines;
+        step();
+    };
+    BothSinks sink(report, log);
+    const validation::CheckResult result = check(progress, step, &sink);
+    showCount();
+    report->commit();
+    if (log)
+        log->finish(result.outcome);
     waiting.reset();
 
     // The salary list check shows a finished report once its final box is closed.
     const bool finished = result.outcome == validation::CheckOutcome::Finished;
     if (!hogog || !finished)
-        showReport(box, result.report);
+        box->setModel(report);
     if (!result.message.isEmpty()) {
         MsgBox(result.message);
     } else if (finished) {
         const validation::FinalBox end = validation::finalBox(kind, result.errorCount);
         MsgBox(end.text, kStyleCheckEnd, end.title);
         if (hogog)
-            showReport(box, result.report);
+            box->setModel(report);
     }
-    if (after)
-        after(result);
+    if (const QString failure = log ? log->failure() : QString(); !failure.isEmpty())
+        MsgBox(failure, kStyleRefused, kReadTitleWarning);
 }
 
 void frmReadTextFiles::cmdCheckKholStructure_Click()
@@ -653,25 +698,37 @@ void frmReadTextFiles::cmdCheckKholStructure_Click()
     // An empty path label means no file is chosen, whatever the path value holds.
     const QString path = LabelKholPath->text().isEmpty() ? QString() : gKholTextFilePath;
     runStructureCheck(validation::CheckKind::Khol, !path.isEmpty() && isKholFileName(path),
-                      [&](const CheckProgress &progress) {
+                      [&](const CheckProgress &progress, const std::function<void()> &reading,
+                          validation::ReportSink *sink) {
                           validation::CheckOptions options;
                           options.errorsOnlyNow = [this] {
                               return chkDisplayOnlyKholErrors->isChecked();
                           };
                           options.progress = progress;
-                          return validation::checkKholListFile(path, options);
+                          options.whileReading = reading;
+                          return validation::checkKholListFile(path, options, sink);
                       });
 }
 
 void frmReadTextFiles::cmdCheckHogogStructure_Click()
 {
+    if (m_checking)
+        return;
     const QString path = LabelHogogPath->text().isEmpty() ? QString() : gHogogTextFilePath;
-    // The log option counts as it stands when the run starts.
-    const bool log = chkCreatHogogErrorLogFile->isChecked();
+    // The log option counts as it stands when the run starts: the log is made anew now and
+    // takes the report as the run writes it.
+    std::optional<validation::CheckLogFile> log;
+    if (chkCreatHogogErrorLogFile->isChecked()) {
+        log.emplace(errorLogPath());
+        // The window answers while the run waits for a slow disk.
+        log->setWhileWaiting([] { QCoreApplication::processEvents(); });
+    }
     runStructureCheck(
         validation::CheckKind::Hogog, !path.isEmpty() && isHogogFileName(path),
-        [&](const CheckProgress &progress) {
+        [&](const CheckProgress &progress, const std::function<void()> &reading,
+            validation::ReportSink *sink) {
             validation::HogogCheckOptions options;
+            options.whileReading = reading;
             // The user may change these while the run lets events through.
             options.errorsOnlyNow = [this] { return chkDisplayOnlyHogogErrors->isChecked(); };
             options.firstTwoLinesOnlyNow = [this] {
@@ -679,16 +736,9 @@ void frmReadTextFiles::cmdCheckHogogStructure_Click()
             };
             options.version = gVersion;
             options.progress = progress;
-            return validation::checkHogogFile(path, options);
+            return validation::checkHogogFile(path, options, sink);
         },
-        [&](const validation::CheckResult &result) {
-            if (!log)
-                return;
-            const QString failure = validation::writeCheckLog(
-                errorLogPath(), result, [] { QCoreApplication::processEvents(); });
-            if (!failure.isEmpty())
-                MsgBox(failure, kStyleRefused, kReadTitleWarning);
-        });
+        log ? &*log : nullptr);
 }
 
 // ---------------------------------------------------------------- print
@@ -771,13 +821,26 @@ void frmReadTextFiles::chkCreatHogogErrorLogFile_Click()
                                             : QString());
 }
 
+QString frmReadTextFiles::logNotFoundText(const QString &path)
+{
+    return kReadMsgNoLogLine1 + kCr + kReadMsgNoLogLine2 + kCr + platform::isolatePath(path);
+}
+
+QString frmReadTextFiles::logNotOpenedText(const QString &path)
+{
+    return kReadMsgLogNotOpenedLine1 + kCr + kReadMsgLogNotOpenedLine2 + kCr +
+           platform::isolatePath(path);
+}
+
 void frmReadTextFiles::cmdShowErrorLogFile_Click()
 {
     const QString path = errorLogPath();
-    // The desktop's viewer for text files; a log not written yet is told, with its path.
-    if (!QFileInfo(path).isFile() || !platform::OpenWithDesktop(path))
-        MsgBox(kReadMsgNoLogLine1 + kCr + kReadMsgNoLogLine2 + kCr + platform::isolatePath(path),
-               kStyleWarning, kReadTitleWarning);
+    // The desktop's viewer for text files. A log not written yet and a log that nothing
+    // here could open are told apart, each with its path.
+    if (!QFileInfo(path).isFile())
+        MsgBox(logNotFoundText(path), kStyleWarning, kReadTitleWarning);
+    else if (!platform::OpenWithDesktop(path))
+        MsgBox(logNotOpenedText(path), kStyleWarning, kReadTitleWarning);
 }
 
 void frmReadTextFiles::cmdExit_Click()

@@ -11,7 +11,6 @@
 
 class QCheckBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QTableView;
@@ -25,9 +24,14 @@ class WaitingPanel;
 namespace validation {
 enum class CheckKind;
 struct CheckResult;
+class CheckLogFile;
+class ReportLines;
+class ReportSink;
 } // namespace validation
 
 namespace submission {
+
+class ReportView;
 
 // The file reader: shows a salary list file (employees and payer) and a summary
 // list file in grids, searches the employee grid and hosts the two structure
@@ -62,6 +66,9 @@ public:
     const ShownFileValues &shownFile() const { return m_shown; }
     // The check log file: ErrorLog/HogogErrorLog.TXT in the program folder.
     static QString errorLogPath();
+    // The boxes of the log button: no log written yet, or a log nothing here could open.
+    static QString logNotFoundText(const QString &path);
+    static QString logNotOpenedText(const QString &path);
 
     void done(int result) override;
 
@@ -76,11 +83,13 @@ private:
     void printHogog();
 
     // One structure check on its tab: the report box, the waiting panel with its count,
-    // the final box; after() runs before another run may start.
+    // the final box. The report goes part by part to the box's model and to log, when given.
     using CheckProgress = std::function<void(int lines)>;
-    using CheckRunner = std::function<validation::CheckResult(const CheckProgress &progress)>;
+    using CheckRunner = std::function<validation::CheckResult(
+        const CheckProgress &progress, const std::function<void()> &whileReading,
+        validation::ReportSink *sink)>;
     void runStructureCheck(validation::CheckKind kind, bool namePassed, const CheckRunner &check,
-                           const std::function<void(const validation::CheckResult &)> &after = {});
+                           validation::CheckLogFile *log = nullptr);
 
     core::FormKeys *m_keys = nullptr;
     core::GridSearchPanel *m_panel = nullptr;
@@ -104,7 +113,9 @@ private:
     QTableView *dbgKhol = nullptr, *dbgKarfarma = nullptr;
     QCheckBox *chkTowFirstLineAreChecked = nullptr, *chkDisplayOnlyHogogErrors = nullptr,
               *chkDisplayOnlyKholErrors = nullptr, *chkCreatHogogErrorLogFile = nullptr;
-    QPlainTextEdit *txtHogogStructure = nullptr, *txtKholStructure = nullptr;
+    ReportView *txtHogogStructure = nullptr, *txtKholStructure = nullptr;
+    // The two checks' reports, as lines the boxes show.
+    validation::ReportLines *m_hogogReport = nullptr, *m_kholReport = nullptr;
     core::WaitingPanel *PPICWaitingMessage = nullptr;
 };
 

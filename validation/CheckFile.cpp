@@ -4,15 +4,16 @@
 #include "CheckTexts.h"
 #include "KholListCheck.h"
 
+#include "Utf16File.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <exception>
 
 namespace validation {
 
-CheckedFileText readCheckedFile(const QString &path, const QString &notFoundMessage)
+CheckedFileText readCheckedFile(const QString &path, const QString &notFoundMessage,
+                                const std::function<void()> &betweenPieces)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -21,23 +22,20 @@ CheckedFileText readCheckedFile(const QString &path, const QString &notFoundMess
     if (!info.isFile())
         return {{}, false, kFileNotRegular + platform::isolatePath(path)};
     if (info.size() > kMaxCheckedFileSize)
-        return {{}, false, kFileTooLarge + platform::isolatePath(path)};
+        return {{}, false, fileTooLargeText() + platform::isolatePath(path)};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.isSequential())
         return {{}, false, kFileUnreadable + platform::isolatePath(path)};
-    const QByteArray bytes = file.read(kMaxCheckedFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
+    platform::Utf16File read = platform::readUtf16File(&file, kMaxCheckedFileSize, betweenPieces);
+    if (read.status == platform::Utf16File::TooLarge)
+        return {{}, false, fileTooLargeText() + platform::isolatePath(path)};
+    if (read.status != platform::Utf16File::Read || file.error() != QFileDevice::NoError)
         return {{}, false, kFileUnreadable + platform::isolatePath(path)};
-    if (bytes.size() > kMaxCheckedFileSize)
-        return {{}, false, kFileTooLarge + platform::isolatePath(path)};
-    if (bytes.isEmpty())
+    if (read.size == 0)
         return {{}, true, {}};
-    const bool hasMark =
-        bytes.size() >= 2 && uchar(bytes.at(0)) == 0xFF && uchar(bytes.at(1)) == 0xFE;
-    if (!hasMark || bytes.size() % 2 != 0)
+    if (!read.marked)
         return {{}, false, kFileNotUnicode + platform::isolatePath(path)};
-    QStringDecoder decode(QStringDecoder::Utf16LE, QStringDecoder::Flag::Stateless);
-    QString text = decode(bytes.mid(2));
+    QString text = std::move(read.text);
     if (text.isEmpty())
         return {{}, true, {}};
     // Line ends of another editor: the whole file would read as one line.
@@ -59,9 +57,12 @@ bool onlyLineEnds(const QString &text)
 } // namespace
 
 CheckResult runFileCheck(CheckReport &report, const QString &path, const CheckFrame &frame,
-                         const std::function<void(const QString &text)> &checkLines)
+                         const std::function<void(const QString &text)> &checkLines,
+                         const std::function<void()> &whileReading)
 {
     const auto result = [&report](CheckOutcome outcome, const QString &message = {}) {
+        // A run that gives its parts away keeps none of them.
+        report.flush();
         return CheckResult{report.report(), report.errorCount(), outcome, message};
     };
     try {
@@ -76,8 +77,9 @@ CheckResult runFileCheck(CheckReport &report, const QString &path, const CheckFr
         }
         report.nameNote();
         report.readingNote();
+        report.flush();
 
-        const CheckedFileText file = readCheckedFile(path, frame.notFound);
+        const CheckedFileText file = readCheckedFile(path, frame.notFound, whileReading);
         if (file.empty ||
             (frame.lineEndsAreEmpty && file.error.isEmpty() && onlyLineEnds(file.text))) {
             report.newLine();
@@ -88,6 +90,10 @@ CheckResult runFileCheck(CheckReport &report, const QString &path, const CheckFr
             return result(CheckOutcome::FileError, file.error);
 
         report.setSource(file.text);
+        if (ReportSink *sink = report.sink())
+            sink->setSource(file.text);
+        else
+            report.reserveFor(file.text);
         checkLines(file.text);
         report.endLine();
         return result(CheckOutcome::Finished);
@@ -96,6 +102,21 @@ CheckResult runFileCheck(CheckReport &report, const QString &path, const CheckFr
     } catch (...) {
         return result(CheckOutcome::Failed, kUnexpectedFailure + platform::isolatePath(path));
     }
+}
+
+qsizetype nextLineEnd(QStringView text, qsizetype from)
+{
+    // A line feed is looked for (the fast search of one character), then its CR.
+    for (qsizetype lf = text.indexOf(u'\n', from + 1); lf >= 0; lf = text.indexOf(u'\n', lf + 1))
+        if (text.at(lf - 1) == u'\r')
+            return lf - 1;
+    return -1;
+}
+
+QString fileTooLargeText()
+{
+    return kFileTooLargeOpen + QString::number(platform::kMaxSubmissionFileMegabytes) +
+           kFileTooLargeClose;
 }
 
 } // namespace validation

@@ -46,6 +46,9 @@ bool isBidiControl(char16_t u)
 
 bool needsMark(char16_t u)
 {
+    // Printable ASCII, the usual case, first.
+    if (u >= 0x20 && u < 0x7F)
+        return false;
     return u < 0x20 || u == 0x7F || isBidiControl(u);
 }
 
@@ -209,16 +212,115 @@ void CheckReport::setSource(const QString &text)
 {
     m_source = text;
     m_report.keep(m_source);
+}
+
+void CheckReport::reserveFor(const QString &text)
+{
     // A whole file's report takes about one piece for each character of the file, or
     // two with the confirmations.
     const bool errorsOnly = m_errorsOnlyNow ? m_errorsOnlyNow() : m_errorsOnly;
     m_report.reserve(qsizetype(m_report.pieces().size()) + text.size() * (errorsOnly ? 1 : 2));
 }
 
-void CheckReport::appendLine(const QString &text)
+void CheckReport::beginLine()
+{
+    if (m_errorsOnlyNow)
+        m_errorsOnly = m_errorsOnlyNow();
+}
+
+void CheckReport::lineDone(const CheckedLine &line)
+{
+    if (!m_sink)
+        return;
+    m_sink->writeLine(line, m_report, partLines());
+    startPart();
+}
+
+void CheckReport::flush()
+{
+    if (!m_sink || m_report.isEmpty())
+        return;
+    m_sink->writeText(m_report, partLines());
+    startPart();
+}
+
+void CheckReport::resume(bool errorsOnly, int errorsBefore)
+{
+    m_errorsOnly = errorsOnly;
+    m_errorsOnlyNow = {};
+    m_errorCount = errorsBefore;
+}
+
+void CheckReport::grow(qsizetype size)
+{
+    m_lineSize += size;
+}
+
+void CheckReport::lineEnds()
+{
+    if (m_lineSize > m_part.longestSize || m_part.longest < 0) {
+        m_part.longestSize = m_lineSize;
+        m_part.longest = m_part.lineEnds;
+    }
+    ++m_part.lineEnds;
+    m_lineSize = 0;
+}
+
+void CheckReport::add(const QString &text, bool mayBreak)
 {
     m_report.append(text);
+    if (!mayBreak) {
+        grow(text.size());
+        return;
+    }
+    qsizetype at = 0;
+    for (qsizetype end = text.indexOf(u'\n'); end >= 0; end = text.indexOf(u'\n', at)) {
+        grow(end - at - (end > at && text.at(end - 1) == u'\r' ? 1 : 0));
+        lineEnds();
+        at = end + 1;
+    }
+    grow(text.size() - at);
+}
+
+void CheckReport::addView(QStringView view)
+{
+    m_report.appendView(view);
+    grow(view.size());
+}
+
+void CheckReport::addLineEnd()
+{
     m_report.appendView(kCrLf);
+    lineEnds();
+}
+
+void CheckReport::appendLine(const QString &text, bool mayBreak)
+{
+    add(text, mayBreak);
+    addLineEnd();
+}
+
+PartLines CheckReport::partLines() const
+{
+    PartLines lines = m_part;
+    if (m_lineSize > 0) {
+        lines.open = true;
+        if (m_lineSize > lines.longestSize || lines.longest < 0) {
+            lines.longestSize = m_lineSize;
+            lines.longest = lines.lineEnds;
+        }
+    }
+    return lines;
+}
+
+void CheckReport::startPart()
+{
+    m_report.clear();
+    // The source stays alive with each part; later parts view into it again.
+    m_report.keep(m_source);
+    m_valueLineEndKept = false;
+    m_part = {};
+    m_lineSize = 0;
 }
 
 void CheckReport::startLine()
@@ -231,7 +333,7 @@ void CheckReport::startLine()
 void CheckReport::plainError(const QString &message)
 {
     ++m_errorCount;
-    appendLine(kPlainError + QString::number(m_errorCount) + kErrorSeparator + message);
+    appendLine(kPlainError + QString::number(m_errorCount) + kErrorSeparator + message, true);
 }
 
 void CheckReport::nameNote()
@@ -273,12 +375,12 @@ QString CheckReport::headerText(int field, const QString &label)
 
 void CheckReport::fieldHeader(int field, const QString &label)
 {
-    m_report.append(headerText(field, label));
+    add(headerText(field, label));
 }
 
 void CheckReport::header(const QString &text)
 {
-    m_report.appendView(text);
+    addView(text);
 }
 
 void CheckReport::valueLine(QStringView value, int line)
@@ -288,33 +390,40 @@ void CheckReport::valueLine(QStringView value, int line)
         m_numberedLine = line;
         m_valueLineEnd = kValueRecord + QString::number(line) +
                          (m_kind == CheckKind::Hogog ? kValueTailHogog : kValueTailKhol) + kCrLf;
-        m_report.keep(m_valueLineEnd);
+        m_valueLineEndKept = false;
     }
-    m_report.appendView(kValueOpen);
+    if (!m_valueLineEndKept) {
+        m_report.keep(m_valueLineEnd);
+        m_valueLineEndKept = true;
+    }
+    addView(kValueOpen);
+    // A value never holds a line end: control characters are shown as marks.
     if (firstMarked(value) != value.size())
-        m_report.append(visibleValue(value));
+        add(visibleValue(value));
     else if (inside(value, m_source))
-        m_report.appendView(value);
+        addView(value);
     else
-        m_report.append(value.toString());
+        add(value.toString());
     m_report.appendView(m_valueLineEnd);
+    grow(m_valueLineEnd.size() - 2);
+    lineEnds();
 }
 
 void CheckReport::error(const QString &message)
 {
     ++m_errorCount;
-    appendLine(kErrorMark + QString::number(m_errorCount) + kErrorSeparator + message);
+    appendLine(kErrorMark + QString::number(m_errorCount) + kErrorSeparator + message, true);
 }
 
 void CheckReport::confirm(const QString &text)
 {
-    if (!(m_errorsOnlyNow ? m_errorsOnlyNow() : m_errorsOnly))
+    if (!m_errorsOnly)
         appendLine(text);
 }
 
 void CheckReport::missingField()
 {
-    m_report.appendView(kCrLf);
+    addLineEnd();
     error(kMissingField);
 }
 
@@ -340,7 +449,7 @@ void CheckReport::endLine()
 
 void CheckReport::newLine()
 {
-    m_report.appendView(kCrLf);
+    addLineEnd();
 }
 
 void CheckReport::digitRule(QStringView value, const QString &message, const QString &confirmation)
@@ -362,6 +471,16 @@ void CheckReport::noDigitRule(QStringView value, const QString &message,
         return;
     }
     error(message + kCodeTailOpen + firstDigitCode(value) + kCodeTailClose);
+}
+
+ReportText renderLine(CheckKind kind, const QString &text, const CheckedLine &line,
+                      const std::function<void(CheckReport &report, QStringView line)> &check)
+{
+    CheckReport report(kind, line.errorsOnly);
+    report.setSource(text);
+    report.resume(line.errorsOnly, line.errorsBefore);
+    check(report, QStringView(text).mid(line.from, line.size));
+    return report.report();
 }
 
 FinalBox finalBox(CheckKind kind, int errorCount)

@@ -149,8 +149,9 @@ namespace validation {
 // followed by the file's path.
 inline const QString kFileNotRegular =
     u"مسير انتخاب شده يک فايل معمولي نيست و قابل کنترل نميباشد : "_s;
-inline const QString kFileTooLarge =
-    u"حجم فايل انتخاب شده بيش از 32 مگابايت است و قابل کنترل نميباشد : "_s;
+// Around the largest size in megabytes.
+inline const QString kFileTooLargeOpen = u"حجم فايل انتخاب شده بيش از "_s;
+inline const QString kFileTooLargeClose = u" مگابايت است و قابل کنترل نميباشد : "_s;
 inline const QString kFileNotUnicode =
     u"فايل انتخاب شده فايل متني يونيکد (UTF-16LE با نشانه ابتداي فايل) نيست. فايلهاي متني ليست حقوق و خلاصه ليست بايد توسط برنامه ايجاد شده و بدون تغيير باشند : "_s;
 inline const QString kFileLineEnds =
@@ -161,6 +162,9 @@ inline const QString kUnexpectedFailure =
 // The salary list check's log could not be written; followed by its path.
 inline const QString kLogNotWritten =
     u"ذخيره فايل جزئيات کنترل ساختار ممکن نشد.لطفا از وجود فولدر و اجازه نوشتن در آن اطمينان حاصل نماييد. گزارش کنترل در اين فرم نمايش داده ميشود : "_s;
+// The disk was full when the log was written; followed by its path.
+inline const QString kLogDiskFull =
+    u"ذخيره فايل جزئيات کنترل ساختار ممکن نشد، زيرا ديسک پر است و فضاي خالي براي ذخيره آن وجود ندارد.لطفا فضاي ديسک را آزاد نموده و کنترل را دوباره اجرا نماييد. گزارش کنترل در اين فرم نمايش داده ميشود : "_s;
 // The empty summary file, in the wording of the salary list's.
 inline const QString kEmptyKhol =
     u" فايل خلاصه ليست حقوق خالي ميباشد و هيچ رکوردي در آن موجود نميباشد"_s;

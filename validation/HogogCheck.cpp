@@ -27,6 +27,20 @@ using Fields = QList<QStringView>;
 // The field read as a number, as the runtime's Val reads it.
 bool readsAs(QStringView value, double number)
 {
+    // A few digits, the usual case, are read here; anything else as Val reads it.
+    const QStringView digits = trimmedBlanks(value);
+    if (!digits.isEmpty() && digits.size() <= 9) {
+        int read = 0;
+        for (const QChar c : digits) {
+            if (c < u'0' || c > u'9') {
+                read = -1;
+                break;
+            }
+            read = read * 10 + (c.unicode() - u'0');
+        }
+        if (read >= 0)
+            return read == number;
+    }
     return platform::vbVal(value.toString()).toDouble() == number;
 }
 
@@ -486,23 +500,27 @@ void checkEmployeeLine(CheckReport &report, const Fields &fields, int line)
         report.extraField(field, fields.at(field - 1), line);
 }
 
-bool textFollows(const QList<QStringView> &lines, qsizetype index)
+// Something other than line ends follows from position at on.
+bool textFollows(QStringView text, qsizetype at)
 {
-    for (qsizetype i = index + 1; i < lines.size(); ++i)
-        if (!lines.at(i).isEmpty())
+    for (; at < text.size(); at += 2)
+        if (text.mid(at, 2) != u"\r\n")
             return true;
     return false;
 }
 
 void checkLines(CheckReport &report, const QString &text, const HogogCheckOptions &options)
 {
-    const QList<QStringView> lines = QStringView(text).split(u"\r\n"_s);
-    qsizetype index = 0;
-    for (; index < lines.size(); ++index) {
-        const QStringView line = lines.at(index);
+    const QStringView all(text);
+    qsizetype from = 0;
+    int index = 0;
+    // The lines as a split at every CR LF gives them, one at a time.
+    for (;; ++index) {
+        const qsizetype end = nextLineEnd(all, from);
+        const QStringView line = end < 0 ? all.mid(from) : all.mid(from, end - from);
         if (line.isEmpty()) {
             // Fewer than two records, or an empty line between records.
-            if (index < 2 || textFollows(lines, index))
+            if (index < 2 || (end >= 0 && textFollows(all, end + 2)))
                 report.error(kTwoRecords);
             return;
         }
@@ -510,36 +528,58 @@ void checkLines(CheckReport &report, const QString &text, const HogogCheckOption
                                                            : options.firstTwoLinesOnly;
         if (twoLines && index == 2)
             return;
-        const int number = int(index) + 1;
-        report.lineProgress(number);
-        const Fields fields = line.split(u',');
-        report.fieldCountLine(number);
-        if (index == 0) {
-            payerFieldCount(report, fields, options.version);
-            checkPayerLine(report, fields);
-        } else {
-            report.fieldCount(number, kFieldCountOpeningHogog2, kEmployeeFields,
-                              int(fields.size()));
-            checkEmployeeLine(report, fields, number);
-        }
+        report.beginLine();
+        const CheckedLine checked{from, line.size(), index, report.errorCount(),
+                                  report.errorsOnly()};
+        checkHogogLine(report, line, index, options.version);
+        report.lineDone(checked);
         if (options.progress)
-            options.progress(number);
+            options.progress(index + 1);
+        if (end < 0)
+            break;
+        from = end + 2;
     }
     // The text ended after the payer line without a line end.
-    if (index < 2)
+    if (index < 1)
         report.error(kTwoRecords);
 }
 
 } // namespace
 
-CheckResult checkHogogFile(const QString &path, const HogogCheckOptions &options)
+void checkHogogLine(CheckReport &report, QStringView line, int index, const QString &version)
+{
+    const int number = index + 1;
+    report.lineProgress(number);
+    const Fields fields = line.split(u',');
+    report.fieldCountLine(number);
+    if (index == 0) {
+        payerFieldCount(report, fields, version);
+        checkPayerLine(report, fields);
+    } else {
+        report.fieldCount(number, kFieldCountOpeningHogog2, kEmployeeFields, int(fields.size()));
+        checkEmployeeLine(report, fields, number);
+    }
+}
+
+CheckResult checkHogogFile(const QString &path, const HogogCheckOptions &options, ReportSink *sink)
 {
     CheckReport report(CheckKind::Hogog, options.errorsOnly, options.stamp, options.errorsOnlyNow);
+    report.setSink(sink);
     // The first line of text is judged by the two-record rule, not as an empty file.
     const CheckFrame frame{kHogogNoFile,   kHogogWrongName, kHogogPrefix,
                            kNotFoundHogog, kEmptyHogog,     false};
-    return runFileCheck(report, path, frame,
-                        [&](const QString &text) { checkLines(report, text, options); });
+    return runFileCheck(
+        report, path, frame, [&](const QString &text) { checkLines(report, text, options); },
+        options.whileReading);
+}
+
+LineRenderer hogogLineRenderer(const QString &version)
+{
+    return [version](const QString &text, const CheckedLine &line) {
+        return renderLine(CheckKind::Hogog, text, line, [&](CheckReport &r, QStringView l) {
+            checkHogogLine(r, l, line.index, version);
+        });
+    };
 }
 
 } // namespace validation

@@ -23,10 +23,19 @@ struct HogogCheckOptions
     LiveOption errorsOnlyNow, firstTwoLinesOnlyNow;
     // Called after each checked line with the number of lines checked so far.
     std::function<void(int lines)> progress;
+    // Called between the pieces of a long file as it is read.
+    std::function<void()> whileReading;
 };
 
 // path: the chosen file; empty when no file was chosen. The final box of a run that
-// reached its end is finalBox(CheckKind::Hogog, result.errorCount).
-CheckResult checkHogogFile(const QString &path, const HogogCheckOptions &options);
+// reached its end is finalBox(CheckKind::Hogog, result.errorCount). With a sink the report
+// goes there part by part and result.report stays empty.
+CheckResult checkHogogFile(const QString &path, const HogogCheckOptions &options,
+                           ReportSink *sink = nullptr);
+
+// The part of the report one line writes: line index 0 is the payer line.
+void checkHogogLine(CheckReport &report, QStringView line, int index, const QString &version);
+// Writes a checked line's part again, for a report that keeps only its lines.
+LineRenderer hogogLineRenderer(const QString &version);
 
 } // namespace validation

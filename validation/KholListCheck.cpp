@@ -154,36 +154,62 @@ void checkField(CheckReport &report, const QStringList &fields, int number)
 
 void checkLines(CheckReport &report, const QString &text, const std::function<void(int)> &progress)
 {
-    const QList<QStringView> lines = QStringView(text).split(u"\r\n"_s);
-    for (qsizetype index = 0; index < lines.size(); ++index) {
-        const QStringView line = lines.at(index);
+    const QStringView all(text);
+    qsizetype from = 0;
+    // The lines as a split at every CR LF gives them, one at a time, to the first empty one.
+    for (int index = 0;; ++index) {
+        const qsizetype end = nextLineEnd(all, from);
+        const QStringView line = end < 0 ? all.mid(from) : all.mid(from, end - from);
         if (line.isEmpty())
             break;
-        const int number = int(index) + 1;
-        report.lineProgress(number);
-        const QStringList fields = line.toString().split(u',');
-        const int found = int(fields.size());
-        report.fieldCountLine(number);
-        report.fieldCount(number, kFieldCountOpeningKhol, kKholFields, found);
-        if (index == 0)
-            for (int field = 1; field <= kKholFields; ++field)
-                checkField(report, fields, field);
-        for (int field = kKholFields + 1; field <= found; ++field)
-            report.extraField(field, fields.at(field - 1), number);
+        report.beginLine();
+        const CheckedLine checked{from, line.size(), index, report.errorCount(),
+                                  report.errorsOnly()};
+        checkKholLine(report, line, index);
+        report.lineDone(checked);
         if (progress)
-            progress(number);
+            progress(index + 1);
+        if (end < 0)
+            break;
+        from = end + 2;
     }
 }
 
 } // namespace
 
-CheckResult checkKholListFile(const QString &path, const CheckOptions &options)
+void checkKholLine(CheckReport &report, QStringView line, int index)
+{
+    const int number = index + 1;
+    report.lineProgress(number);
+    const QStringList fields = line.toString().split(u',');
+    const int found = int(fields.size());
+    report.fieldCountLine(number);
+    report.fieldCount(number, kFieldCountOpeningKhol, kKholFields, found);
+    if (index == 0)
+        for (int field = 1; field <= kKholFields; ++field)
+            checkField(report, fields, field);
+    for (int field = kKholFields + 1; field <= found; ++field)
+        report.extraField(field, fields.at(field - 1), number);
+}
+
+CheckResult checkKholListFile(const QString &path, const CheckOptions &options, ReportSink *sink)
 {
     CheckReport report(CheckKind::Khol, options.errorsOnly, options.stamp, options.errorsOnlyNow);
+    report.setSink(sink);
     const CheckFrame frame{kKholNoFile,   kKholWrongName, kKholPrefix,
                            kNotFoundKhol, kEmptyKhol,     true};
-    return runFileCheck(report, path, frame,
-                        [&](const QString &text) { checkLines(report, text, options.progress); });
+    return runFileCheck(
+        report, path, frame,
+        [&](const QString &text) { checkLines(report, text, options.progress); },
+        options.whileReading);
+}
+
+LineRenderer kholLineRenderer()
+{
+    return [](const QString &text, const CheckedLine &line) {
+        return renderLine(CheckKind::Khol, text, line,
+                          [&](CheckReport &r, QStringView l) { checkKholLine(r, l, line.index); });
+    };
 }
 
 } // namespace validation

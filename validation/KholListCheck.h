@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CheckReport.h"
+#include "Utf16File.h"
 
 #include <QString>
 
@@ -25,6 +26,8 @@ struct CheckOptions
     LiveOption errorsOnlyNow; // when given, read at each confirmation instead of errorsOnly
     // Called after each checked line with the number of lines checked so far.
     std::function<void(int lines)> progress;
+    // Called between the pieces of a long file as it is read.
+    std::function<void()> whileReading;
 };
 
 struct CheckResult
@@ -35,10 +38,17 @@ struct CheckResult
     QString message; // the box text of a file error or failure
 };
 
-// Files larger than this are refused before they are read.
-inline constexpr qint64 kMaxCheckedFileSize = 32 * 1024 * 1024;
+// Files larger than this are refused before they are read: the reader's limit too.
+inline constexpr qint64 kMaxCheckedFileSize = platform::kMaxSubmissionFileBytes;
 
-// path: the chosen file; empty when no file was chosen.
-CheckResult checkKholListFile(const QString &path, const CheckOptions &options);
+// path: the chosen file; empty when no file was chosen. With a sink the report goes there
+// part by part and result.report stays empty.
+CheckResult checkKholListFile(const QString &path, const CheckOptions &options,
+                              ReportSink *sink = nullptr);
+
+// The part of the report one line writes: only line index 0 has its fields checked.
+void checkKholLine(CheckReport &report, QStringView line, int index);
+// Writes a checked line's part again, for a report that keeps only its lines.
+LineRenderer kholLineRenderer();
 
 } // namespace validation

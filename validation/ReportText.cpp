@@ -33,6 +33,22 @@ void ReportText::reserve(qsizetype pieces)
     writable().pieces.reserve(size_t(pieces));
 }
 
+void ReportText::clear()
+{
+    if (m_d.use_count() != 1) {
+        m_d = std::make_shared<Data>();
+        return;
+    }
+    Data &d = *m_d;
+    d.pieces.clear();
+    d.kept.clear();
+    d.recent.fill(QStringView());
+    d.nextRecent = 0;
+    d.size = 0;
+    d.text.clear();
+    d.made = true;
+}
+
 void ReportText::append(const QString &piece)
 {
     if (piece.isEmpty())

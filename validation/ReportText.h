@@ -42,6 +42,8 @@ public:
     void keep(const QString &text);
     // Room for this many pieces, for a report whose size can be foreseen.
     void reserve(qsizetype pieces);
+    // An empty report; an unshared one keeps its room for the next pieces.
+    void clear();
 
     qsizetype size() const { return m_d->size; }
     bool isEmpty() const { return m_d->size == 0; }

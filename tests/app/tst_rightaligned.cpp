@@ -5,6 +5,8 @@
 #include "CoreWindows.h"
 #include "FormBuilder.h"
 #include "PayerWindows.h"
+#include "ReportLines.h"
+#include "ReportView.h"
 #include "Startup.h"
 #include "State.h"
 #include "SubmissionWindows.h"
@@ -164,25 +166,23 @@ private slots:
         core::gKholTextFilePath = file;
         child<QCheckBox>(w, "chkDisplayOnlyKholErrors")->setChecked(false);
         child<QPushButton>(w, "cmdCheckKholStructure")->click();
-        auto *box = child<QPlainTextEdit>(w, "txtKholStructure");
-        QTRY_VERIFY(box->isVisible() && box->document()->blockCount() > 10);
+        auto *box = child<submission::ReportView>(w, "txtKholStructure");
+        QTRY_VERIFY(box->isVisible() && box->model() && box->model()->rowCount() > 10);
 
         const int right = box->viewport()->width();
         int seen = 0;
-        for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next()) {
-            if (b.text().trimmed().isEmpty())
+        for (int row = box->firstVisibleRow(); row >= 0 && row <= box->lastVisibleRow(); ++row) {
+            const QString text = box->model()->line(row);
+            if (text.trimmed().isEmpty())
                 continue;
-            QTextCursor c(b);
-            const QRect start = box->cursorRect(c);
-            if (start.top() >= box->viewport()->height())
-                break;
-            c.movePosition(QTextCursor::EndOfBlock);
-            const QRect end = box->cursorRect(c);
-            const QString where = QString::number(start.x()) + QLatin1Char(' ') +
-                                  QString::number(end.x()) + QLatin1Char(' ') + b.text();
-            // A right-to-left line starts at its right end.
-            QVERIFY2(start.x() >= right - 12 && start.x() <= right, qPrintable(where));
-            QVERIFY2(end.x() >= 0 && end.x() <= right, qPrintable(where));
+            const QRect drawn = box->lineTextRect(row);
+            const QString where = QString::number(drawn.left()) + QLatin1Char(' ') +
+                                  QString::number(drawn.right()) + QLatin1Char(' ') + text;
+            // A right-to-left line starts at its right end, at the box's right edge;
+            // a line narrower than the box is seen whole.
+            QVERIFY2(drawn.right() >= right - 12 && drawn.right() <= right, qPrintable(where));
+            if (drawn.width() < right - 12)
+                QVERIFY2(drawn.left() >= 0, qPrintable(where));
             ++seen;
         }
         QVERIFY2(seen >= 5, qPrintable(QString::number(seen)));

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <iconv.h>
+
 using platform::cp1256Code;
 using platform::fromCp1256;
 using platform::toCp1256;
@@ -61,6 +63,24 @@ private slots:
             QCOMPARE(toCp1256(s), one);
             QCOMPARE(cp1256Code(s.at(0)), b);
         }
+    }
+
+    // The table gives every byte the character the C library's converter gives it.
+    void sameAsTheSystemConverter()
+    {
+        const iconv_t cd = iconv_open("UTF-16LE", "CP1256");
+        if (cd == reinterpret_cast<iconv_t>(-1))
+            QSKIP("no CP1256 converter on this system");
+        for (int b = 0; b < 256; ++b) {
+            char in = char(b);
+            char16_t out = 0;
+            char *from = &in;
+            char *to = reinterpret_cast<char *>(&out);
+            size_t inLeft = 1, outLeft = sizeof out;
+            QCOMPARE(iconv(cd, &from, &inLeft, &to, &outLeft), size_t(0));
+            QCOMPARE(fromCp1256(QByteArray(1, char(b))), QString(QChar(out)));
+        }
+        iconv_close(cd);
     }
 
     void longText()

@@ -15,6 +15,9 @@ inline const QString kDos1 = QStringLiteral("نام فايل متني انتخا
 inline const QString kDos2 = QStringLiteral("اين برنامه فايل هاي متني تحت ويندوز را کنترل نموده و قادر به کنترل فايل هاي تحت داس(Dos) نميباشد");
 inline const QString kNoLog1 = QStringLiteral("فايل متني حاوي جزئيات کنترل ساختار فايل ليست حقوق در مسير پيش فرض زير يافت نشد");
 inline const QString kNoLog2 = QStringLiteral("لطفا ابتدا نسبت به ايجاد فايل مورد نظر اقدام نماييد");
+// The log is there but nothing on the computer opened it.
+inline const QString kLogNotOpened1 = QStringLiteral("فايل متني حاوي جزئيات کنترل ساختار فايل ليست حقوق در مسير زير موجود است ولي باز نشد");
+inline const QString kLogNotOpened2 = QStringLiteral("برنامه اي جهت نمايش فايلهاي متني بر روي اين کامپيوتر تعريف نشده است.لطفا فايل را با يک ويرايشگر متن باز نماييد");
 inline const QString kNoSort = QStringLiteral("در اين فرم عمليات مرتب سازي فعال نميباشد ");
 inline const QString kTab1 = QStringLiteral("نمايش ليست حقوق");
 inline const QString kTab4 = QStringLiteral("کنترل ساختار خلاصه ليست");

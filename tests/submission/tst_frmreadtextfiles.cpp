@@ -1,37 +1,50 @@
 #include "AppFolder.h"
 #include "Base64.h"
+#include "BidiText.h"
+#include "CheckFile.h"
+#include "CheckLog.h"
 #include "CheckReport.h"
 #include "CheckTexts.h"
 #include "CoreWindows.h"
 #include "Db.h"
 #include "ExpectedReaderTexts.h"
+#include "FileDialog.h"
 #include "HogogCheck.h"
+#include "ReportLines.h"
+#include "ReportView.h"
 #include "State.h"
 #include "SubmissionTestFiles.h"
 #include "SubmissionWindows.h"
 #include "TestSupport.h"
 #include "Ui.h"
+#include "Utf16File.h"
+#include "WaitingPanel.h"
 #include "Windows.h"
 #include "frmReadTextFiles.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+
+#include <cerrno>
 
 using namespace core;
 
@@ -83,6 +96,20 @@ QByteArray utf16Lines(const QStringList &lines)
     return bytes;
 }
 
+// The text of a file of utf16Lines().
+QString utf16LinesText(const QByteArray &bytes)
+{
+    return QString::fromUtf16(reinterpret_cast<const char16_t *>(bytes.constData() + 2),
+                              (bytes.size() - 2) / 2);
+}
+
+QByteArray utf16Text(const QString &text)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    bytes.append(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    return bytes;
+}
+
 // A salary list file of the given payer with three employees.
 QByteArray salaryFile(const QString &tfn)
 {
@@ -105,6 +132,17 @@ QByteArray salaryFile(const QString &tfn)
         employee(QStringLiteral("P1234"), QStringLiteral("a'b%c*[d"), "2"),
     };
     return utf16Lines(lines);
+}
+
+// A salary list file of the payer line and `employees` employee lines.
+QString salaryTextOf(int employees)
+{
+    QStringList lines = utf16LinesText(salaryFile(kTfn)).split(QStringLiteral("\r\n"));
+    lines = lines.mid(0, 1);
+    for (int i = 0; i < employees; ++i)
+        lines << employee(validCode(QStringLiteral("%1").arg(100000 + i, 9, 10, QLatin1Char('0'))),
+                          QStringLiteral("کاظمي"), "1");
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
 QByteArray summaryFile(const QString &tfn)
@@ -191,10 +229,20 @@ class tst_frmreadtextfiles : public QObject
         return w;
     }
 
+    // What a report box shows: its lines, each ended by a line break.
+    static QString boxText(QDialog *w, const char *box)
+    {
+        const validation::ReportLines *model = child<submission::ReportView>(w, box)->model();
+        QString text;
+        for (int row = 0; model && row < model->rowCount(); ++row)
+            text += model->line(row) + u'\n';
+        return text;
+    }
+
     // The report box shows each CR LF of the report as a line break.
     static QStringList reportLines(QDialog *w)
     {
-        return child<QPlainTextEdit>(w, "txtKholStructure")->toPlainText().split(u'\n');
+        return boxText(w, "txtKholStructure").split(u'\n');
     }
 
     static QString finalBoxWithErrors(int count)
@@ -763,7 +811,7 @@ private slots:
             child<QCheckBox>(w, "chkDisplayOnlyKholErrors")->click();
         child<QPushButton>(w, "cmdCheckKholStructure")->click();
 
-        const QString report = child<QPlainTextEdit>(w, "txtKholStructure")->toPlainText();
+        const QString report = boxText(w, "txtKholStructure");
         const QStringList lines = reportLines(w);
         QVERIFY(lines.at(0).startsWith(kCheckStartKhol));
         QCOMPARE(lines.at(1), kCheckNameNoteKhol);
@@ -791,7 +839,7 @@ private slots:
         auto *w = openForCheck(wk(), wk());
         child<QPushButton>(w, "cmdCheckKholStructure")->click();
 
-        const QString report = child<QPlainTextEdit>(w, "txtKholStructure")->toPlainText();
+        const QString report = boxText(w, "txtKholStructure");
         const int errors = int(report.count(expected_reader::kCheckErrorMark));
         QVERIFY(errors >= 3); // the count of line 1, its missing field, the count of line 2, ...
         QVERIFY(
@@ -823,7 +871,7 @@ private slots:
         QCOMPARE(m_seams->boxes.size(), 1); // one run, one final box
         QVERIFY(visibleThen);
         QVERIFY(w->isVisible());
-        const QString report = child<QPlainTextEdit>(w, "txtKholStructure")->toPlainText();
+        const QString report = boxText(w, "txtKholStructure");
         QCOMPARE(report.count(expected_reader::kCheckStartKhol), 1);
         QCOMPARE(report.count(expected_reader::kCheckEndKhol), 1);
 
@@ -855,14 +903,16 @@ private slots:
             child<QCheckBox>(w, "chkTowFirstLineAreChecked")->click();
         if (!log)
             child<QCheckBox>(w, "chkCreatHogogErrorLogFile")->click();
-        auto *box = child<QPlainTextEdit>(w, "txtHogogStructure");
-        box->setPlainText(QStringLiteral("an earlier run"));
+        // An earlier run's report stands in the box.
+        child<QPushButton>(w, "cmdCheckHogogStructure")->click();
+        QVERIFY(!boxText(w, "txtHogogStructure").isEmpty());
+        QFile::remove(logPath());
         // The final box comes while the report box is still empty.
         QStringList boxTexts;
         QString shownAtBox = QStringLiteral("<no box>");
         platform::setMsgBoxHook([&](const platform::MsgBoxCall &call) {
             boxTexts << call.text;
-            shownAtBox = box->toPlainText();
+            shownAtBox = boxText(w, "txtHogogStructure");
             return int(platform::vbOK);
         });
         child<QPushButton>(w, "cmdCheckHogogStructure")->click();
@@ -876,7 +926,7 @@ private slots:
                  QStringList{
                      validation::finalBox(validation::CheckKind::Hogog, expected.errorCount).text});
         QCOMPARE(shownAtBox, QString());
-        QCOMPARE(shownLines(box->toPlainText()), shownLines(expected.report));
+        QCOMPARE(shownLines(boxText(w, "txtHogogStructure")), shownLines(expected.report));
         QCOMPARE(expected.report.count(validation::kLineProgress), twoLines ? 2 : 4);
         QCOMPARE(expected.report.contains(validation::kOkLength), !errorsOnly);
         QVERIFY(!child<QWidget>(w, "PPICWaitingMessage")->isVisible());
@@ -896,8 +946,7 @@ private slots:
         auto *w = openForHogogCheck(false);
         writeFile(logPath(), QByteArray("an earlier log"));
         child<QPushButton>(w, "cmdCheckHogogStructure")->click();
-        const QStringList lines =
-            child<QPlainTextEdit>(w, "txtHogogStructure")->toPlainText().split(u'\n');
+        const QStringList lines = boxText(w, "txtHogogStructure").split(u'\n');
         QCOMPARE(lines.size(), 3);
         QVERIFY(lines.at(0).startsWith(validation::kStartHogog));
         QCOMPARE(lines.at(1), validation::kPlainError + "1 : " + validation::kHogogNoFile);
@@ -919,7 +968,7 @@ private slots:
                  validation::kLogNotWritten + isolated(QDir::toNativeSeparators(logPath())));
         QCOMPARE(m_seams->boxes.at(1).style, 0x190010);
         QCOMPARE(m_seams->boxes.at(1).title, expected_reader::kWarningTitle);
-        const QString shown = child<QPlainTextEdit>(w, "txtHogogStructure")->toPlainText();
+        const QString shown = boxText(w, "txtHogogStructure");
         QVERIFY(shown.startsWith(validation::kStartHogog));
         QVERIFY(shown.contains(validation::kEndHogog));
     }
@@ -948,15 +997,323 @@ private slots:
         QCOMPARE(m_seams->boxes.size(), 1);
         QVERIFY(visibleThen);
         QVERIFY(w->isVisible());
-        const QString report = child<QPlainTextEdit>(w, "txtHogogStructure")->toPlainText();
+        const QString report = boxText(w, "txtHogogStructure");
         QCOMPARE(report.count(validation::kStartHogog), 1);
         QCOMPARE(report.count(validation::kEndHogog), 1);
-        QCOMPARE(child<QPlainTextEdit>(w, "txtKholStructure")->toPlainText(), QString());
+        QCOMPARE(boxText(w, "txtKholStructure"), QString());
         QVERIFY(!child<QCheckBox>(w, "chkCreatHogogErrorLogFile")->isChecked());
         QVERIFY(logText().contains(validation::kEndHogog));
 
         w->close();
         QVERIFY(!w->isVisible());
+    }
+
+    // The log button: no log yet, a log nothing here can open, and a log opened. The two
+    // refusals differ and both name the file.
+    void logButtonMessages_data()
+    {
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<bool>("viewer");
+        QTest::addColumn<QString>("message"); // before the log's path; "" for no box
+        QTest::addRow("no log yet")
+            << false << true << expected_reader::kNoLog1 + '\r' + expected_reader::kNoLog2;
+        QTest::addRow("a log and no viewer")
+            << true << false
+            << expected_reader::kLogNotOpened1 + '\r' + expected_reader::kLogNotOpened2;
+        QTest::addRow("a log opened") << true << true << QString();
+    }
+    void logButtonMessages()
+    {
+        QFETCH(bool, written);
+        QFETCH(bool, viewer);
+        QFETCH(QString, message);
+        QDialog *w = open();
+        QFile::remove(logPath());
+        if (written)
+            writeFile(logPath(), QByteArray("\xFF\xFE", 2));
+        QStringList offered;
+        platform::setDesktopOpenHook([&](const QString &path) {
+            offered << path;
+            return viewer;
+        });
+        child<QPushButton>(w, "cmdShowErrorLogFile")->click();
+        QCOMPARE(offered, written ? QStringList{logPath()} : QStringList());
+        if (message.isEmpty()) {
+            QVERIFY(m_seams->boxes.isEmpty());
+            return;
+        }
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->lastText(), message + '\r' + platform::isolatePath(logPath()));
+        QCOMPARE(m_seams->boxes.last().style, 0x90010);
+        QCOMPARE(m_seams->boxes.last().title, expected_reader::kWarningTitle);
+    }
+
+    // A full disk under the log is told as such, naming the log, after the final box; the
+    // report is shown whole all the same.
+    void logOnFullDisk()
+    {
+        auto *w = openForHogogCheck(true);
+        // The disk has no room from the first byte of the log on.
+        validation::setLogDiskHook([](const QByteArray &) -> qint64 {
+            errno = ENOSPC;
+            return -1;
+        });
+        child<QPushButton>(w, "cmdCheckHogogStructure")->click();
+        validation::setLogDiskHook({});
+        QCOMPARE(m_seams->boxes.size(), 2);
+        QVERIFY(m_seams->boxes.at(0).text.startsWith(validation::kBoxEndHogog));
+        QCOMPARE(m_seams->boxes.at(1).text,
+                 validation::kLogDiskFull + platform::isolatePath(logPath()));
+        QCOMPARE(m_seams->boxes.at(1).style, 0x190010);
+        QCOMPARE(m_seams->boxes.at(1).title, expected_reader::kWarningTitle);
+        const QString shown = boxText(w, "txtHogogStructure");
+        QVERIFY(shown.startsWith(validation::kStartHogog));
+        QVERIFY(shown.contains(validation::kEndHogog));
+    }
+
+    // The log of a run is there, with its mark, from the start of the run on: it is looked
+    // at while the run lets the window's events through.
+    void logExistsWhileRunning()
+    {
+        auto *w = openForHogogCheck(true);
+        writeFile(wh(), utf16Text(salaryTextOf(40)));
+        QFile::remove(logPath());
+        child<QCheckBox>(w, "chkTowFirstLineAreChecked")->click();
+        auto *panel = child<core::WaitingPanel>(w, "PPICWaitingMessage");
+        QList<QByteArray> seen; // the log's first bytes at each look during the run
+        QTimer look;
+        look.setInterval(0);
+        connect(&look, &QTimer::timeout, this, [&] {
+            if (!panel->busy())
+                return;
+            QFile log(logPath());
+            seen << (log.open(QIODevice::ReadOnly) ? log.read(2) : QByteArray("<none>"));
+        });
+        look.start();
+        child<QPushButton>(w, "cmdCheckHogogStructure")->click();
+        look.stop();
+        QVERIFY(!seen.isEmpty());
+        for (const QByteArray &start : std::as_const(seen))
+            QCOMPARE(start, QByteArray("\xFF\xFE", 2));
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QVERIFY(logText().contains(validation::kEndHogog));
+    }
+
+    // A long run keeps the window answering: a timer's ticks come while the run goes on,
+    // and never stop for long, the report shown and the log written included.
+    void windowAnswersDuringLongRun()
+    {
+        auto *w = openForHogogCheck(true);
+        writeFile(wh(), utf16Text(salaryTextOf(1500)));
+        child<QCheckBox>(w, "chkTowFirstLineAreChecked")->click();
+        child<QCheckBox>(w, "chkDisplayOnlyHogogErrors")->click();
+        auto *panel = child<core::WaitingPanel>(w, "PPICWaitingMessage");
+        int ticksWhileBusy = 0;
+        qint64 worstGap = 0;
+        QElapsedTimer sinceTick;
+        QTimer ticks;
+        ticks.setInterval(5);
+        connect(&ticks, &QTimer::timeout, this, [&] {
+            worstGap = qMax(worstGap, sinceTick.restart());
+            if (panel->busy())
+                ++ticksWhileBusy;
+        });
+        sinceTick.start();
+        ticks.start();
+        child<QPushButton>(w, "cmdCheckHogogStructure")->click();
+        ticks.stop();
+        worstGap = qMax(worstGap, sinceTick.elapsed());
+        QVERIFY(ticksWhileBusy > 0);
+        // Generous for a sanitizer build on a busy machine; a box filled with the whole
+        // report, or a log written at the end, stops the window for seconds.
+        QVERIFY2(worstGap < 1500, qPrintable(QString::number(worstGap)));
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QVERIFY(logText().contains(validation::kEndHogog));
+    }
+
+    // Once the final box is closed the whole report is there at the next turn of the event
+    // loop: the window does not wait while the box is filled.
+    void reportWholeOnceFinalBoxCloses()
+    {
+        auto *w = openForHogogCheck(true);
+        writeFile(wh(), utf16Text(salaryTextOf(300)));
+        child<QCheckBox>(w, "chkTowFirstLineAreChecked")->click();
+        child<QCheckBox>(w, "chkDisplayOnlyHogogErrors")->click();
+        const QString none = QStringLiteral("<no turn yet>");
+        QString firstTurn = none;
+        platform::setMsgBoxHook([&](const platform::MsgBoxCall &) {
+            QTimer::singleShot(0, w, [&] { firstTurn = boxText(w, "txtHogogStructure"); });
+            return int(platform::vbOK);
+        });
+        child<QPushButton>(w, "cmdCheckHogogStructure")->click();
+        QTRY_VERIFY(firstTurn != none);
+        QVERIFY(firstTurn.size() > 1 << 20);
+        QVERIFY(firstTurn.contains(validation::kEndHogog));
+        QCOMPARE(firstTurn, boxText(w, "txtHogogStructure"));
+    }
+
+    // The log of a finished run is the report the box shows, byte for byte, and one more
+    // line end; the box shows the report a run keeping it whole makes.
+    void logIsTheReport_data()
+    {
+        QTest::addColumn<bool>("errorsOnly");
+        QTest::addRow("errors only") << true;
+        QTest::addRow("every detail") << false;
+    }
+    void logIsTheReport()
+    {
+        QFETCH(bool, errorsOnly);
+        auto *w = openForHogogCheck(true);
+        writeFile(wh(), utf16Text(salaryTextOf(25)));
+        QFile::remove(logPath());
+        child<QCheckBox>(w, "chkTowFirstLineAreChecked")->click();
+        if (!errorsOnly)
+            child<QCheckBox>(w, "chkDisplayOnlyHogogErrors")->click();
+        child<QPushButton>(w, "cmdCheckHogogStructure")->click();
+
+        const validation::ReportLines *shown =
+            child<submission::ReportView>(w, "txtHogogStructure")->model();
+        const QString report = shown->wholeText();
+        QFile log(logPath());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(log.readAll(), utf16Text(report + QStringLiteral("\r\n")));
+        const validation::CheckResult kept = validation::checkHogogFile(
+            wh(), {errorsOnly, false, kVersion, validation::currentStamp});
+        QCOMPARE(shownLines(report), shownLines(kept.report));
+        QCOMPARE(shown->rowCount(), int(shownLines(report).size()) - 1);
+    }
+
+    // The report box shows every line: a short line at the box's right edge, seen without
+    // scrolling, and the last line once scrolled to the end.
+    void reportBoxShowsEveryLine_data()
+    {
+        QTest::addColumn<bool>("hogog");
+        QTest::addRow("salary list check") << true;
+        QTest::addRow("summary list check") << false;
+    }
+    void reportBoxShowsEveryLine()
+    {
+        QFETCH(bool, hogog);
+        submission::frmReadTextFiles *w = nullptr;
+        if (hogog) {
+            w = openForHogogCheck(true);
+            writeFile(wh(), utf16Text(salaryTextOf(60)));
+            child<QCheckBox>(w, "chkTowFirstLineAreChecked")->click();
+            child<QPushButton>(w, "cmdCheckHogogStructure")->click();
+        } else {
+            writeFile(wk(), utf16Lines({kCorrectSummaryLine, kCorrectSummaryLine}));
+            w = openForCheck(wk(), wk());
+            child<QCheckBox>(w, "chkDisplayOnlyKholErrors")->click();
+            child<QPushButton>(w, "cmdCheckKholStructure")->click();
+        }
+        auto *box =
+            child<submission::ReportView>(w, hogog ? "txtHogogStructure" : "txtKholStructure");
+        QTRY_VERIFY(box->isVisible());
+        const int rows = box->model()->rowCount();
+        QVERIFY(rows > box->lastVisibleRow() + 1 || !hogog);
+        const QRect view = box->viewport()->rect();
+        // The first lines are short; each ends at the right edge, wholly in view.
+        for (int row = 0; row < 3; ++row) {
+            const QRect text = box->lineTextRect(row);
+            QVERIFY2(view.contains(text), qPrintable(QString::number(row)));
+            QVERIFY(text.right() > view.right() - 10);
+        }
+        box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
+        QCOMPARE(box->lastVisibleRow(), rows - 1);
+        QVERIFY(box->model()->line(rows - 1).startsWith(hogog ? validation::kEndHogog
+                                                              : validation::kEndKhol));
+        QVERIFY(!box->lineTextRect(rows - 1).isEmpty());
+
+        // Assistive technology reads the lines in view, the box named by its tab.
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(accessible && accessible->textInterface());
+        QCOMPARE(accessible->text(QAccessible::Name), tabText(w, hogog ? 3 : 4));
+        QStringList inView;
+        for (int row = box->firstVisibleRow(); row <= box->lastVisibleRow(); ++row)
+            inView << box->model()->line(row);
+        QAccessibleTextInterface *text = accessible->textInterface();
+        QCOMPARE(text->text(0, text->characterCount()), inView.join(u'\n'));
+
+        // The keyboard chooses a line and Ctrl+C copies it.
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        QCOMPARE(box->currentRow(), 0);
+        QCOMPARE(box->firstVisibleRow(), 0);
+        QTest::keyClick(box, Qt::Key_Down);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), box->model()->line(1));
+        QTest::keyClick(box, Qt::Key_End);
+        QCOMPARE(box->currentRow(), rows - 1);
+        QCOMPARE(box->lastVisibleRow(), rows - 1);
+    }
+
+    // One largest file for the readers and the checks: a file of that size is read and
+    // checked, one a unit larger is refused by both, each with its message.
+    void oneLargestFile()
+    {
+        const qint64 largest = platform::kMaxSubmissionFileBytes;
+        // A payer line and one employee, then empty lines up to the largest size.
+        QString text = salaryTextOf(1);
+        if ((largest - 2 - text.size() * 2) % 4 != 0)
+            text.insert(text.indexOf(QStringLiteral("کاظمي")), u' ');
+        {
+            QDir().mkpath(folder());
+            QFile f(wh());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QVERIFY(f.write(utf16Text(text)) > 0);
+            const QByteArray lineEnds = QByteArray("\r\0\n\0", 4).repeated(1 << 18);
+            while (f.size() < largest)
+                QVERIFY(f.write(lineEnds.left(qMin<qint64>(lineEnds.size(), largest - f.size()))) >
+                        0);
+            QCOMPARE(f.size(), largest);
+        }
+        gVersion = kVersion;
+        gHogogTextFilePath = wh();
+        auto *w = qobject_cast<submission::frmReadTextFiles *>(
+            windowInstance(QStringLiteral("frmReadTextFiles")));
+        child<QLabel>(w, "LabelHogogPath")->setText(wh());
+        open();
+
+        child<QPushButton>(w, "cmdHogogShow")->click();
+        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+        QCOMPARE(rows(w, "dbgHogog"), 1);
+        child<QPushButton>(w, "cmdCheckHogogStructure")->click();
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QVERIFY(m_seams->lastText().startsWith(validation::kBoxEndHogog));
+
+        // One unit more (sparse: nothing written) and both refuse it.
+        {
+            QFile f(wh());
+            QVERIFY(f.resize(largest + 2));
+        }
+        m_seams->boxes.clear();
+        child<QPushButton>(w, "cmdHogogShow")->click();
+        child<QPushButton>(w, "cmdCheckHogogStructure")->click();
+        QCOMPARE(m_seams->boxes.size(), 2);
+        const QString megabytes = QString::number(platform::kMaxSubmissionFileMegabytes);
+        QVERIFY(m_seams->boxes.at(0).text.contains(submission::fileTooLargeText().arg(
+            QStringLiteral("«%1»").arg(platform::isolatePath(wh())))));
+        QVERIFY(m_seams->boxes.at(0).text.contains(megabytes));
+        QCOMPARE(m_seams->boxes.at(1).text,
+                 validation::fileTooLargeText() + platform::isolatePath(wh()));
+        QVERIFY(m_seams->boxes.at(1).text.contains(megabytes));
+
+        // The summary list file's reader and check, the same.
+        writeFile(wk(), utf16Lines({kCorrectSummaryLine}));
+        {
+            QFile f(wk());
+            QVERIFY(f.resize(largest + 2));
+        }
+        gKholTextFilePath = wk();
+        child<QLabel>(w, "LabelKholPath")->setText(wk());
+        m_seams->boxes.clear();
+        child<QPushButton>(w, "cmdKholShow")->click();
+        child<QPushButton>(w, "cmdCheckKholStructure")->click();
+        QCOMPARE(m_seams->boxes.size(), 2);
+        QVERIFY(m_seams->boxes.at(0).text.contains(submission::fileTooLargeText().arg(
+            QStringLiteral("«%1»").arg(platform::isolatePath(wk())))));
+        QCOMPARE(m_seams->boxes.at(1).text,
+                 validation::fileTooLargeText() + platform::isolatePath(wk()));
     }
 };
 

@@ -505,7 +505,8 @@ void TestHogogFileReader::tooBigFile()
     HogogFileReader reader(core::gConnStr);
     QVERIFY(!reader.readFile(path));
     QCOMPARE(reader.errorNumber(), int(ErrBadFormat));
-    QVERIFY(reader.errorText().contains("50 مگابايت"));
+    QVERIFY(reader.errorText().contains(QString::number(platform::kMaxSubmissionFileMegabytes) +
+                                        " مگابايت"));
     QVERIFY(reader.errorText().contains(path));
 }
 

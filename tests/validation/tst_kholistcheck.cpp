@@ -1,3 +1,4 @@
+#include "CheckFile.h"
 #include "CheckFixtures.h"
 #include "CheckTexts.h"
 #include "KholListCheck.h"
@@ -485,7 +486,7 @@ void TestKholListCheck::refusedFiles_data()
     QTest::addRow("folder") << u"folder"_s << kFileNotRegular;
     QTest::addRow("fifo") << u"fifo"_s << kFileNotRegular;
     QTest::addRow("device") << u"device"_s << kFileNotRegular;
-    QTest::addRow("over 32 MB") << u"large"_s << kFileTooLarge;
+    QTest::addRow("over the largest size") << u"large"_s << fileTooLargeText();
     QTest::addRow("not found") << u"missing"_s << kNotFoundKhol;
 }
 
