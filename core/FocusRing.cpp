@@ -18,12 +18,21 @@ namespace {
 constexpr int kOutside = 1;
 constexpr int kWidth = 3;
 
+// The name of the application's style, under any proxy of the program's.
+QString applicationStyleName()
+{
+    QStyle *style = QApplication::style();
+    if (auto *proxy = qobject_cast<QProxyStyle *>(style))
+        style = proxy->baseStyle();
+    return style->name();
+}
+
 // The look of the ring alone: drawn above the control (so no neighbour or
 // window edge hides it), as a band over the control's border.
 class FocusRingStyle : public QProxyStyle
 {
 public:
-    FocusRingStyle() : QProxyStyle(QApplication::style()->name()) {}
+    FocusRingStyle() : QProxyStyle(applicationStyleName()) {}
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option,
                     const QWidget *widget) const override

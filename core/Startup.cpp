@@ -8,8 +8,37 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QProxyStyle>
 
 namespace core {
+
+namespace {
+
+// The standard buttons of Qt's own dialogs (file and folder choosers, print
+// dialog) carry text only: in a right-to-left window the style draws an icon
+// and a Persian caption past the left edge of a narrow button.
+class ProgramStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+void setProgramStyle()
+{
+    QStyle *current = QApplication::style();
+    if (!dynamic_cast<ProgramStyle *>(current))
+        QApplication::setStyle(new ProgramStyle(current));
+}
 
 void setProgramFont()
 {
@@ -25,6 +54,7 @@ int runVelmar(QApplication &app)
     platform::installQtTranslations();
     QApplication::setLayoutDirection(Qt::RightToLeft);
     setProgramFont();
+    setProgramStyle();
     platform::useApplicationTitleForUntitledWindows();
     installFocusRing();
     registerCoreWindows();

@@ -11,4 +11,7 @@ int runVelmar(QApplication &app);
 // The windows' Persian font (tests lay windows out with it too).
 void setProgramFont();
 
+// The application's style: Qt's own dialog buttons without icons.
+void setProgramStyle();
+
 } // namespace core

@@ -13,7 +13,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QProxyStyle>
+#include <QScopeGuard>
+#include <QDialogButtonBox>
+#include <QImage>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -38,6 +44,20 @@ bool translationInstalled()
     return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                              QStringLiteral("/qtbase_fa.qm"));
 }
+
+// A desktop theme that puts icons on dialog buttons.
+class ButtonIconsStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 } // namespace
 
@@ -108,6 +128,55 @@ private slots:
         auto *lookIn = dialog.findChild<QLabel *>(QStringLiteral("lookInLabel"));
         QVERIFY(lookIn);
         QVERIFY2(isPersian(lookIn->text()), qPrintable(lookIn->text()));
+    }
+
+    // The buttons of the choosers show their Persian captions whole, no ink of
+    // the caption on or past the button's border, also where the desktop's
+    // theme gives dialog buttons icons (as an X desktop without its own theme
+    // does).
+    void chooserButtonsWhole_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addRow("file chooser") << int(QFileDialog::ExistingFile);
+        QTest::addRow("folder chooser") << int(QFileDialog::Directory);
+    }
+    void chooserButtonsWhole()
+    {
+        QFETCH(int, mode);
+        const QString styleName = QStringLiteral("Fusion");
+        QApplication::setStyle(new ButtonIconsStyle(styleName));
+        core::setProgramStyle();
+        const auto restore = qScopeGuard([&] {
+            QApplication::setStyle(styleName);
+            core::setProgramStyle();
+        });
+        QFileDialog dialog(nullptr, QString(), m_env->folder());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setFileMode(QFileDialog::FileMode(mode));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *box = dialog.findChild<QDialogButtonBox *>();
+        QVERIFY(box);
+        const QList<QAbstractButton *> buttons = box->buttons();
+        QVERIFY(!buttons.isEmpty());
+        for (QAbstractButton *button : buttons) {
+            if (!button->isEnabled())
+                continue;
+            const QImage image = button->grab().toImage();
+            int left = image.width(), right = -1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) < 90) {
+                        left = qMin(left, x);
+                        right = qMax(right, x);
+                    }
+            const QString what = button->text() + QStringLiteral(" ink %1..%2 of %3")
+                                                      .arg(left)
+                                                      .arg(right)
+                                                      .arg(image.width());
+            QVERIFY2(right >= 0, qPrintable(what));
+            QVERIFY2(left > 3 && right < image.width() - 4, qPrintable(what));
+        }
     }
 
     // The report viewer still finds Qt's tools, and a zoom chosen from its box
