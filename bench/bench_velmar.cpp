@@ -66,8 +66,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QSqlDriver>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 using namespace core;
 using platform::Connection;
@@ -126,6 +128,8 @@ const QString kNewEmployee = QStringLiteral("0077777778");
 const QString kNoSalary = QStringLiteral("0999999999");
 
 QTemporaryDir *g_dir = nullptr;
+qint64 peakRssKb();
+void resetPeakRss();
 double g_shellTotalsSeconds = 0; // one month totals statement in the sqlite3 shell
 
 void buildDatabase()
@@ -292,9 +296,58 @@ void BM_MonthSelectAll(benchmark::State &state)
 }
 BENCHMARK(BM_MonthSelectAll)->Unit(benchmark::kMillisecond);
 
+// The salary grid's statement for a month on the raw SQLite handle, every
+// value read as text and dropped: the baseline of the grid loads below.
+// Arg sorted: ORDER BY Family,Name in the engine's own (binary) order.
+double g_rawGridSeconds[2] = {0, 0};
+
+void BM_SalaryGridRawQuery(benchmark::State &state)
+{
+    const bool sorted = state.range(0) != 0;
+    Connection c(gConnStr);
+    const QVariant handle = c.database().driver()->handle();
+    sqlite3 *h = *static_cast<sqlite3 *const *>(handle.constData());
+    const QByteArray sql =
+        (salaries::SalaryGridQuery() +
+         " WHERE ZELtbHogog.TFN = ? AND ZELtbHogog.TaxYear = ? AND ZELtbHogog.TaxMonth = ?" +
+         (sorted ? " ORDER BY Family,Name" : ""))
+            .toUtf8();
+    const QByteArray tfn = kTFN.toUtf8(), year = kYear.toUtf8();
+    QElapsedTimer timer;
+    timer.start();
+    for (auto _ : state) {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
+            state.SkipWithError("prepare failed");
+            return;
+        }
+        sqlite3_bind_text(st, 1, tfn.constData(), int(tfn.size()), SQLITE_STATIC);
+        sqlite3_bind_text(st, 2, year.constData(), int(year.size()), SQLITE_STATIC);
+        sqlite3_bind_text(st, 3, "06", 2, SQLITE_STATIC);
+        const int columns = sqlite3_column_count(st);
+        qint64 rows = 0, bytes = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int i = 0; i < columns; ++i) {
+                benchmark::DoNotOptimize(sqlite3_column_text(st, i));
+                bytes += sqlite3_column_bytes(st, i);
+            }
+            ++rows;
+        }
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(bytes);
+        if (rows != kEmployees)
+            state.SkipWithError("wrong row count");
+    }
+    if (state.iterations() > 0)
+        g_rawGridSeconds[sorted] = timer.nsecsElapsed() / 1e9 / double(state.iterations());
+}
+BENCHMARK(BM_SalaryGridRawQuery)->ArgName("sorted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // The salary browse grid reloaded for a month (10,000 rows) or a whole year
 // (120,000), in the table's order or by family name: the query, the rows put
-// into the grid and the grid painted. Target: a month <= 300 ms.
+// into the grid and the grid painted. Target: a month <= 300 ms, and <= 1.2 x
+// the raw statement above in the same order (counter vs_raw). peak_growth_kb:
+// how far the peak memory rose over the first load.
 void BM_SalaryGridLoad(benchmark::State &state)
 {
     const bool wholeYear = state.range(0) != 0;
@@ -311,6 +364,12 @@ void BM_SalaryGridLoad(benchmark::State &state)
     window.resize(1000, 600);
     window.show();
     const int expected = wholeYear ? 12 * kEmployees : kEmployees;
+    panel.setRows(salaries::SalaryGridColumns(), platform::Rows());
+    resetPeakRss();
+    const qint64 before = peakRssKb();
+    qint64 growth = -1;
+    QElapsedTimer timer;
+    timer.start();
     for (auto _ : state) {
         panel.setRows(
             salaries::SalaryGridColumns(),
@@ -318,8 +377,16 @@ void BM_SalaryGridLoad(benchmark::State &state)
         panel.grid()->viewport()->repaint();
         if (panel.rowCount() != expected)
             state.SkipWithError("wrong row count");
+        if (growth < 0)
+            growth = peakRssKb() - before;
     }
+    const double seconds = timer.nsecsElapsed() / 1e9 / double(std::max<qint64>(1, state.iterations()));
+    panel.setRows(salaries::SalaryGridColumns(), platform::Rows());
     state.counters["rows"] = expected;
+    state.counters["peak_growth_kb"] = double(growth);
+    const double raw = g_rawGridSeconds[normalOrder ? 0 : 1];
+    if (!wholeYear && raw > 0)
+        state.counters["vs_raw"] = seconds / raw;
 }
 BENCHMARK(BM_SalaryGridLoad)
     ->ArgNames({"year", "sorted"})

@@ -37,6 +37,24 @@ platform::Rows SearchEmployees(const Criteria &criteria);
 // `loaded` (added since), the rows come as SearchEmployees gives them.
 platform::Rows SearchLoadedEmployees(const platform::Rows &loaded, const Criteria &criteria);
 
+// The loaded list searched in memory: the same employees in the same order as
+// SearchEmployees gives while the database has not changed since the load.
+// Built once per load; a search is a pass over the folded texts.
+class LoadedIndex
+{
+public:
+    void build(const platform::Rows &loaded);
+    void clear() { *this = LoadedIndex(); }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    platform::Rows search(const Criteria &criteria) const;
+
+private:
+    platform::Rows m_rows; // in the search order
+    // Per searched column, row by row: the value folded as the search compares
+    // it, or a null string for Null.
+    QList<QStringList> m_folded;
+};
+
 } // namespace employee_search
 
 } // namespace employees

@@ -238,6 +238,8 @@ void frmSrcKarkonan::Form_Load()
     // Columns are fitted to the rows of this opening.
     m_fitted = false;
     m_loadedRows.clear();
+    m_index.clear();
+    m_loadedStamp.clear();
 
     chkAutoSearch->setEnabled(true);
     // The options show their design captions; gSortAscending and gSearchSimilar stay.
@@ -273,9 +275,13 @@ QList<GridColumn> frmSrcKarkonan::FormatEmployeeGrid() const
 void frmSrcKarkonan::LoadEmployeeGrid()
 {
     // No handler of its own: the caller reports a failure.
+    m_index.clear();
+    m_loadedStamp.clear();
     const platform::Rows rows = employee_search::LoadEmployees();
     m_searchTimer->stop();
     m_loadedRows = rows;
+    m_index.build(rows);
+    m_loadedStamp = platform::Connection(gConnStr).changeStamp();
     showRows(rows);
 }
 
@@ -324,8 +330,13 @@ void frmSrcKarkonan::SearchEmployees()
     criteria.similar = optLikeSearch->isChecked();
     m_searchTimer->stop();
     try {
-        // The statement picks the employees; their rows are those loaded at the opening.
-        showRows(employee_search::SearchLoadedEmployees(m_loadedRows, criteria));
+        // The loaded rows are searched in memory while the database is as loaded;
+        // otherwise the statement picks the employees.
+        if (!m_loadedStamp.isEmpty() && !m_index.isEmpty() &&
+            platform::Connection(gConnStr).changeStamp() == m_loadedStamp)
+            showRows(m_index.search(criteria));
+        else
+            showRows(employee_search::SearchLoadedEmployees(m_loadedRows, criteria));
     } catch (const platform::Exception &e) {
         // The grid keeps the rows it had.
         ShowErrorMessage(e);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EmployeeSearch.h"
 #include "ResultRows.h"
 
 #include <QDialog>
@@ -69,6 +70,9 @@ private:
     core::FormKeys *m_keys = nullptr;
     QTimer *m_searchTimer = nullptr;
     platform::Rows m_loadedRows; // every employee, as loaded at the opening
+    // The loaded rows searched in memory while the database is as it was loaded.
+    employees::employee_search::LoadedIndex m_index;
+    QByteArray m_loadedStamp;
     bool m_loaded = false;
     bool m_loading = false;
     bool m_fitted = false; // columns fitted to this opening's rows

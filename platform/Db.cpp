@@ -3,6 +3,7 @@
 #include "BidiText.h"
 
 #include <QCollator>
+#include <QHash>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <sqlite3.h>
 #include <unistd.h>
 #ifdef Q_OS_LINUX
@@ -626,11 +628,126 @@ void registerFunctions(QSqlDatabase &db)
                                nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(h, "iif", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, sqlIif,
                                nullptr, nullptr, nullptr);
-    auto *collator = new QCollator(QLocale(QLocale::Persian, QLocale::Iran));
-    collator->setNumericMode(false);
-    collator->setCaseSensitivity(Qt::CaseInsensitive);
+    auto *collator = new QCollator(persianCollator());
     sqlite3_create_collation_v2(h, "PERSIAN", SQLITE_UTF16_ALIGNED, collator, persianCompare,
                                 destroyCollator);
+}
+
+QCollator persianCollator()
+{
+    QCollator collator{QLocale(QLocale::Persian, QLocale::Iran)};
+    collator.setNumericMode(false);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator;
+}
+
+namespace {
+
+// Ranks of one column's values in the engine's order: Null, numbers, texts by
+// the collation, blobs; equal values share a rank.
+std::vector<quint32> persianRanks(const Rows &rows, int column, const QCollator &collator)
+{
+    const qsizetype n = rows.size();
+    std::vector<quint32> rank(size_t(n), 0);
+    QHash<QString, qsizetype> textIndex;
+    QList<QString> texts;
+    std::vector<qsizetype> textOf(size_t(n), -1);
+    std::vector<std::pair<double, qsizetype>> numbers;
+    std::vector<std::pair<QByteArray, qsizetype>> blobs;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QVariant v = rows.at(i).value(column);
+        if (rows.at(i).isNull(column) || !v.isValid())
+            continue; // rank 0
+        switch (v.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+        case QMetaType::Double:
+            numbers.emplace_back(v.toDouble(), i);
+            break;
+        case QMetaType::QByteArray:
+            blobs.emplace_back(v.toByteArray(), i);
+            break;
+        default: {
+            const QString s = v.toString();
+            auto it = textIndex.constFind(s);
+            if (it == textIndex.cend()) {
+                it = textIndex.insert(s, texts.size());
+                texts.append(s);
+            }
+            textOf[size_t(i)] = *it;
+        }
+        }
+    }
+    quint32 next = 1;
+    std::stable_sort(numbers.begin(), numbers.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (size_t k = 0; k < numbers.size(); ++k) {
+        if (k > 0 && numbers[k].first != numbers[k - 1].first)
+            ++next;
+        rank[size_t(numbers[k].second)] = next;
+    }
+    if (!numbers.empty())
+        ++next;
+    // Texts by their sort keys, made once per distinct text. An empty text
+    // comes before any other, as the collation compares it.
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(texts.size()));
+    for (const QString &t : std::as_const(texts))
+        keys.push_back(collator.sortKey(t));
+    std::vector<qsizetype> order(size_t(texts.size()));
+    std::iota(order.begin(), order.end(), 0);
+    auto compare = [&](qsizetype a, qsizetype b) {
+        const bool ea = texts.at(a).isEmpty(), eb = texts.at(b).isEmpty();
+        if (ea || eb)
+            return int(eb) - int(ea);
+        return keys[size_t(a)].compare(keys[size_t(b)]);
+    };
+    std::sort(order.begin(), order.end(),
+              [&](qsizetype a, qsizetype b) { return compare(a, b) < 0; });
+    std::vector<quint32> textRank(size_t(texts.size()));
+    for (size_t k = 0; k < order.size(); ++k) {
+        if (k > 0 && compare(order[k - 1], order[k]) != 0)
+            ++next;
+        textRank[size_t(order[k])] = next;
+    }
+    if (!order.empty())
+        ++next;
+    for (qsizetype i = 0; i < n; ++i)
+        if (textOf[size_t(i)] >= 0)
+            rank[size_t(i)] = textRank[size_t(textOf[size_t(i)])];
+    std::stable_sort(blobs.begin(), blobs.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (size_t k = 0; k < blobs.size(); ++k) {
+        if (k > 0 && blobs[k].first != blobs[k - 1].first)
+            ++next;
+        rank[size_t(blobs[k].second)] = next;
+    }
+    return rank;
+}
+
+} // namespace
+
+void SortByPersian(Rows &rows, const QStringList &columns)
+{
+    if (rows.size() < 2)
+        return;
+    const QCollator collator = persianCollator();
+    std::vector<std::vector<quint32>> ranks;
+    for (const QString &name : columns)
+        ranks.push_back(persianRanks(rows, rows.first().indexOf(name), collator));
+    std::vector<qsizetype> order(size_t(rows.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        for (const auto &r : ranks)
+            if (r[size_t(a)] != r[size_t(b)])
+                return r[size_t(a)] < r[size_t(b)];
+        return false;
+    });
+    Rows sorted;
+    sorted.reserve(rows.size());
+    for (qsizetype i : order)
+        sorted.append(rows.at(i));
+    rows = std::move(sorted);
 }
 
 Connection::Connection(const QString &databasePath) : m_path(databasePath)
@@ -779,6 +896,24 @@ Rows Connection::select(const QString &sql, const QVariantList &params)
     if (rc != SQLITE_DONE)
         raise(lastEngineText(h), sql);
     return rows.take();
+}
+
+QByteArray Connection::changeStamp()
+{
+    sqlite3 *h = handleOf(database());
+    if (!h)
+        return {};
+    auto pragma = [h](const char *sql) -> qint64 {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) != SQLITE_OK)
+            return -1;
+        const qint64 v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+        sqlite3_finalize(st);
+        return v;
+    };
+    return QByteArray::number(quintptr(h)) + ' ' + QByteArray::number(sqlite3_total_changes64(h)) +
+           ' ' + QByteArray::number(pragma("PRAGMA data_version")) + ' ' +
+           QByteArray::number(pragma("PRAGMA schema_version")) + ' ' + m_path.toUtf8();
 }
 
 int StreamRow::columnCount() const

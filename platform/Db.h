@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlRecord>
+#include <QCollator>
 #include <QString>
 #include <QVariant>
 
@@ -76,6 +77,10 @@ public:
     void commit();
     void rollback();
 
+    // Changes whenever the database may have changed since it was last read
+    // here: a write by this handle or another, a schema change, another handle.
+    QByteArray changeStamp();
+
     const QString &path() const { return m_path; }
     QSqlDatabase database() const;
 
@@ -138,6 +143,14 @@ QString columnDefinition(const QString &column, int width, bool notNull);
 // Visual Basic Val() over text: leading blanks skipped, the leading number read,
 // "" and text give 0. Whole numbers come back as qint64, others as double.
 QVariant vbVal(const QString &text);
+
+// The PERSIAN collation's comparison: Persian order, letter case ignored.
+QCollator persianCollator();
+// Orders rows as "ORDER BY a COLLATE PERSIAN, b COLLATE PERSIAN, ..." orders
+// the statement's rows read in their own order: each distinct text is given
+// its collation key once, rather than compared pair by pair. Rows equal in
+// every column keep their order.
+void SortByPersian(Rows &rows, const QStringList &columns);
 
 // Registers val, cstr, iif and the PERSIAN collation on an open SQLite handle.
 void registerFunctions(QSqlDatabase &db);

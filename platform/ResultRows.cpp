@@ -4,28 +4,106 @@
 #include <QStringDecoder>
 #include <cstring>
 #include <sqlite3.h>
+#include <limits>
+#include <memory>
 #include <vector>
 
 namespace platform {
 
+// A store that grows in blocks: what is stored never moves, so a big result
+// is never copied to grow and its peak is its size plus one block.
+template <class T, qsizetype BlockSize> class BlockStore
+{
+public:
+    static constexpr qsizetype kBlock = BlockSize;
+
+    // Room for n consecutive items (n <= kBlock); their position.
+    qint64 reserve(qsizetype n)
+    {
+        if (m_blocks.empty() || m_used + n > kBlock) {
+            m_blocks.push_back(std::make_unique_for_overwrite<T[]>(size_t(kBlock)));
+            m_used = 0;
+        }
+        const qint64 at = qint64(m_blocks.size() - 1) * kBlock + m_used;
+        m_used += n;
+        return at;
+    }
+    // Gives back the last items of the last reserve().
+    void unreserve(qsizetype n) { m_used -= n; }
+    T *at(qint64 pos) { return m_blocks[size_t(pos / kBlock)].get() + pos % kBlock; }
+    const T *at(qint64 pos) const { return m_blocks[size_t(pos / kBlock)].get() + pos % kBlock; }
+
+private:
+    std::vector<std::unique_ptr<T[]>> m_blocks;
+    qsizetype m_used = 0;
+};
+
 class ResultData : public QSharedData
 {
 public:
-    enum Kind : quint8 { Null, Integer, Float, Text, Blob, Other };
+    enum Kind : quint8 { Null, Integer, Float, Ascii, Text, Blob, Other };
+    // 8 bytes a value: the kind, the length of a text, and the position of the
+    // value in its store (numbers, ASCII text, other text, records' values).
     struct Cell
     {
-        qint64 payload = 0; // the number, the float's bits, or the offset in its store
-        qint32 length = 0;
-        Kind kind = Null;
+        quint32 pos = 0;
+        quint32 lengthAndKind = 0;
+        Kind kind() const { return Kind(lengthAndKind & 7); }
+        qsizetype length() const { return lengthAndKind >> 3; }
     };
+    // Longer texts, blobs and positions past 32 bits are kept as QVariants.
+    static constexpr qsizetype kMaxInline = 4096;
 
     QStringList names;
-    std::vector<Cell> cells; // row by row
-    QString text;            // every text value, one after the other
-    QByteArray blobs;
-    QVariantList others; // values of rows made from records
+    // Rows in blocks of kRowsPerBlock, each row's cells together.
+    static constexpr qsizetype kRowsPerBlock = 1024;
+    std::vector<std::unique_ptr<Cell[]>> rowBlocks;
+    qsizetype rowCount = 0;
+    Cell *next = nullptr; // where the row being added takes its next value
+    std::vector<qint64> numbers;  // integers and float bits
+    BlockStore<char, 1024 * 1024> ascii;
+    BlockStore<QChar, 512 * 1024> text;
+    QVariantList others;
 
     int columns() const { return int(names.size()); }
+
+    const Cell &cell(qsizetype row, int column) const
+    {
+        return rowBlocks[size_t(row / kRowsPerBlock)][(row % kRowsPerBlock) * columns() + column];
+    }
+    void beginRow()
+    {
+        const qsizetype inBlock = rowCount % kRowsPerBlock;
+        if (inBlock == 0)
+            rowBlocks.push_back(std::make_unique_for_overwrite<Cell[]>(
+                size_t(kRowsPerBlock * std::max(1, columns()))));
+        next = rowBlocks.back().get() + inBlock * columns();
+        ++rowCount;
+    }
+    void push(Kind kind, qint64 pos, qsizetype length)
+    {
+        Cell &c = *next++;
+        c.pos = quint32(pos);
+        c.lengthAndKind = quint32(length << 3) | kind;
+    }
+    void pushOther(const QVariant &v)
+    {
+        if (others.size() > qsizetype(std::numeric_limits<quint32>::max()))
+            qFatal("result too large");
+        push(Other, others.size(), 0);
+        others.append(v);
+    }
+    void pushNumber(Kind kind, qint64 bits)
+    {
+        if (numbers.size() >= size_t(std::numeric_limits<quint32>::max())) {
+            double d;
+            std::memcpy(&d, &bits, sizeof d);
+            pushOther(kind == Integer ? QVariant::fromValue<qlonglong>(bits) : QVariant(d));
+            return;
+        }
+        push(kind, qint64(numbers.size()), 0);
+        numbers.push_back(bits);
+    }
 
     int indexOf(const QString &name) const
     {
@@ -37,20 +115,21 @@ public:
 
     QVariant value(const Cell &c) const
     {
-        switch (c.kind) {
+        switch (c.kind()) {
         case Integer:
-            return QVariant::fromValue<qlonglong>(c.payload);
+            return QVariant::fromValue<qlonglong>(numbers[c.pos]);
         case Float: {
             double v;
-            std::memcpy(&v, &c.payload, sizeof v);
+            std::memcpy(&v, &numbers[c.pos], sizeof v);
             return v;
         }
+        case Ascii:
+            return QString::fromLatin1(ascii.at(c.pos), c.length());
         case Text:
-            return QString(text.constData() + c.payload, c.length);
-        case Blob:
-            return QByteArray(blobs.constData() + c.payload, c.length);
+            return QString(text.at(c.pos), c.length());
         case Other:
-            return others.at(c.payload);
+            return others.at(c.pos);
+        case Blob:
         case Null:
             break;
         }
@@ -58,12 +137,16 @@ public:
         return QVariant(QMetaType::fromType<QString>());
     }
 
+    bool isNull(const Cell &c) const
+    {
+        return c.kind() == Null || (c.kind() == Other && others.at(c.pos).isNull());
+    }
+
     void appendRecord(const QSqlRecord &record)
     {
-        for (int i = 0; i < record.count(); ++i) {
-            cells.push_back(Cell{others.size(), 0, Other});
-            others.append(record.value(i));
-        }
+        beginRow();
+        for (int i = 0; i < record.count(); ++i)
+            pushOther(record.value(i));
     }
 };
 
@@ -107,7 +190,7 @@ QVariant Row::value(int index) const
 {
     if (!d || index < 0 || index >= d->columns())
         return {};
-    return d->value(d->cells[size_t(m_row * d->columns() + index)]);
+    return d->value(d->cell(m_row, index));
 }
 
 QVariant Row::value(const QString &name) const
@@ -119,9 +202,7 @@ bool Row::isNull(int index) const
 {
     if (!d || index < 0 || index >= d->columns())
         return true;
-    const ResultData::Cell &c = d->cells[size_t(m_row * d->columns() + index)];
-    return c.kind == ResultData::Null ||
-           (c.kind == ResultData::Other && d->others.at(c.payload).isNull());
+    return d->isNull(d->cell(m_row, index));
 }
 
 QSqlRecord Row::record() const
@@ -178,59 +259,139 @@ void RowsBuilder::setColumns(sqlite3_stmt *statement)
 void RowsBuilder::addRow(sqlite3_stmt *statement)
 {
     const int n = d->columns();
+    if (m_last.size() != size_t(n))
+        m_last.assign(size_t(n), Last{});
+    d->beginRow();
     for (int i = 0; i < n; ++i) {
-        ResultData::Cell c;
-        switch (sqlite3_column_type(statement, i)) {
+        // The column's value read through one call: a connection is used by
+        // its own thread only.
+        sqlite3_value *v = sqlite3_column_value(statement, i);
+        switch (sqlite3_value_type(v)) {
         case SQLITE_INTEGER:
-            c.kind = ResultData::Integer;
-            c.payload = sqlite3_column_int64(statement, i);
+            d->pushNumber(ResultData::Integer, sqlite3_value_int64(v));
             break;
         case SQLITE_FLOAT: {
-            c.kind = ResultData::Float;
-            const double v = sqlite3_column_double(statement, i);
-            std::memcpy(&c.payload, &v, sizeof v);
+            const double f = sqlite3_value_double(v);
+            qint64 bits;
+            std::memcpy(&bits, &f, sizeof f);
+            d->pushNumber(ResultData::Float, bits);
             break;
         }
         case SQLITE_NULL:
+            d->push(ResultData::Null, 0, 0);
             break;
         case SQLITE_BLOB: {
-            c.kind = ResultData::Blob;
-            const auto *p = static_cast<const char *>(sqlite3_column_blob(statement, i));
-            c.length = sqlite3_column_bytes(statement, i);
-            c.payload = d->blobs.size();
-            d->blobs.append(p, c.length);
+            const auto *p = static_cast<const char *>(sqlite3_value_blob(v));
+            d->pushOther(QByteArray(p, sqlite3_value_bytes(v)));
             break;
         }
         default:
-            c.kind = ResultData::Text;
-            c.payload = d->text.size();
-            c.length = appendText(statement, i);
+            appendText(statement, i, v);
         }
-        d->cells.push_back(c);
     }
     ++m_rows;
 }
 
-int RowsBuilder::appendText(sqlite3_stmt *statement, int column)
+namespace {
+
+bool isAscii(const char *p, int n)
 {
-    // The stored UTF-8 decoded straight into the store; text that is not valid
-    // UTF-8 is read as the SQLite driver reads it, through the engine's UTF-16.
-    QString &text = d->text;
-    const qsizetype start = text.size();
-    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
-    const int bytes = sqlite3_column_bytes(statement, column);
-    text.resize(start + bytes);
-    QChar *end = m_utf8.appendToBuffer(text.data() + start, QByteArrayView(p, bytes));
-    if (!m_utf8.hasError()) {
-        text.truncate(end - text.constData());
-        return int(text.size() - start);
+    quint64 any = 0;
+    int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        quint64 w;
+        std::memcpy(&w, p + k, 8);
+        any |= w;
     }
+    for (; k < n; ++k)
+        any |= static_cast<unsigned char>(p[k]);
+    return (any & 0x8080808080808080ULL) == 0;
+}
+
+} // namespace
+
+void RowsBuilder::appendText(sqlite3_stmt *statement, int column, sqlite3_value *v)
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    const int bytes = sqlite3_value_bytes(v);
+    if (bytes <= ResultData::kMaxInline && isAscii(p, bytes)) {
+        const qint64 pos = d->ascii.reserve(bytes);
+        if (pos <= qint64(std::numeric_limits<quint32>::max())) {
+            std::memcpy(d->ascii.at(pos), p, size_t(bytes));
+            d->push(ResultData::Ascii, pos, bytes);
+            return;
+        }
+    }
+    // A text repeated from the row before (a coded description) is decoded and
+    // stored once.
+    Last &last = m_last[size_t(column)];
+    if (last.set && qsizetype(last.bytes.size()) == bytes &&
+        std::memcmp(last.bytes.data(), p, size_t(bytes)) == 0) {
+        d->push(ResultData::Kind(last.kind), last.pos, last.length);
+        return;
+    }
+    ResultData::Kind kind = ResultData::Other;
+    qint64 pos = 0;
+    qsizetype length = 0;
+    if (bytes > ResultData::kMaxInline) {
+        d->pushOther(longText(statement, column, p, bytes));
+        last.set = false;
+        return;
+    }
+    if (isAscii(p, bytes)) {
+        pos = d->ascii.reserve(bytes);
+        std::memcpy(d->ascii.at(pos), p, size_t(bytes));
+        kind = ResultData::Ascii;
+        length = bytes;
+    } else {
+        // The stored UTF-8 decoded straight into the store; text that is not
+        // valid UTF-8 is read as the SQLite driver reads it, through the
+        // engine's UTF-16.
+        pos = d->text.reserve(bytes);
+        QChar *start = d->text.at(pos);
+        QChar *end = m_utf8.appendToBuffer(start, QByteArrayView(p, bytes));
+        if (m_utf8.hasError()) {
+            m_utf8.resetState();
+            d->text.unreserve(bytes);
+            const auto *u = static_cast<const QChar *>(sqlite3_column_text16(statement, column));
+            length = sqlite3_column_bytes16(statement, column) / int(sizeof(QChar));
+            if (length > bytes) {
+                d->pushOther(QString(u, length));
+                last.set = false;
+                return;
+            }
+            pos = d->text.reserve(length);
+            std::copy_n(u, length, d->text.at(pos));
+        } else {
+            length = end - start;
+            d->text.unreserve(bytes - length);
+        }
+        kind = ResultData::Text;
+    }
+    if (pos > qint64(std::numeric_limits<quint32>::max())) {
+        d->pushOther(kind == ResultData::Ascii ? QString::fromLatin1(d->ascii.at(pos), length)
+                                               : QString(d->text.at(pos), length));
+        last.set = false;
+        return;
+    }
+    d->push(kind, pos, length);
+    // sqlite3_column_text16 above may have changed the value's bytes.
+    p = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    last.bytes.assign(p, size_t(sqlite3_value_bytes(v)));
+    last.kind = kind;
+    last.pos = pos;
+    last.length = length;
+    last.set = true;
+}
+
+QVariant RowsBuilder::longText(sqlite3_stmt *statement, int column, const char *p, int bytes)
+{
+    QString s = m_utf8.decode(QByteArrayView(p, bytes));
+    if (!m_utf8.hasError())
+        return s;
     m_utf8.resetState();
     const auto *u = static_cast<const QChar *>(sqlite3_column_text16(statement, column));
-    const int units = sqlite3_column_bytes16(statement, column) / int(sizeof(QChar));
-    text.truncate(start);
-    text.append(u, units);
-    return units;
+    return QString(u, sqlite3_column_bytes16(statement, column) / int(sizeof(QChar)));
 }
 
 Rows RowsBuilder::take()
@@ -241,6 +402,7 @@ Rows RowsBuilder::take()
         rows.append(Row(d, i));
     d = new ResultData;
     m_rows = 0;
+    m_last.clear();
     return rows;
 }
 

@@ -7,8 +7,11 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <QVariant>
+#include <string>
+#include <vector>
 
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace platform {
 
@@ -82,12 +85,24 @@ public:
     Rows take();
 
 private:
-    // Appends a text column to the store; returns its length.
-    int appendText(sqlite3_stmt *statement, int column);
+    // Appends a text column to the store.
+    void appendText(sqlite3_stmt *statement, int column, sqlite3_value *value);
+    QVariant longText(sqlite3_stmt *statement, int column, const char *bytes, int size);
+
+    // Each column's last text as read and where it was stored.
+    struct Last
+    {
+        std::string bytes;
+        qint64 pos = 0;
+        qsizetype length = 0;
+        quint8 kind = 0;
+        bool set = false;
+    };
 
     QExplicitlySharedDataPointer<ResultData> d;
     qsizetype m_rows = 0;
     QStringDecoder m_utf8;
+    std::vector<Last> m_last;
 };
 
 } // namespace platform

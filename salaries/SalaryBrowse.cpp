@@ -9,12 +9,6 @@ namespace salaries {
 
 const QString kLblSalaryGridCount = QStringLiteral("تعداد حقوق بگيران :");
 
-namespace {
-
-const QString kOrder = QStringLiteral(" ORDER BY Family COLLATE PERSIAN,Name COLLATE PERSIAN");
-
-} // namespace
-
 QString SalaryGridQuery()
 {
     return QStringLiteral(
@@ -69,10 +63,15 @@ platform::Rows LoadSalaryRows(const QString &tfn, const QString &year, const QSt
         sql += QStringLiteral(" AND ZELtbHogog.TaxMonth = ?");
         params << monthCode;
     }
+    platform::Rows rows;
+    {
+        platform::Connection c(gConnStr);
+        rows = c.select(sql, params);
+    }
+    // By family name and name as the PERSIAN collation orders them, sorted here.
     if (!normalOrder)
-        sql += kOrder;
-    platform::Connection c(gConnStr);
-    return c.select(sql, params);
+        platform::SortByPersian(rows, {QStringLiteral("Family"), QStringLiteral("Name")});
+    return rows;
 }
 
 QString FormatGridAmount(const QVariant &value)

@@ -103,6 +103,21 @@ private slots:
         QCOMPARE(shown(employee_search::SearchLoadedEmployees(loaded, criteria)), shown(full));
     }
 
+    // The loaded list searched in memory lists what the statement lists, in
+    // its order (codes of equal value in the table's order).
+    void loadedIndexSameRowsAsTheFullSearch_data() { sameRowsAsTheFullSearch_data(); }
+    void loadedIndexSameRowsAsTheFullSearch()
+    {
+        QFETCH(Criteria, criteria);
+        addEmployee(kTfn, "Y0", "ALI", "ahmadi", "reza");
+        addEmployee(kTfn, "055", QString::fromUtf16(u"\u06A9\u0627\u06CC"), "Karimi", "Reza");
+        employee_search::LoadedIndex index;
+        index.build(employee_search::LoadEmployees());
+        QCOMPARE(shown(index.search(criteria)), shown(employee_search::SearchEmployees(criteria)));
+        criteria.similar = !criteria.similar;
+        QCOMPARE(shown(index.search(criteria)), shown(employee_search::SearchEmployees(criteria)));
+    }
+
     // Criteria never set (null texts) are no condition either: employees with
     // empty columns are listed, by the numeric value of the code.
     void noCriteriaListsEveryone()

@@ -11,6 +11,8 @@
 
 using platform::Connection;
 
+using namespace Qt::StringLiterals;
+
 namespace {
 enum Fault { LockedAtOpen, ReadLockOnWrite, ReadOnlyFile, ReadOnlyFolder, FullDisk, EmptyFile };
 }
@@ -175,6 +177,53 @@ private slots:
         for (const auto &r : c.select("SELECT N FROM Names ORDER BY N COLLATE PERSIAN"))
             got << r.value(0).toString();
         QCOMPARE(got, QString::fromUtf8("احمد بهرام پرويز چنگيز ژاله ياسر").split(' '));
+    }
+
+    // The rows sorted in memory come in the order the collation gives in SQL,
+    // rows equal under it (letter case, Arabic and Persian yeh and kaf) in the
+    // order they were read.
+    void sortByPersianMatchesTheCollation()
+    {
+        TestEnv env;
+        Connection c(env.dbPath());
+        c.exec("CREATE TABLE People (Id INTEGER, Family TEXT(30), Name TEXT(30))");
+        const QVariant null;
+        const QList<QVariantList> people = {
+            {u"\u0643\u0631\u064A\u0645\u064A"_s, u"\u0639\u0644\u064A"_s}, // kaf, Arabic yeh
+            {u"\u06A9\u0631\u06CC\u0645\u06CC"_s, u"\u0639\u0644\u06CC"_s}, // keheh, Persian yeh
+            {u"\u0627\u062D\u0645\u062F\u064A"_s, u"\u0631\u0636\u0627"_s},
+            {u"\u067E\u0627\u06A9"_s, ""},
+            {"", u"\u0632\u0647\u0631\u0627"_s},
+            {null, "Sara"},
+            {"smith", "john"},
+            {"Smith", "John"},
+            {"Adams", null},
+            {u"\u0686\u0647\u0631\u0647"_s, "1"},
+            {u"\u0698\u0627\u0644\u0647"_s, "10"},
+            {"123", "2"},
+            {u"\u0627\u062D\u0645\u062F\u064A"_s, u"\u0622\u0631\u0634"_s},
+            {null, null},
+            {"", ""},
+            {u"\u0643\u0631\u064A\u0645\u064A"_s, u"\u0639\u0644\u064A"_s},
+        };
+        // Read in an order of their own: by Id, which is not the insertion order.
+        for (qsizetype i = 0; i < people.size(); ++i)
+            c.exec("INSERT INTO People VALUES (?, ?, ?)",
+                   {(i * 7) % people.size(), people.at(i).at(0), people.at(i).at(1)});
+        c.exec("CREATE INDEX ixId ON People (Id)");
+        const QString select = "SELECT Id, Family, Name FROM People WHERE Id >= 0";
+        auto ids = [](const platform::Rows &rows) {
+            QStringList out;
+            for (const auto &r : rows)
+                out << r.value(0).toString();
+            return out;
+        };
+        platform::Rows rows = c.select(select);
+        platform::SortByPersian(rows, {"Family", "Name"});
+        const platform::Rows inSql =
+            c.select(select + " ORDER BY Family COLLATE PERSIAN,Name COLLATE PERSIAN");
+        QCOMPARE(ids(rows), ids(inSql));
+        QCOMPARE(rows.size(), people.size());
     }
 
     void alterColumnWidensAndKeepsRows()
