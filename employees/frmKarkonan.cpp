@@ -120,6 +120,7 @@ frmKarkonan::frmKarkonan(QWidget *parent) : core::FormWindow(parent, Esc::OwnLad
     for (QComboBox *c : {dcbRasteh, dcbShakhsMoafCode})
         connect(c, &QComboBox::currentIndexChanged, this, [c] { c->setToolTip(c->currentText()); });
     m_searchTimer = new QTimer(this);
+    m_searchTimer->setObjectName(QStringLiteral("searchPause"));
     m_searchTimer->setSingleShot(true);
     m_searchTimer->setInterval(kSearchPauseMs);
     connect(m_searchTimer, &QTimer::timeout, this, &frmKarkonan::AutoSearchByName);

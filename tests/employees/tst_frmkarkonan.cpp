@@ -20,7 +20,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTableView>
 #include <QTest>
 
@@ -918,11 +920,18 @@ private slots:
         storeEmployee(kTfn, kCode2, QStringLiteral("معاون"), "d");
         frmKarkonan *w = open();
         enterKey(w, "0077777778");
+        // A pause no busy machine outlasts between two typed letters.
+        auto *pause = w->findChild<QTimer *>(QStringLiteral("searchPause"));
+        QVERIFY(pause);
+        const int designed = pause->interval();
+        pause->setInterval(3000);
+        const auto restore = qScopeGuard([&] { pause->setInterval(designed); });
         QSignalSpy loads(w->browser()->model(), &QAbstractItemModel::modelReset);
         typeInto(w, "txtFamily", "b");
         typeInto(w, "txtName", QStringLiteral("دير"));
         QCOMPARE(w->browser()->rowCount(), 2);
-        QTRY_COMPARE(w->browser()->rowCount(), 1);
+        QCOMPARE(loads.size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(w->browser()->rowCount(), 1, 10000);
         QCOMPARE(loads.size(), 1);
         QCOMPARE(child<QLabel>(w, "LabelGridCount")->text(), "1");
         QCOMPARE(w->browser()->model()->record(0).value("MelliCode").toString(), kCode);
