@@ -799,6 +799,31 @@ void BM_WriteHogogFile(benchmark::State &state)
 }
 BENCHMARK(BM_WriteHogogFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Employee line i of a generated salary list file, with its line end.
+QString generatedHogogLine(int i)
+{
+    QStringList f = {QString::number(1000000000LL + i * 7919LL).right(10),
+                     "کاوه",
+                     "رستمي نژاد",
+                     "حسن",
+                     QString::number(i % 5),
+                     "1234567890",
+                     "کارشناس",
+                     QString::number(i % 30),
+                     QString::number(1 + i % 8),
+                     QString::number(i % 19),
+                     QString::number(i % 9),
+                     i % 50 ? "1" : "2",
+                     i % 50 ? "" : "افغانستان",
+                     "1",
+                     "تامين",
+                     QString::number(100000 + i)};
+    // Most lists leave a third of the amounts at zero.
+    for (int a = 0; a < 18; ++a)
+        f << (a % 3 == 2 ? QStringLiteral("0") : QString::number(2500000LL + i * 13 + a));
+    return f.join(u',') + QStringLiteral("\r\n");
+}
+
 // A salary list file of 10,000 employees (about 3 MB), generated: the header and
 // one 34-field line per employee, codes of the supplied coding lists.
 QByteArray generatedHogogFile()
@@ -811,26 +836,7 @@ QByteArray generatedHogogFile()
                                   "0012345679,رضا,کريمي,مدير عامل,0000000000,سارا,نيک,معاون,") +
                    Base64Encode(kVersionText) + QStringLiteral("\r\n");
     for (int i = 0; i < 10000; ++i) {
-        QStringList f = {QString::number(1000000000LL + i * 7919LL).right(10),
-                         "کاوه",
-                         "رستمي نژاد",
-                         "حسن",
-                         QString::number(i % 5),
-                         "1234567890",
-                         "کارشناس",
-                         QString::number(i % 30),
-                         QString::number(1 + i % 8),
-                         QString::number(i % 19),
-                         QString::number(i % 9),
-                         i % 50 ? "1" : "2",
-                         i % 50 ? "" : "افغانستان",
-                         "1",
-                         "تامين",
-                         QString::number(100000 + i)};
-        // Most lists leave a third of the amounts at zero.
-        for (int a = 0; a < 18; ++a)
-            f << (a % 3 == 2 ? QStringLiteral("0") : QString::number(2500000LL + i * 13 + a));
-        text += f.join(u',') + QStringLiteral("\r\n");
+        text += generatedHogogLine(i);
     }
     bytes = QByteArray("\xFF\xFE", 2) +
             QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
@@ -1433,25 +1439,7 @@ const QByteArray &generatedHogogFileOfLines(int employees)
         headerEnd = ten.indexOf(lineEnd, headerEnd + 1);
     bytes = ten.left(headerEnd + 4);
     for (int i = 0; i < employees; ++i) {
-        QStringList f = {QString::number(1000000000LL + i * 7919LL).right(10),
-                         "کاوه",
-                         "رستمي نژاد",
-                         "حسن",
-                         QString::number(i % 5),
-                         "1234567890",
-                         "کارشناس",
-                         QString::number(i % 30),
-                         QString::number(1 + i % 8),
-                         QString::number(i % 19),
-                         QString::number(i % 9),
-                         i % 50 ? "1" : "2",
-                         i % 50 ? "" : "افغانستان",
-                         "1",
-                         "تامين",
-                         QString::number(100000 + i)};
-        for (int a = 0; a < 18; ++a)
-            f << (a % 3 == 2 ? QStringLiteral("0") : QString::number(2500000LL + i * 13 + a));
-        const QString line = f.join(u',') + QStringLiteral("\r\n");
+        const QString line = generatedHogogLine(i);
         bytes.append(reinterpret_cast<const char *>(line.utf16()), line.size() * 2);
     }
     return bytes;

@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -113,22 +112,6 @@ HogogReportHeader header(int count)
     h.employeeCount = QString::number(count);
     h.printDate = QStringLiteral("1403/02/15");
     return h;
-}
-
-// The widest Persian letter of an item's font, repeated: a name as long as its column.
-QString wideText(const platform::ReportItem &item, int length)
-{
-    const QFontMetricsF metrics(platform::ReportItemFont(item, item.fontSize));
-    QChar widest;
-    double best = 0;
-    for (QChar c : QStringLiteral("ابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهي")) {
-        const double w = metrics.horizontalAdvance(QString(10, c));
-        if (w > best) {
-            best = w;
-            widest = c;
-        }
-    }
-    return QString(length, widest);
 }
 
 const PlacedItem *find(const ReportLayout &l, const QString &name, int page)
@@ -252,7 +235,7 @@ private slots:
         QVERIFY(item);
         QString value;
         if (list.isEmpty()) {
-            value = wideText(*item, length);
+            value = reportink::wideText(*item, length);
         } else {
             TestEnv env;
             platform::Connection c(gConnStr);

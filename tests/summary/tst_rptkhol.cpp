@@ -13,7 +13,6 @@
 #include "rptKhol.h"
 
 #include <QComboBox>
-#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -92,18 +91,7 @@ platform::ReportItem formItem(const QString &name)
 // The widest Persian letter of a control's font, repeated: a text of a column's full width.
 QString wideText(const QString &control, int length)
 {
-    const platform::ReportItem item = formItem(control);
-    const QFontMetricsF metrics(platform::ReportItemFont(item, item.fontSize));
-    QChar widest;
-    double best = 0;
-    for (QChar c : QStringLiteral("ابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهي")) {
-        const double w = metrics.horizontalAdvance(QString(10, c));
-        if (w > best) {
-            best = w;
-            widest = c;
-        }
-    }
-    return QString(length, widest);
+    return reportink::wideText(formItem(control), length);
 }
 
 QString digits(int length)

@@ -367,15 +367,7 @@ private slots:
 
     // The database file is gone: the box says so and names the file, as for
     // every other fault of the file.
-    void missingDatabaseIsNamed_data()
-    {
-        QTest::addColumn<int>("command");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("title");
-        QTest::addRow("insert") << 0 << kKholAddFailedText << "Add";
-        QTest::addRow("update") << 1 << kKholUpdateFailedText << "Update";
-        QTest::addRow("delete") << 2 << kKholDeleteFailedText << "Delete";
-    }
+    void missingDatabaseIsNamed_data() { failureIsReported_data(); }
     void missingDatabaseIsNamed()
     {
         QFETCH(int, command);

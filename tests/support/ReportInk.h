@@ -24,6 +24,22 @@ inline bool isText(const platform::PlacedItem &p)
            k == ReportItemKind::PageNumber || k == ReportItemKind::Total;
 }
 
+// The widest Persian letter of an item's font, repeated: a name as long as its column.
+inline QString wideText(const platform::ReportItem &item, int length)
+{
+    const QFontMetricsF metrics(platform::ReportItemFont(item, item.fontSize));
+    QChar widest;
+    double best = 0;
+    for (QChar c : QStringLiteral("ابپتثجچحخدذرزژسشصضطظعغفقکگلمنوهي")) {
+        const double w = metrics.horizontalAdvance(QString(10, c));
+        if (w > best) {
+            best = w;
+            widest = c;
+        }
+    }
+    return QString(length, widest);
+}
+
 // Empty when the item prints no ink. The item is painted on a page an inch
 // larger than it all round; ink reaching that page's edge counts as the
 // whole page, so it shows as outside.
