@@ -160,22 +160,6 @@ LineStack stackOf(const QFontMetricsF &metrics, const QFont &font, const QString
     return s;
 }
 
-// The stack of a fitted text's lines, kept: lists repeat their values, and
-// measuring the ink lays each line out.
-LineStack keptStackOf(const QFont &font, const QStringList &lines)
-{
-    thread_local QHash<std::pair<size_t, QString>, LineStack> kept;
-    const std::pair<size_t, QString> key{qHashMulti(0, font.family(), font.pixelSize(), font.bold()),
-                                         lines.join(QChar::ParagraphSeparator)};
-    auto it = kept.constFind(key);
-    if (it == kept.constEnd()) {
-        if (kept.size() > 50000)
-            kept.clear();
-        it = kept.insert(key, stackOf(metricsOf(font), font, lines));
-    }
-    return *it;
-}
-
 FittedText fitUncached(const ReportItem &item, double boxWidth, double boxHeight,
                        const QString &text)
 {
@@ -697,7 +681,8 @@ void drawLines(QPainter &painter, const ReportItem &item, const PlacedItem &p, c
                Qt::Alignment alignment)
 {
     const QFont font = ReportItemFont(item, p.fontSize);
-    const LineStack stack = keptStackOf(font, p.lines);
+    const QFontMetricsF metrics(font);
+    const LineStack stack = stackOf(metrics, font, p.lines);
     const double inset = kEndInset * font.pixelSize();
     const double height = stack.height(int(p.lines.size()));
     double top = box.top() + (box.height() - height) / 2;
