@@ -44,6 +44,11 @@ void setProgramFont()
 {
     QFont font(QStringLiteral("Noto Sans Arabic UI"));
     font.setPointSize(10);
+    // At 10 pt the dots are under a pixel across and less than one apart. With
+    // the light hinting Qt defaults to, letters land at fractions of a pixel and
+    // the three dots of پ چ ژ blur into one grey dot where a letter falls between
+    // pixels; full hinting puts every letter, and each of its dots, on whole pixels.
+    font.setHintingPreference(QFont::PreferFullHinting);
     QApplication::setFont(font);
 }
 
