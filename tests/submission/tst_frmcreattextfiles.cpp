@@ -40,10 +40,12 @@ const QString kHogogDone = QStringLiteral("فايل متني ليست حقوق �
 const QString kHogogCount =
     QStringLiteral(" تعداد حقوق بگيران منتقل شده به فايل ليست حقوق ماه انتخاب شده : ");
 const QString kInfoTitle = QStringLiteral(" اطلاع  ");
+// The hint before the folder choice says what follows: the choice, then the copy.
 const QString kHint =
-    QStringLiteral(" کاربر محترم،با بستن اين پنجره 2 عدد فايل بر روي صفحه نمايش نمايان ميگردد.لطفا "
-                   "فايلهاي مذکور را بر روي CD رايت و به همراه دو برگ نسخه چاپي خلاصه ليست حقوق به "
-                   "اداره کوبارس مربوطه تحويل فرماييد.  ");
+    QStringLiteral(" کاربر محترم،با بستن اين پنجره،پنجره انتخاب پوشه نمايان ميگردد و 2 عدد "
+                   "فايل ايجاد شده در پوشه اي که انتخاب ميکنيد کپي ميگردد.لطفا فايلهاي مذکور "
+                   "را بر روي CD رايت و به همراه دو برگ نسخه چاپي خلاصه ليست حقوق به اداره "
+                   "کوبارس مربوطه تحويل فرماييد.  ");
 const QString kWaiting = QStringLiteral("در حال ايجاد فايل ، لطفا منتظر بمانيد ...  ");
 const QString kCopied = QStringLiteral("فايلهاي ايجاد شده با موفقيت در مسير زير کپي گرديد : ");
 const QString kFileNotFound = QStringLiteral("فايل پيدا نشد : ");
