@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -301,6 +302,26 @@ class tst_frmreadtextfiles : public QObject
     {
         return child<QTableView>(w, grid)->model()->rowCount();
     }
+
+    // The time of day in a start or end line of a report: the text after its date.
+    static QString stampTime(const QStringList &lines, const QString &stamp)
+    {
+        for (const QString &line : lines) {
+            const qsizetype at = line.indexOf(stamp);
+            if (at < 0)
+                continue;
+            const QString dateAndTime = line.mid(at + stamp.size());
+            const qsizetype dash = dateAndTime.lastIndexOf(validation::kStampSeparator);
+            if (dash < 0 || !dateAndTime.endsWith(u')'))
+                return QStringLiteral("<no time in: %1>").arg(line);
+            return dateAndTime.mid(dash + validation::kStampSeparator.size()).chopped(1);
+        }
+        return QStringLiteral("<no line>");
+    }
+
+public:
+    // A system that writes the time in 24 hours, as the checked machines did.
+    static void initMain() { qputenv("LC_ALL", "C.UTF-8"); }
 
 private slots:
     void init()
@@ -937,6 +958,22 @@ private slots:
             QVERIFY(logText().endsWith(QStringLiteral("\r\n\r\n")));
         } else {
             QCOMPARE(logText(), QStringLiteral("<none>"));
+        }
+    }
+
+    // The start and end lines give the time of day as hours, minutes and seconds,
+    // without a time zone, in the report box and in the log alike.
+    void checkLinesTellTimeOfDay()
+    {
+        auto *w = openForHogogCheck(true);
+        QFile::remove(logPath());
+        child<QPushButton>(w, "cmdCheckHogogStructure")->click();
+        const QRegularExpression timeOfDay(QStringLiteral("^\\d{1,2}:\\d{2}:\\d{2}$"));
+        const QStringList box = boxText(w, "txtHogogStructure").split(u'\n');
+        const QStringList log = logText().split(QStringLiteral("\r\n"));
+        for (const QString &stamp : {validation::kStartStamp, validation::kEndStamp}) {
+            for (const QString &time : {stampTime(box, stamp), stampTime(log, stamp)})
+                QVERIFY2(timeOfDay.match(time).hasMatch(), qPrintable(time));
         }
     }
 
