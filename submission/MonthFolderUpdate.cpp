@@ -183,8 +183,15 @@ bool MonthFolderUpdate::begin()
         if (!m_error.isEmpty())
             return false;
     }
-    if (::mkdir(encoded(m_staging).constData(), 0777) != 0) {
-        m_error = kStagingNotMade + native(m_staging);
+    // A new folder takes room on the disk too (none is left under the test hook).
+    int made = -1;
+    if (submissionDiskRoom() == 0)
+        errno = ENOSPC;
+    else
+        made = ::mkdir(encoded(m_staging).constData(), 0777);
+    if (made != 0) {
+        m_error = errno == ENOSPC || errno == EDQUOT ? diskFullText(m_month)
+                                                     : kStagingNotMade + native(m_staging);
         return false;
     }
     if (!monthExists)
@@ -207,8 +214,10 @@ bool MonthFolderUpdate::begin()
         }
         if (replaced)
             continue;
+        errno = 0;
         if (!carry(from, m_staging + QLatin1Char('/') + name)) {
-            m_error = kEntryNotCarried + native(from);
+            m_error = errno == ENOSPC || errno == EDQUOT ? diskFullText(m_month)
+                                                         : kEntryNotCarried + native(from);
             return false;
         }
     }

@@ -5,6 +5,7 @@
 #include "FormHelpers.h"
 #include "ShamsiDate.h"
 #include "State.h"
+#include "SubmissionLine.h"
 #include "SubmissionWindows.h"
 #include "TestSupport.h"
 #include "Windows.h"
@@ -154,6 +155,7 @@ private slots:
     }
     void cleanup()
     {
+        submission::setSubmissionDiskRoom(-1);
         resetWindows();
         m_seams.reset();
         m_env.reset();
@@ -537,6 +539,71 @@ private slots:
         QCOMPARE(
             QDir(monthFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList({"WH138901.TXT", "WK138901.TXT"}));
+    }
+
+    // The disk fills on the way, over an earlier pair of files: the message names
+    // the full disk and the file or folder it stopped at; the count shows 0 while
+    // the message is up, for nothing was written; the earlier pair stays whole.
+    void diskFills_data()
+    {
+        QTest::addColumn<qint64>("room"); // bytes left on the disk
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<bool>("counted"); // salary lines were counted before it filled
+        QTest::addRow("part-way through the salary list file")
+            << qint64(12000) << QStringLiteral("WH") << true;
+        QTest::addRow("part-way through the summary list file")
+            << qint64(100) << QStringLiteral("WK") << false;
+        QTest::addRow("full from the start") << qint64(0) << QString() << false;
+    }
+    void diskFills()
+    {
+        QFETCH(qint64, room);
+        QFETCH(QString, named);
+        QFETCH(bool, counted);
+        makeMonth(true);
+        {
+            Connection c(gConnStr);
+            for (int i = 2; i <= 200; ++i) {
+                const QString code = QStringLiteral("%1").arg(i, 10, 10, QLatin1Char('0'));
+                addEmployeeRow(c, kTfn, code, QStringLiteral("رضا"));
+                addSalaryRow(c, kTfn, code, QStringLiteral("1389"), QStringLiteral("01"));
+            }
+            giveAllCodes(c);
+        }
+        writeFile(wk(), "old summary");
+        writeFile(wh(), "old salaries");
+        QDialog *w = open();
+        auto *count = child<QLabel>(w, "LabelHogogRecordsCount");
+        auto *waiting = child<QLabel>(w, "LabelWaitingMessage");
+        QStringList countAtBox, waitingAtBox;
+        platform::setMsgBoxHook([&](const platform::MsgBoxCall &call) {
+            m_seams->boxes << call;
+            countAtBox << count->text();
+            waitingAtBox << waiting->text();
+            return int(platform::vbOK);
+        });
+        submission::setSubmissionDiskRoom(room);
+        create(w);
+        submission::setSubmissionDiskRoom(-1);
+
+        const QString path = named == "WK" ? wk() : named == "WH" ? wh() : monthFolder();
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text,
+                 QStringLiteral("فضاي خالي ديسک کافي نيست و فايل نوشته نشد : ") +
+                     platform::isolatePath(path));
+        QCOMPARE(m_seams->boxes[0].title, kWarningTitle);
+        QCOMPARE(countAtBox, QStringList{QStringLiteral("0")});
+        // Salary lines were counted on the way before the disk filled.
+        QCOMPARE(waitingAtBox.first() != kWaiting, counted);
+        QCOMPARE(count->text(), QStringLiteral("0"));
+        QCOMPARE(contents(wk()), QByteArray("old summary"));
+        QCOMPARE(contents(wh()), QByteArray("old salaries"));
+        QCOMPARE(
+            QDir(monthFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList({"WH138901.TXT", "WK138901.TXT"}));
+        QCOMPARE(QDir(m_env->folder() + "/ERSAL")
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"138901"});
     }
 
     // An employee's family name holds a comma (brought from an older
