@@ -550,7 +550,7 @@ private slots:
         QTest::addColumn<QString>("named");
         QTest::addColumn<bool>("counted"); // salary lines were counted before it filled
         QTest::addRow("part-way through the salary list file")
-            << qint64(12000) << QStringLiteral("WH") << true;
+            << qint64(6000) << QStringLiteral("WH") << true;
         QTest::addRow("part-way through the summary list file")
             << qint64(100) << QStringLiteral("WK") << false;
         QTest::addRow("full from the start") << qint64(0) << QString() << false;
@@ -563,12 +563,14 @@ private slots:
         makeMonth(true);
         {
             Connection c(gConnStr);
-            for (int i = 2; i <= 200; ++i) {
+            platform::Transaction t(c);
+            for (int i = 2; i <= 60; ++i) {
                 const QString code = QStringLiteral("%1").arg(i, 10, 10, QLatin1Char('0'));
                 addEmployeeRow(c, kTfn, code, QStringLiteral("رضا"));
                 addSalaryRow(c, kTfn, code, QStringLiteral("1389"), QStringLiteral("01"));
             }
             giveAllCodes(c);
+            t.commit();
         }
         writeFile(wk(), "old summary");
         writeFile(wh(), "old salaries");
