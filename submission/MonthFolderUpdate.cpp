@@ -1,5 +1,6 @@
 #include "MonthFolderUpdate.h"
 
+#include "BidiText.h"
 #include "Error.h"
 #include "FileProcs.h"
 #include "SubmissionLine.h"
@@ -41,9 +42,10 @@ QByteArray encoded(const QString &path)
     return QFile::encodeName(path);
 }
 
+// A path as a message shows it inside its Persian sentence.
 QString native(const QString &path)
 {
-    return QDir::toNativeSeparators(path);
+    return platform::isolatePath(path);
 }
 
 // An entry of any kind at path, a dangling link included.

@@ -181,8 +181,9 @@ private slots:
         QDialog *w = open();
         typeYear(w, QStringLiteral("1389"));
         chooseMonth(w, QStringLiteral("01"));
-        const QString hogog = QDir::toNativeSeparators(wh());
-        const QString khol = QDir::toNativeSeparators(wk());
+        // Each path reads as written, even with a Persian first folder.
+        const QString hogog = isolated(QDir::toNativeSeparators(wh()));
+        const QString khol = isolated(QDir::toNativeSeparators(wk()));
         QCOMPARE(child<QLabel>(w, "LabelHogogPath")->text(), hogog);
         QCOMPARE(child<QLabel>(w, "LabelHogogPath")->toolTip(), hogog);
         QCOMPARE(child<QLabel>(w, "LabelKholPath")->text(), khol);
@@ -195,8 +196,9 @@ private slots:
         child<QLabel>(w, "LabelHogogRecordsCount")->setText(QStringLiteral("7"));
         typeYear(w, QStringLiteral("90"));
         QCOMPARE(child<QLineEdit>(w, "txtTaxYear")->text(), QStringLiteral("1390"));
-        QCOMPARE(child<QLabel>(w, "LabelKholPath")->text(),
-                 QDir::toNativeSeparators(m_env->folder() + "/ERSAL/139001/WK139001.TXT"));
+        QCOMPARE(
+            child<QLabel>(w, "LabelKholPath")->text(),
+            isolated(QDir::toNativeSeparators(m_env->folder() + "/ERSAL/139001/WK139001.TXT")));
         QCOMPARE(child<QLabel>(w, "LabelHogogRecordsCount")->text(), QStringLiteral("0"));
     }
 
@@ -696,7 +698,7 @@ private slots:
         QStringList named;
         for (const QString &name : {QStringLiteral("WK138901.TXT"), QStringLiteral("WH138901.TXT")})
             if (there.contains(name))
-                named << QDir::toNativeSeparators(cd.filePath(name));
+                named << isolated(QDir::toNativeSeparators(cd.filePath(name)));
         QCOMPARE(m_seams->boxes[1].text,
                  QStringLiteral("فايلهاي زير در پوشه انتخاب شده وجود دارند و با فايلهاي اين ماه "
                                 "جايگزين ميشوند. آيا مطمئن هستيد ؟") +

@@ -366,8 +366,8 @@ private slots:
         QVERIFY(child<QRadioButton>(w, "OptSearch")->isChecked());
         QVERIFY(!child<QLineEdit>(w, "txtSearch")->isVisible());
         QCOMPARE(child<QLabel>(w, "LabelHogogTextErrorLogPath")->text(),
-                 QDir::toNativeSeparators(platform::applicationFolder() +
-                                          "/ErrorLog/HogogErrorLog.TXT"));
+                 isolated(QDir::toNativeSeparators(platform::applicationFolder() +
+                                                   "/ErrorLog/HogogErrorLog.TXT")));
         QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, "cmdShowHogogTextFilePath"));
 
         // Showing a file with none chosen says so.
@@ -410,7 +410,7 @@ private slots:
         QVERIFY(showWindow(QStringLiteral("frmCreatTextFiles")));
         const QString h = QDir::toNativeSeparators(wh());
         const QString k = QDir::toNativeSeparators(wk());
-        QCOMPARE(seen, (QStringList{h, k, h, k}));
+        QCOMPARE(seen, (QStringList{isolated(h), isolated(k), h, k}));
         QCOMPARE(m_seams->modals, (QStringList{"frmCreatTextFiles", "frmReadTextFiles"}));
         // Closed, the reader opens next time with no file chosen.
         QDialog *w = open();
@@ -437,10 +437,11 @@ private slots:
         // The title: its first 88 characters, a blank and the stamp of 75.
         const QString title = child<QLabel>(w, "lblForm")->text();
         QCOMPARE(title, expected_reader::kTitle.left(88) + ' ' + kVersion.leftJustified(75));
+        // The file's own values stand isolated, so they read as written.
         QVERIFY(child<QLabel>(w, "lblKarfarma")
                     ->text()
-                    .startsWith(expected_reader::kKarfarmaBefore + kTfn + expected_reader::kBranch +
-                                "1"));
+                    .startsWith(expected_reader::kKarfarmaBefore + platform::isolateValue(kTfn) +
+                                expected_reader::kBranch + platform::isolateValue("1")));
         // Read again: the title does not grow.
         child<QPushButton>(w, "cmdHogogShow")->click();
         QCOMPARE(child<QLabel>(w, "lblForm")->text(), title);
@@ -583,11 +584,13 @@ private slots:
         gKholTextFilePath = "old-k";
         const QString dir = m_env->folder() + "/F";
         auto withDir = [&](const QString &s) { return s.startsWith('/') ? dir + s : s; };
+        // A chosen path is shown as written; a label the choice left keeps its text.
+        auto shown = [&](const QString &s) { return s.startsWith('/') ? isolated(dir + s) : s; };
         m_seams->chooseFile(dir + '/' + name);
         child<QPushButton>(w, qPrintable(button))->click();
         QCOMPARE(m_seams->fileStarts, QStringList{platform::applicationFolder() + "/ERSAL"});
-        QCOMPARE(child<QLabel>(w, "LabelHogogPath")->text(), withDir(hogog));
-        QCOMPARE(child<QLabel>(w, "LabelKholPath")->text(), withDir(khol));
+        QCOMPARE(child<QLabel>(w, "LabelHogogPath")->text(), shown(hogog));
+        QCOMPARE(child<QLabel>(w, "LabelKholPath")->text(), shown(khol));
         QCOMPARE(gHogogTextFilePath, withDir(hogog));
         QCOMPARE(gKholTextFilePath, withDir(khol));
         if (box.isEmpty()) {
@@ -616,8 +619,8 @@ private slots:
         const QString derived = m_env->folder() + "/WH138901.TXT";
         for (const char *button : {"cmdShowHogogTextFilePath", "cmdShowKholTextFilePath"}) {
             child<QPushButton>(w, button)->click();
-            QCOMPARE(child<QLabel>(w, "LabelHogogPath")->text(), derived);
-            QCOMPARE(child<QLabel>(w, "LabelKholPath")->text(), chosen);
+            QCOMPARE(child<QLabel>(w, "LabelHogogPath")->text(), isolated(derived));
+            QCOMPARE(child<QLabel>(w, "LabelKholPath")->text(), isolated(chosen));
             QCOMPARE(gHogogTextFilePath, derived);
             QCOMPARE(gKholTextFilePath, chosen);
         }
@@ -766,7 +769,7 @@ private slots:
         child<QCheckBox>(w, "chkCreatHogogErrorLogFile")->click();
         QCOMPARE(label->text(), QString());
         child<QCheckBox>(w, "chkCreatHogogErrorLogFile")->click();
-        QCOMPARE(label->text(), QDir::toNativeSeparators(log));
+        QCOMPARE(label->text(), isolated(QDir::toNativeSeparators(log)));
 
         // Not written yet: told, with its path; nothing is opened.
         child<QPushButton>(w, "cmdShowErrorLogFile")->click();
