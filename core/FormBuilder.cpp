@@ -1,5 +1,6 @@
 #include "FormBuilder.h"
 
+#include "BidiText.h"
 #include "FormHelpers.h"
 
 #include <QFont>
@@ -19,6 +20,19 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text)
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
     return l;
+}
+
+void setPathLabel(QLabel *label, const QString &path, bool withToolTip)
+{
+    const QString shown = platform::isolatePath(path);
+    label->setText(shown);
+    if (withToolTip)
+        label->setToolTip(shown);
+}
+
+QString labelPath(const QLabel *label)
+{
+    return platform::withoutIsolates(label->text());
 }
 
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text, bool bold)
@@ -86,6 +100,12 @@ void setPersianLines(QPlainTextEdit *box)
     box->document()->setDefaultTextOption(option);
     box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+void showPersianLines(QPlainTextEdit *box, const QString &text)
+{
+    box->setPlainText(platform::isolateLtrRuns(
+        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
 }
 
 } // namespace core

@@ -16,6 +16,12 @@ namespace core {
 
 // A label showing text.
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text = QString());
+// A path in a label of its own (and in its tool tip when withToolTip), with
+// native separators. It reads as written even where its first folder has a
+// Persian name (a label takes its direction from its first letter). labelPath
+// gives the path back as it was set, plain; an empty label gives "".
+void setPathLabel(QLabel *label, const QString &path, bool withToolTip = false);
+QString labelPath(const QLabel *label);
 // A push button, its caption bold unless bold is false, with no auto-default
 // (Enter is the window's, see FormKeys).
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &text,
@@ -40,5 +46,9 @@ QLabel *makeTitle(QWidget *window, const QString &labelName, const QString &text
 QPlainTextEdit *makeTextArea(QWidget *parent, const QString &name);
 // The same rule for a box made elsewhere.
 void setPersianLines(QPlainTextEdit *box);
+// Shows text (its lines ended by CR LF) in such a box. A path or a Latin value in
+// a line reads as written (platform::isolateLtrRuns): the text may be a log that
+// is also written to disk as it stands.
+void showPersianLines(QPlainTextEdit *box, const QString &text);
 
 } // namespace core

@@ -108,7 +108,8 @@ void frmUpgradeDatabaseStructureAndUpdateUserRecords::cmdUpgradeStructure_Click(
         if (m_result.committed)
             core::gTFN = m_result.tfn;
         mUpgradeLog = m_result.log;
-        txtLog->setPlainText(QString(mUpgradeLog).replace(kCrLf, QStringLiteral("\n")));
+        // The log stays plain for the file; the box shows its paths as written.
+        core::showPersianLines(txtLog, mUpgradeLog);
     }
     cmdSaveLog->setEnabled(true);
     cmdExit->setEnabled(true);

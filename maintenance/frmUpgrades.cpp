@@ -143,7 +143,7 @@ void frmUpgrades::optUpgrades_Click(int index)
     txtNewTFN->setEnabled(index == kTfn);
     txtNewCodeShobe->setEnabled(index == kCodeShobe);
     mHelpText = kOptionHelps.at(index) + kCrLf;
-    showCrLfText(txtLog, mHelpText);
+    core::showPersianLines(txtLog, mHelpText);
 }
 
 bool frmUpgrades::eventFilter(QObject *watched, QEvent *event)
@@ -193,7 +193,7 @@ void frmUpgrades::cmdUpgrades_Click()
     }
     if (r.outcome == CorrectionOutcome::Failed) {
         mHelpText += r.errorLine;
-        showCrLfText(txtLog, mHelpText);
+        core::showPersianLines(txtLog, mHelpText);
     } else {
         MsgBox(r.message, r.style, r.title);
     }
@@ -220,7 +220,7 @@ void frmUpgrades::runFileNumberOrBranch()
                                    : ChangePayerCodeShobe(gConnStr, box->text());
     if (r.outcome == CorrectionOutcome::Failed && r.message.isEmpty()) {
         mHelpText += r.errorLine;
-        showCrLfText(txtLog, mHelpText);
+        core::showPersianLines(txtLog, mHelpText);
         return;
     }
     MsgBox(r.message, r.style, r.title);

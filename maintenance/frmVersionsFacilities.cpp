@@ -92,7 +92,7 @@ void frmVersionsFacilities::cmbVersionsList_Click()
         for (const QString &line : v.lines)
             mVersionText += line + QStringLiteral("\r\n");
     }
-    showCrLfText(txtLog, mVersionText);
+    core::showPersianLines(txtLog, mVersionText);
 }
 
 void frmVersionsFacilities::cmdExit_Click()

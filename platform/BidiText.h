@@ -14,7 +14,22 @@ QString isolateLtr(const QString &value);
 QString isolatePath(const QString &path);
 // An error number (signed) inside a Persian sentence.
 QString isolateNumber(qint64 number);
+// A value read from outside (a field of a file) inside a Persian sentence,
+// isolated by its own first letter (FIRST STRONG ISOLATE): digits, signs and
+// Latin letters read left to right as written, a Persian value right to left.
+QString isolateValue(const QString &value);
 // The text without the directional isolates (LRI, RLI, FSI, PDI).
 QString withoutIsolates(QString text);
+
+// A text a window shows in a right-to-left line that the program did not build
+// for the screen: a log or a report also written to disk, values read from a
+// file. Each left-to-right stretch in a line (a path, a Latin word or value with
+// its signs, Latin words with what stands between them) is isolated left to
+// right, and a value between « and » is isolated by its own first letter, so
+// each reads as written. Persian text, digits among Persian words and what is
+// already isolated stay as they are; line breaks stay. A path with a Persian
+// folder name and a blank in it is found only up to the blank: a path the
+// program puts into a sentence is isolated where it is put (isolatePath).
+QString isolateLtrRuns(const QString &text);
 
 } // namespace platform

@@ -1242,12 +1242,25 @@ void backupDatabase(const QString &sourcePath, const QString &targetPath)
     QFile::remove(partial);
     QFile::remove(partial + QStringLiteral("-journal"));
     sqlite3 *from = handleOf(src.database());
-    sqlite3 *to = nullptr;
-    int rc = sqlite3_open_v2(partial.toUtf8().constData(), &to,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    // The reason is worded by the engine's result code, never by its English text.
+    // The reason is worded by the engine's result code, never by its English text;
+    // a copy that cannot be made in a read-only folder says so.
+    const QFileInfo folder(folderOf(targetPath));
+    const bool readOnlyFolder = folder.isDir() && !mayWrite(folder.filePath());
     QString failure;
-    auto fail = [&](int code) { failure = mapError(QString(), targetPath, code).description; };
+    ErrorKind kind = ErrorKind::Other;
+    auto fail = [&](int code) {
+        Error e = mapError(QString(), targetPath, code);
+        if ((code & 0xff) == SQLITE_CANTOPEN && readOnlyFolder)
+            e = storageError(ErrorKind::ReadOnlyFolder, targetPath);
+        failure = e.description;
+        kind = e.kind;
+    };
+    // Not even root writes a copy into a folder without a write bit.
+    sqlite3 *to = nullptr;
+    int rc = SQLITE_CANTOPEN;
+    if (!readOnlyFolder)
+        rc = sqlite3_open_v2(partial.toUtf8().constData(), &to,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
         // A temporary file that is thrown away on failure needs no journal; the
         // whole file is synced before the rename.
@@ -1285,8 +1298,11 @@ void backupDatabase(const QString &sourcePath, const QString &targetPath)
     if (!failure.isEmpty()) {
         QFile::remove(partial);
         QFile::remove(partial + QStringLiteral("-journal"));
-        throw Exception(kErrFile, QStringLiteral("نسخه پشتيبان %1 ساخته نشد: %2")
-                                      .arg(isolatePath(targetPath), failure));
+        throw Exception(Error{
+            kErrFile,
+            QStringLiteral("نسخه پشتيبان %1 ساخته نشد: %2").arg(isolatePath(targetPath), failure),
+            {},
+            kind});
     }
 }
 

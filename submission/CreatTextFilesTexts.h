@@ -22,11 +22,13 @@ inline const QString kCreatLabel2 = QStringLiteral("مسير ايجاد فايل
 inline const QString kCreatLabel3 = QStringLiteral("مسير ايجاد فايل خلاصه ليست : ");
 inline const QString kCreatLabel4 =
     QStringLiteral("تعداد حقوق بگير منتقل شده به فايل حقوق ماهانه :");
-// The hint before the folder dialog (titled kTitleNotice).
+// The hint before the folder choice (titled kTitleNotice): the choice opens
+// next and the two files are copied into the folder chosen.
 inline const QString kCreatShowFilesHint =
-    QStringLiteral(" کاربر محترم،با بستن اين پنجره 2 عدد فايل بر روي صفحه نمايش نمايان ميگردد.لطفا "
-                   "فايلهاي مذکور را بر روي CD رايت و به همراه دو برگ نسخه چاپي خلاصه ليست حقوق به "
-                   "اداره کوبارس مربوطه تحويل فرماييد.  ");
+    QStringLiteral(" کاربر محترم،با بستن اين پنجره،پنجره انتخاب پوشه نمايان ميگردد و 2 عدد "
+                   "فايل ايجاد شده در پوشه اي که انتخاب ميکنيد کپي ميگردد.لطفا فايلهاي مذکور "
+                   "را بر روي CD رايت و به همراه دو برگ نسخه چاپي خلاصه ليست حقوق به اداره "
+                   "کوبارس مربوطه تحويل فرماييد.  ");
 // After the files were copied into the chosen folder (followed by the folder).
 inline const QString kCreatMsgCopied =
     QStringLiteral("فايلهاي ايجاد شده با موفقيت در مسير زير کپي گرديد : ");

@@ -579,6 +579,14 @@ HogogFileResult WriteHogogFile(const QString &connStr, const QString &taxYear,
         }
         SubmissionFile file(update->stagedPath(kHogogPrefix), kSeparator,
                             update->targetPath(kHogogPrefix));
+        // Lines counted on the way were not written after all: the count goes
+        // back to 0 before the message says why.
+        const auto notWritten = [&](const QString &text) {
+            waiting.finish();
+            if (progress)
+                progress(0);
+            showFailure(text);
+        };
         qint64 count = 0;
         if (file.open()) {
             count = writeHogogLines(file.lines(), c, header, tfn, taxYear, taxMonth, [&](qint64 n) {
@@ -591,16 +599,14 @@ HogogFileResult WriteHogogFile(const QString &connStr, const QString &taxYear,
         }
         const bool refused = file.lines().refused();
         if (!file.commit()) {
-            waiting.finish();
-            showFailure(file.errorString());
+            notWritten(file.errorString());
             if (refused)
                 result.status = HogogFileResult::SeparatorInValue;
             return result;
         }
         update->staged(kHogogPrefix);
         if (!update->commit()) {
-            waiting.finish();
-            showFailure(update->errorString());
+            notWritten(update->errorString());
             return result;
         }
         waiting.finish();
@@ -608,6 +614,8 @@ HogogFileResult WriteHogogFile(const QString &connStr, const QString &taxYear,
         result.count = count;
     } catch (const platform::Exception &e) {
         waiting.finish();
+        if (progress)
+            progress(0);
         core::ShowErrorMessage(e);
         return result;
     }

@@ -155,7 +155,9 @@ struct HogogFileResult
 // Refusals show their message and touch no folder or file; a value holding the
 // separator is refused by name and nothing is written; a failure leaves an
 // earlier file as it was. The panel, when given, is shown during the run with
-// its progress caption and hidden before each message. With an update (the
+// its progress caption and hidden before each message; progress gets the count
+// of lines written as they go, and 0 again before the message of a file that
+// was not written after all. With an update (the
 // summary list file already written into it) the file joins it and the update
 // is put in place, both files at once, before the closing message; without
 // one the file is put in place alone.

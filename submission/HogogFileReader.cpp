@@ -1,6 +1,7 @@
 #include "HogogFileReader.h"
 
 #include "Base64.h"
+#include "BidiText.h"
 #include "CheckDigit.h"
 #include "Db.h"
 #include "Error.h"
@@ -241,10 +242,12 @@ bool isHogogFileName(const QString &path)
 
 namespace {
 
+// The file's own values read as written inside the Persian caption.
 QString captionPieces(const HogogFileContents &c)
 {
-    return c.shown.tfn + kCaptionBranch + c.shown.codeShobe + kCaptionIn + c.monthName +
-           kCaptionMonthYear + c.shown.taxYear + kCaptionTail;
+    return platform::isolateValue(c.shown.tfn) + kCaptionBranch +
+           platform::isolateValue(c.shown.codeShobe) + kCaptionIn + c.monthName +
+           kCaptionMonthYear + platform::isolateValue(c.shown.taxYear) + kCaptionTail;
 }
 
 } // namespace

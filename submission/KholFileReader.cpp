@@ -1,5 +1,6 @@
 #include "KholFileReader.h"
 
+#include "BidiText.h"
 #include "Error.h"
 
 #include <QIODevice>
@@ -90,8 +91,10 @@ bool isKholFileName(const QString &path)
 
 QString KholFileContents::caption() const
 {
-    return kCaptionKhol + shown.tfn + kCaptionBranch + shown.codeShobe + kCaptionIn + monthName +
-           kCaptionMonthYear + shown.taxYear + kCaptionTail;
+    // The file's own values read as written inside the Persian caption.
+    return kCaptionKhol + platform::isolateValue(shown.tfn) + kCaptionBranch +
+           platform::isolateValue(shown.codeShobe) + kCaptionIn + monthName + kCaptionMonthYear +
+           platform::isolateValue(shown.taxYear) + kCaptionTail;
 }
 
 QString KholFileReader::errorHeading(int number) const

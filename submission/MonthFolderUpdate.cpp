@@ -1,5 +1,6 @@
 #include "MonthFolderUpdate.h"
 
+#include "BidiText.h"
 #include "Error.h"
 #include "FileProcs.h"
 #include "SubmissionLine.h"
@@ -41,9 +42,10 @@ QByteArray encoded(const QString &path)
     return QFile::encodeName(path);
 }
 
+// A path as a message shows it inside its Persian sentence.
 QString native(const QString &path)
 {
-    return QDir::toNativeSeparators(path);
+    return platform::isolatePath(path);
 }
 
 // An entry of any kind at path, a dangling link included.
@@ -183,8 +185,15 @@ bool MonthFolderUpdate::begin()
         if (!m_error.isEmpty())
             return false;
     }
-    if (::mkdir(encoded(m_staging).constData(), 0777) != 0) {
-        m_error = kStagingNotMade + native(m_staging);
+    // A new folder takes room on the disk too (none is left under the test hook).
+    int made = -1;
+    if (submissionDiskRoom() == 0)
+        errno = ENOSPC;
+    else
+        made = ::mkdir(encoded(m_staging).constData(), 0777);
+    if (made != 0) {
+        m_error = errno == ENOSPC || errno == EDQUOT ? diskFullText(m_month)
+                                                     : kStagingNotMade + native(m_staging);
         return false;
     }
     if (!monthExists)
@@ -207,8 +216,10 @@ bool MonthFolderUpdate::begin()
         }
         if (replaced)
             continue;
+        errno = 0;
         if (!carry(from, m_staging + QLatin1Char('/') + name)) {
-            m_error = kEntryNotCarried + native(from);
+            m_error = errno == ENOSPC || errno == EDQUOT ? diskFullText(m_month)
+                                                         : kEntryNotCarried + native(from);
             return false;
         }
     }

@@ -1,5 +1,6 @@
 #include "ReportView.h"
 
+#include "BidiText.h"
 #include "ReportLines.h"
 
 #include <QAccessible>
@@ -210,6 +211,12 @@ QRect ReportView::lineTextRect(int row) const
     return {x, y, width, lineHeight()};
 }
 
+QString ReportView::shownLine(int row) const
+{
+    return m_model && row >= 0 && row < rowCount() ? platform::isolateLtrRuns(m_model->line(row))
+                                                   : QString();
+}
+
 void ReportView::paintEvent(QPaintEvent *)
 {
     QPainter p(viewport());
@@ -225,7 +232,7 @@ void ReportView::paintEvent(QPaintEvent *)
     int widest = m_contentWidth;
     const int last = lastVisibleRow();
     for (int row = firstVisibleRow(), y = 0; row >= 0 && row <= last; ++row, y += height) {
-        const QString text = m_model->line(row);
+        const QString text = shownLine(row);
         if (row == m_current) {
             p.fillRect(QRect(0, y, area.width(), height), palette().highlight());
             p.setPen(palette().color(QPalette::HighlightedText));

@@ -28,6 +28,9 @@ public:
     int lastVisibleRow() const;
     // Where the text of a row in view is drawn, in the viewport; empty for a row not in view.
     QRect lineTextRect(int row) const;
+    // A row as the box draws it: a path or a value read from the file reads as
+    // written (platform::isolateLtrRuns); the report itself stays plain.
+    QString shownLine(int row) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -49,6 +49,40 @@ QString native(const QString &path)
     return platform::isolatePath(path);
 }
 
+bool isDiskFull(int systemError)
+{
+    return systemError == ENOSPC || systemError == EDQUOT;
+}
+
+qint64 g_diskRoom = -1;
+
+// The file as a disk with only the hook's room left would take it.
+class RoomLimitedDevice : public QIODevice
+{
+public:
+    explicit RoomLimitedDevice(QIODevice *file) : m_file(file)
+    {
+        QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        const qint64 fits = qBound<qint64>(0, g_diskRoom, size);
+        if (fits > 0 && m_file->write(data, fits) != fits)
+            return -1;
+        g_diskRoom -= fits;
+        if (fits == size)
+            return size;
+        errno = ENOSPC;
+        return fits > 0 ? fits : -1;
+    }
+
+private:
+    QIODevice *m_file;
+};
+
 } // namespace
 
 QString cutTo(const QString &text, int width)
@@ -160,7 +194,11 @@ void SubmissionLineWriter::refuse(const QString &text)
 
 bool SubmissionLineWriter::put(const QByteArray &bytes)
 {
+    errno = 0;
     if (!m_device || !m_device->isWritable() || m_device->write(bytes) != bytes.size()) {
+        // Why it failed is known only now: later calls change errno.
+        if (m_systemError == 0)
+            m_systemError = errno;
         setError(kDeviceFailed);
         return false;
     }
@@ -221,7 +259,8 @@ QString folderWriteProblem(const QString &folder)
 SubmissionFile::SubmissionFile(const QString &path, const QString &separator,
                                const QString &shownPath)
     : m_path(path), m_shown(shownPath.isEmpty() ? path : shownPath), m_file(path),
-      m_lines(&m_file, separator)
+      m_roomLimit(g_diskRoom >= 0 ? std::make_unique<RoomLimitedDevice>(&m_file) : nullptr),
+      m_lines(m_roomLimit ? m_roomLimit.get() : static_cast<QIODevice *>(&m_file), separator)
 {
     // Never write the target in place: an earlier file stays until the new one is whole.
     m_file.setDirectWriteFallback(false);
@@ -246,7 +285,7 @@ bool SubmissionFile::open()
     errno = 0;
     if (m_file.open(QIODevice::WriteOnly))
         return true;
-    m_error = failureText(true);
+    m_error = failureText(true, errno);
     m_lines.setError(m_error);
     return false;
 }
@@ -255,18 +294,24 @@ bool SubmissionFile::commit()
 {
     if (!m_file.isOpen()) {
         if (m_error.isEmpty())
-            m_error = failureText(false);
+            m_error = failureText(false, 0);
         return false;
     }
-    // QSaveFile::commit() does not notice a failure of the last buffer's flush
-    // (it would rename a cut file over the target), so flush first.
-    errno = 0;
-    if (m_lines.ok() && !m_file.flush())
-        m_lines.setError(QString());
+    // The cause is the one the failed write met (a writer that failed has no
+    // flush to do), or the flush's: QSaveFile::commit() does not notice a failure
+    // of the last buffer's flush (it would rename a cut file over the target).
+    int cause = m_lines.systemError();
+    if (m_lines.ok()) {
+        errno = 0;
+        if (!m_file.flush()) {
+            cause = errno;
+            m_lines.setError(QString());
+        }
+    }
     if (!m_lines.ok()) {
         // The device's own failure names the path; another one the caller gave says why.
-        m_error =
-            m_file.error() == QFileDevice::NoError ? m_lines.errorString() : failureText(false);
+        m_error = m_file.error() == QFileDevice::NoError && cause == 0 ? m_lines.errorString()
+                                                                       : failureText(false, cause);
         m_file.cancelWriting();
         m_file.commit(); // removes the temporary file
         return false;
@@ -274,13 +319,12 @@ bool SubmissionFile::commit()
     errno = 0;
     if (m_file.commit())
         return true;
-    m_error = failureText(false);
+    m_error = failureText(false, errno);
     return false;
 }
 
-QString SubmissionFile::failureText(bool opening) const
+QString SubmissionFile::failureText(bool opening, int osError) const
 {
-    const int osError = errno;
     const QFileInfo target(m_path);
     const QFileInfo folderInfo(target.absolutePath());
     const QString shownFolder = native(QFileInfo(m_shown).absolutePath());
@@ -288,12 +332,27 @@ QString SubmissionFile::failureText(bool opening) const
         return kFolderMissing + shownFolder;
     if (target.isDir())
         return kFolderInPlace + native(m_shown);
-    if (m_file.error() == QFileDevice::ResourceError || osError == ENOSPC)
+    if (m_file.error() == QFileDevice::ResourceError || isDiskFull(osError))
         return kDiskFull + native(m_shown);
     if (opening &&
         (osError == EACCES || osError == EPERM || osError == EROFS || !folderInfo.isWritable()))
         return kFolderReadOnly + shownFolder;
     return kNotWritten + native(m_shown);
+}
+
+QString diskFullText(const QString &path)
+{
+    return kDiskFull + native(path);
+}
+
+void setSubmissionDiskRoom(qint64 bytes)
+{
+    g_diskRoom = bytes;
+}
+
+qint64 submissionDiskRoom()
+{
+    return g_diskRoom;
 }
 
 } // namespace submission

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
 class QIODevice;
 
 namespace submission {
@@ -64,6 +66,9 @@ public:
     bool ok() const { return m_error.isEmpty(); }
     QString errorString() const { return m_error; }
     qint64 linesWritten() const { return m_lines; }
+    // The system's error number (errno) when the device's write failed, taken at
+    // once; 0 when no write failed or the device gave none.
+    int systemError() const { return m_systemError; }
 
     // Reports a failure the caller met (the device's own or another); the first wins.
     void setError(const QString &error);
@@ -79,6 +84,7 @@ private:
     QString m_separator;
     QString m_error;
     qint64 m_lines = 0;
+    int m_systemError = 0;
     bool m_bomWritten = false;
     bool m_refused = false;
 };
@@ -136,13 +142,28 @@ public:
     QString errorString() const { return m_error; }
 
 private:
-    QString failureText(bool opening) const;
+    // Why the file could not be opened or written, by the system's error number
+    // taken when it failed (a full disk, a read-only folder, ...).
+    QString failureText(bool opening, int systemError) const;
 
     QString m_path;
     QString m_shown;
     QSaveFile m_file;
+    std::unique_ptr<QIODevice> m_roomLimit; // only under setSubmissionDiskRoom
     SubmissionLineWriter m_lines;
     QString m_error;
 };
+
+// The refusal of a write that found the disk full, naming the path.
+QString diskFullText(const QString &path);
+
+// ---- Test hook. ----
+
+// A disk with room for only so many more bytes of submission files: a write that
+// does not fit puts what fits and fails as a full disk does (ENOSPC), and no
+// temporary folder is made once no room is left. A negative room lifts the limit.
+void setSubmissionDiskRoom(qint64 bytes);
+// The room left; negative when there is no limit.
+qint64 submissionDiskRoom();
 
 } // namespace submission

@@ -264,12 +264,8 @@ QString frmCreatTextFiles::FilePath(const QString &prefix) const
 
 void frmCreatTextFiles::RefreshPaths()
 {
-    const QString hogog = QDir::toNativeSeparators(FilePath(QStringLiteral("WH")));
-    const QString khol = QDir::toNativeSeparators(FilePath(QStringLiteral("WK")));
-    LabelHogogPath->setText(hogog);
-    LabelHogogPath->setToolTip(hogog);
-    LabelKholPath->setText(khol);
-    LabelKholPath->setToolTip(khol);
+    setPathLabel(LabelHogogPath, FilePath(QStringLiteral("WH")), true);
+    setPathLabel(LabelKholPath, FilePath(QStringLiteral("WK")), true);
 }
 
 bool frmCreatTextFiles::CheckKey()
@@ -343,10 +339,10 @@ void frmCreatTextFiles::cmdShowFiles_Click()
     // Files of the same names there are replaced only when the clerk says so.
     QStringList existing;
     for (QLabel *path : {LabelKholPath, LabelHogogPath}) {
-        const QFileInfo source(QDir::fromNativeSeparators(path->text()));
+        const QFileInfo source(QDir::fromNativeSeparators(labelPath(path)));
         const QFileInfo target(QDir(folder).filePath(source.fileName()));
         if (target.exists() && target.canonicalFilePath() != source.canonicalFilePath())
-            existing << QDir::toNativeSeparators(target.filePath());
+            existing << platform::isolatePath(target.filePath());
     }
     if (!existing.isEmpty() && MsgBox(kCreatMsgReplaceFiles + QStringLiteral("\r\n") +
                                           existing.join(QStringLiteral("\r\n")),
@@ -355,7 +351,7 @@ void frmCreatTextFiles::cmdShowFiles_Click()
     // Each file whole into the chosen folder; a missing file or a refusing
     // folder is told with its path and stops the copying.
     for (QLabel *path : {LabelKholPath, LabelHogogPath})
-        if (!CopyFileTo(QDir::fromNativeSeparators(path->text()), folder + QLatin1Char('/')))
+        if (!CopyFileTo(QDir::fromNativeSeparators(labelPath(path)), folder + QLatin1Char('/')))
             return;
     MsgBox(kCreatMsgCopied + platform::isolatePath(folder), kStyleDone, kTitleNotice);
 }
@@ -365,8 +361,8 @@ void frmCreatTextFiles::cmdTextFilesConfig_Click()
     QDialog *reader = windowInstance(kReaderWindow);
     if (!reader)
         return;
-    gHogogTextFilePath = LabelHogogPath->text();
-    gKholTextFilePath = LabelKholPath->text();
+    gHogogTextFilePath = labelPath(LabelHogogPath);
+    gKholTextFilePath = labelPath(LabelKholPath);
     for (QLabel *path : {LabelHogogPath, LabelKholPath})
         if (auto *target = reader->findChild<QLabel *>(path->objectName()))
             target->setText(path->text());

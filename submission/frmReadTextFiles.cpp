@@ -446,7 +446,7 @@ void frmReadTextFiles::Form_Load()
     m_kholKeys.clear();
     m_hogogShown = {};
     m_hogogMonthName.clear();
-    LabelHogogTextErrorLogPath->setText(QDir::toNativeSeparators(errorLogPath()));
+    setPathLabel(LabelHogogTextErrorLogPath, errorLogPath());
     cmdHogogShow->setEnabled(true);
     cmdKholShow->setEnabled(true);
     PPICWaitingMessage->setText(kReaderWaitingText);
@@ -517,14 +517,14 @@ void frmReadTextFiles::chooseFile(FileKind kind)
         return;
     }
     pathValue(hogog) = choice;
-    label->setText(choice);
+    setPathLabel(label, choice);
     if (n < 12)
         return;
     // The month's other file: the same folder and name with the other letter.
     const QChar letter = choice.at(n - 11);
     if (letter == own || letter == own.toLower())
-        otherLabel->setText(choice.left(n - 12) + choice.right(12).replace(letter, other));
-    pathValue(!hogog) = otherLabel->text();
+        setPathLabel(otherLabel, choice.left(n - 12) + choice.right(12).replace(letter, other));
+    pathValue(!hogog) = labelPath(otherLabel);
 }
 
 // ---------------------------------------------------------------- readings
@@ -816,9 +816,8 @@ void frmReadTextFiles::printHogog()
 
 void frmReadTextFiles::chkCreatHogogErrorLogFile_Click()
 {
-    LabelHogogTextErrorLogPath->setText(chkCreatHogogErrorLogFile->isChecked()
-                                            ? QDir::toNativeSeparators(errorLogPath())
-                                            : QString());
+    setPathLabel(LabelHogogTextErrorLogPath,
+                 chkCreatHogogErrorLogFile->isChecked() ? errorLogPath() : QString());
 }
 
 QString frmReadTextFiles::logNotFoundText(const QString &path)

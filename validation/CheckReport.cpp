@@ -65,10 +65,37 @@ QStringView trimmedBlanks(QStringView s)
     return s.mid(from, to - from);
 }
 
+QString timeOfDayText(const QLocale &locale, const QTime &time)
+{
+    // The long form is the one with seconds; its time zone ("t", in some
+    // locales in brackets) is no part of a time of day. Quoted text stays.
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString kept;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == u'\'')
+            quoted = !quoted;
+        if (quoted || c == u'\'' || c != u't') {
+            kept += c;
+            continue;
+        }
+        while (i + 1 < format.size() && format.at(i + 1) == u't')
+            ++i;
+        // A zone alone in brackets goes with its brackets.
+        QStringView before = QStringView(kept).trimmed();
+        if (before.endsWith(u'(') && i + 1 < format.size() && format.at(i + 1) == u')') {
+            kept.chop(kept.size() - kept.lastIndexOf(u'('));
+            ++i;
+        }
+    }
+    return locale.toString(time, kept.simplified());
+}
+
 ReportStamp currentStamp()
 {
     return {core::ShamsiDate(QDate::currentDate(), false),
-            QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat)};
+            timeOfDayText(QLocale::system(), QTime::currentTime())};
 }
 
 bool isNumeric(QStringView text)

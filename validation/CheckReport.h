@@ -6,6 +6,9 @@
 
 #include <functional>
 
+class QLocale;
+class QTime;
+
 namespace validation {
 
 // The report of a structure check of a submission file: its line forms, the error
@@ -23,6 +26,9 @@ using StampSource = std::function<ReportStamp()>;
 // An option the user may change while a run goes on, read each time it matters.
 using LiveOption = std::function<bool()>;
 ReportStamp currentStamp();
+// The time of day as the locale writes a time: hours, minutes and seconds in its
+// order, digits and day half, without the time zone its long form adds.
+QString timeOfDayText(const QLocale &locale, const QTime &time);
 
 // The text without the blanks (only U+0020) at both ends.
 QStringView trimmedBlanks(QStringView s);

@@ -1,3 +1,4 @@
+#include "BidiText.h"
 #include "Db.h"
 #include "ExpectedCodingLines.h"
 #include "FileDialog.h"
@@ -115,7 +116,10 @@ private slots:
         QVERIFY(w.upgradeLog().contains(expected::kRecords8 + "\r\n" + expected::kDeletion8));
         seams.boxes.clear();
         QCOMPARE(shown.first(), upgradelog::kBackupStart);
-        QVERIFY(shown[1].startsWith(upgradelog::kPathPrefix + env.folder() + "/CopyDBVelmar-"));
+        // The backup's path reads as written in the box (isolated), plain in the log.
+        QVERIFY(shown[1].startsWith(upgradelog::kPathPrefix + QChar(0x2066) + env.folder() +
+                                    "/CopyDBVelmar-"));
+        QVERIFY(w.upgradeLog().contains(upgradelog::kPathPrefix + env.folder() + "/CopyDBVelmar-"));
 
         // The log saved to a file, as shown, with CR LF after each line.
         const QString target = env.folder() + "/upgrade-log.txt";
@@ -130,7 +134,9 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString saved = QString::fromUtf8(f.readAll());
         QCOMPARE(saved, w.upgradeLog());
-        QCOMPARE(saved.split("\r\n", Qt::SkipEmptyParts), shown);
+        QCOMPARE(platform::withoutIsolates(saved), saved);
+        QCOMPARE(saved.split("\r\n", Qt::SkipEmptyParts),
+                 platform::withoutIsolates(shown.join(u'\n')).split(u'\n'));
         // A cancelled choice writes nothing.
         platform::setSaveChoiceHook([](const QString &) { return QString(); });
         save->click();

@@ -399,6 +399,39 @@ private slots:
         QVERIFY(!hasLatinBesides(m_seams->boxes[0].text, path));
     }
 
+    // The program folder is read-only: the backup is not made, and the box and the
+    // log say why, naming the folder; nothing is written into it, not even by root.
+    void readOnlyFolderNamedAsTheCause()
+    {
+        const QString folder = m_env->folder();
+        const QByteArray before = fileBytes(m_env->dbPath());
+        const QStringList entries =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        UpgradeResult r;
+        {
+            const ReadOnlyPath readOnly(folder);
+            r = UpgradeDatabaseStructure(folder);
+        }
+        QVERIFY(!r.committed);
+        QVERIFY(r.backupPath.isEmpty());
+        QCOMPARE(fileBytes(m_env->dbPath()), before);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 entries);
+        const QString cause = QStringLiteral("فقط خواندني");
+        QCOMPARE(m_seams->boxes.size(), 1);
+        const QString box = m_seams->boxes[0].text;
+        QVERIFY2(box.contains(cause), qPrintable(box));
+        QVERIFY2(box.contains(isolated(QDir::toNativeSeparators(folder))), qPrintable(box));
+        QVERIFY2(!box.contains(QStringLiteral("باز نشد")), qPrintable(box));
+        QVERIFY(box.endsWith(kLineNothingChanged));
+        const QStringList lines = logLines(r.log);
+        QCOMPARE(lines.size(), 5);
+        QVERIFY(lines[2].startsWith(kErrDescriptionLabel));
+        QVERIFY2(lines[2].contains(cause), qPrintable(lines[2]));
+        QVERIFY2(lines[2].contains(QDir::toNativeSeparators(folder)), qPrintable(lines[2]));
+        QCOMPARE(lines[3], kLineNothingChanged);
+    }
+
     // A run killed while its backup is made leaves no file under a backup's
     // name, and the database as it was; the next run removes what it left and
     // makes its own whole copy.

@@ -5,6 +5,7 @@
 #include "FormHelpers.h"
 #include "ShamsiDate.h"
 #include "State.h"
+#include "SubmissionLine.h"
 #include "SubmissionWindows.h"
 #include "TestSupport.h"
 #include "Windows.h"
@@ -40,10 +41,12 @@ const QString kHogogDone = QStringLiteral("فايل متني ليست حقوق �
 const QString kHogogCount =
     QStringLiteral(" تعداد حقوق بگيران منتقل شده به فايل ليست حقوق ماه انتخاب شده : ");
 const QString kInfoTitle = QStringLiteral(" اطلاع  ");
+// The hint before the folder choice says what follows: the choice, then the copy.
 const QString kHint =
-    QStringLiteral(" کاربر محترم،با بستن اين پنجره 2 عدد فايل بر روي صفحه نمايش نمايان ميگردد.لطفا "
-                   "فايلهاي مذکور را بر روي CD رايت و به همراه دو برگ نسخه چاپي خلاصه ليست حقوق به "
-                   "اداره کوبارس مربوطه تحويل فرماييد.  ");
+    QStringLiteral(" کاربر محترم،با بستن اين پنجره،پنجره انتخاب پوشه نمايان ميگردد و 2 عدد "
+                   "فايل ايجاد شده در پوشه اي که انتخاب ميکنيد کپي ميگردد.لطفا فايلهاي مذکور "
+                   "را بر روي CD رايت و به همراه دو برگ نسخه چاپي خلاصه ليست حقوق به اداره "
+                   "کوبارس مربوطه تحويل فرماييد.  ");
 const QString kWaiting = QStringLiteral("در حال ايجاد فايل ، لطفا منتظر بمانيد ...  ");
 const QString kCopied = QStringLiteral("فايلهاي ايجاد شده با موفقيت در مسير زير کپي گرديد : ");
 const QString kFileNotFound = QStringLiteral("فايل پيدا نشد : ");
@@ -152,6 +155,7 @@ private slots:
     }
     void cleanup()
     {
+        submission::setSubmissionDiskRoom(-1);
         resetWindows();
         m_seams.reset();
         m_env.reset();
@@ -177,8 +181,9 @@ private slots:
         QDialog *w = open();
         typeYear(w, QStringLiteral("1389"));
         chooseMonth(w, QStringLiteral("01"));
-        const QString hogog = QDir::toNativeSeparators(wh());
-        const QString khol = QDir::toNativeSeparators(wk());
+        // Each path reads as written, even with a Persian first folder.
+        const QString hogog = isolated(QDir::toNativeSeparators(wh()));
+        const QString khol = isolated(QDir::toNativeSeparators(wk()));
         QCOMPARE(child<QLabel>(w, "LabelHogogPath")->text(), hogog);
         QCOMPARE(child<QLabel>(w, "LabelHogogPath")->toolTip(), hogog);
         QCOMPARE(child<QLabel>(w, "LabelKholPath")->text(), khol);
@@ -191,8 +196,9 @@ private slots:
         child<QLabel>(w, "LabelHogogRecordsCount")->setText(QStringLiteral("7"));
         typeYear(w, QStringLiteral("90"));
         QCOMPARE(child<QLineEdit>(w, "txtTaxYear")->text(), QStringLiteral("1390"));
-        QCOMPARE(child<QLabel>(w, "LabelKholPath")->text(),
-                 QDir::toNativeSeparators(m_env->folder() + "/ERSAL/139001/WK139001.TXT"));
+        QCOMPARE(
+            child<QLabel>(w, "LabelKholPath")->text(),
+            isolated(QDir::toNativeSeparators(m_env->folder() + "/ERSAL/139001/WK139001.TXT")));
         QCOMPARE(child<QLabel>(w, "LabelHogogRecordsCount")->text(), QStringLiteral("0"));
     }
 
@@ -537,6 +543,73 @@ private slots:
             QStringList({"WH138901.TXT", "WK138901.TXT"}));
     }
 
+    // The disk fills on the way, over an earlier pair of files: the message names
+    // the full disk and the file or folder it stopped at; the count shows 0 while
+    // the message is up, for nothing was written; the earlier pair stays whole.
+    void diskFills_data()
+    {
+        QTest::addColumn<qint64>("room"); // bytes left on the disk
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<bool>("counted"); // salary lines were counted before it filled
+        QTest::addRow("part-way through the salary list file")
+            << qint64(6000) << QStringLiteral("WH") << true;
+        QTest::addRow("part-way through the summary list file")
+            << qint64(100) << QStringLiteral("WK") << false;
+        QTest::addRow("full from the start") << qint64(0) << QString() << false;
+    }
+    void diskFills()
+    {
+        QFETCH(qint64, room);
+        QFETCH(QString, named);
+        QFETCH(bool, counted);
+        makeMonth(true);
+        {
+            Connection c(gConnStr);
+            platform::Transaction t(c);
+            for (int i = 2; i <= 60; ++i) {
+                const QString code = QStringLiteral("%1").arg(i, 10, 10, QLatin1Char('0'));
+                addEmployeeRow(c, kTfn, code, QStringLiteral("رضا"));
+                addSalaryRow(c, kTfn, code, QStringLiteral("1389"), QStringLiteral("01"));
+            }
+            giveAllCodes(c);
+            t.commit();
+        }
+        writeFile(wk(), "old summary");
+        writeFile(wh(), "old salaries");
+        QDialog *w = open();
+        auto *count = child<QLabel>(w, "LabelHogogRecordsCount");
+        auto *waiting = child<QLabel>(w, "LabelWaitingMessage");
+        QStringList countAtBox, waitingAtBox;
+        platform::setMsgBoxHook([&](const platform::MsgBoxCall &call) {
+            m_seams->boxes << call;
+            countAtBox << count->text();
+            waitingAtBox << waiting->text();
+            return int(platform::vbOK);
+        });
+        submission::setSubmissionDiskRoom(room);
+        create(w);
+        submission::setSubmissionDiskRoom(-1);
+
+        const QString path = named == "WK" ? wk() : named == "WH" ? wh() : monthFolder();
+        QCOMPARE(m_seams->boxes.size(), 1);
+        QCOMPARE(m_seams->boxes[0].text,
+                 QStringLiteral("فضاي خالي ديسک کافي نيست و فايل نوشته نشد : ") +
+                     platform::isolatePath(path));
+        QCOMPARE(m_seams->boxes[0].title, kWarningTitle);
+        QCOMPARE(countAtBox, QStringList{QStringLiteral("0")});
+        // Salary lines were counted on the way before the disk filled.
+        QCOMPARE(waitingAtBox.first() != kWaiting, counted);
+        QCOMPARE(count->text(), QStringLiteral("0"));
+        QCOMPARE(contents(wk()), QByteArray("old summary"));
+        QCOMPARE(contents(wh()), QByteArray("old salaries"));
+        QCOMPARE(
+            QDir(monthFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList({"WH138901.TXT", "WK138901.TXT"}));
+        QCOMPARE(QDir(m_env->folder() + "/ERSAL")
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"138901"});
+    }
+
     // An employee's family name holds a comma (brought from an older
     // database): the refusal names the employee and the field, and neither
     // file changes.
@@ -625,7 +698,7 @@ private slots:
         QStringList named;
         for (const QString &name : {QStringLiteral("WK138901.TXT"), QStringLiteral("WH138901.TXT")})
             if (there.contains(name))
-                named << QDir::toNativeSeparators(cd.filePath(name));
+                named << isolated(QDir::toNativeSeparators(cd.filePath(name)));
         QCOMPARE(m_seams->boxes[1].text,
                  QStringLiteral("فايلهاي زير در پوشه انتخاب شده وجود دارند و با فايلهاي اين ماه "
                                 "جايگزين ميشوند. آيا مطمئن هستيد ؟") +

@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -302,6 +303,26 @@ class tst_frmreadtextfiles : public QObject
         return child<QTableView>(w, grid)->model()->rowCount();
     }
 
+    // The time of day in a start or end line of a report: the text after its date.
+    static QString stampTime(const QStringList &lines, const QString &stamp)
+    {
+        for (const QString &line : lines) {
+            const qsizetype at = line.indexOf(stamp);
+            if (at < 0)
+                continue;
+            const QString dateAndTime = line.mid(at + stamp.size());
+            const qsizetype dash = dateAndTime.lastIndexOf(validation::kStampSeparator);
+            if (dash < 0 || !dateAndTime.endsWith(u')'))
+                return QStringLiteral("<no time in: %1>").arg(line);
+            return dateAndTime.mid(dash + validation::kStampSeparator.size()).chopped(1);
+        }
+        return QStringLiteral("<no line>");
+    }
+
+public:
+    // A system that writes the time in 24 hours, as the checked machines did.
+    static void initMain() { qputenv("LC_ALL", "C.UTF-8"); }
+
 private slots:
     void init()
     {
@@ -345,8 +366,8 @@ private slots:
         QVERIFY(child<QRadioButton>(w, "OptSearch")->isChecked());
         QVERIFY(!child<QLineEdit>(w, "txtSearch")->isVisible());
         QCOMPARE(child<QLabel>(w, "LabelHogogTextErrorLogPath")->text(),
-                 QDir::toNativeSeparators(platform::applicationFolder() +
-                                          "/ErrorLog/HogogErrorLog.TXT"));
+                 isolated(QDir::toNativeSeparators(platform::applicationFolder() +
+                                                   "/ErrorLog/HogogErrorLog.TXT")));
         QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, "cmdShowHogogTextFilePath"));
 
         // Showing a file with none chosen says so.
@@ -389,7 +410,7 @@ private slots:
         QVERIFY(showWindow(QStringLiteral("frmCreatTextFiles")));
         const QString h = QDir::toNativeSeparators(wh());
         const QString k = QDir::toNativeSeparators(wk());
-        QCOMPARE(seen, (QStringList{h, k, h, k}));
+        QCOMPARE(seen, (QStringList{isolated(h), isolated(k), h, k}));
         QCOMPARE(m_seams->modals, (QStringList{"frmCreatTextFiles", "frmReadTextFiles"}));
         // Closed, the reader opens next time with no file chosen.
         QDialog *w = open();
@@ -416,10 +437,11 @@ private slots:
         // The title: its first 88 characters, a blank and the stamp of 75.
         const QString title = child<QLabel>(w, "lblForm")->text();
         QCOMPARE(title, expected_reader::kTitle.left(88) + ' ' + kVersion.leftJustified(75));
+        // The file's own values stand isolated, so they read as written.
         QVERIFY(child<QLabel>(w, "lblKarfarma")
                     ->text()
-                    .startsWith(expected_reader::kKarfarmaBefore + kTfn + expected_reader::kBranch +
-                                "1"));
+                    .startsWith(expected_reader::kKarfarmaBefore + platform::isolateValue(kTfn) +
+                                expected_reader::kBranch + platform::isolateValue("1")));
         // Read again: the title does not grow.
         child<QPushButton>(w, "cmdHogogShow")->click();
         QCOMPARE(child<QLabel>(w, "lblForm")->text(), title);
@@ -562,11 +584,13 @@ private slots:
         gKholTextFilePath = "old-k";
         const QString dir = m_env->folder() + "/F";
         auto withDir = [&](const QString &s) { return s.startsWith('/') ? dir + s : s; };
+        // A chosen path is shown as written; a label the choice left keeps its text.
+        auto shown = [&](const QString &s) { return s.startsWith('/') ? isolated(dir + s) : s; };
         m_seams->chooseFile(dir + '/' + name);
         child<QPushButton>(w, qPrintable(button))->click();
         QCOMPARE(m_seams->fileStarts, QStringList{platform::applicationFolder() + "/ERSAL"});
-        QCOMPARE(child<QLabel>(w, "LabelHogogPath")->text(), withDir(hogog));
-        QCOMPARE(child<QLabel>(w, "LabelKholPath")->text(), withDir(khol));
+        QCOMPARE(child<QLabel>(w, "LabelHogogPath")->text(), shown(hogog));
+        QCOMPARE(child<QLabel>(w, "LabelKholPath")->text(), shown(khol));
         QCOMPARE(gHogogTextFilePath, withDir(hogog));
         QCOMPARE(gKholTextFilePath, withDir(khol));
         if (box.isEmpty()) {
@@ -595,8 +619,8 @@ private slots:
         const QString derived = m_env->folder() + "/WH138901.TXT";
         for (const char *button : {"cmdShowHogogTextFilePath", "cmdShowKholTextFilePath"}) {
             child<QPushButton>(w, button)->click();
-            QCOMPARE(child<QLabel>(w, "LabelHogogPath")->text(), derived);
-            QCOMPARE(child<QLabel>(w, "LabelKholPath")->text(), chosen);
+            QCOMPARE(child<QLabel>(w, "LabelHogogPath")->text(), isolated(derived));
+            QCOMPARE(child<QLabel>(w, "LabelKholPath")->text(), isolated(chosen));
             QCOMPARE(gHogogTextFilePath, derived);
             QCOMPARE(gKholTextFilePath, chosen);
         }
@@ -745,7 +769,7 @@ private slots:
         child<QCheckBox>(w, "chkCreatHogogErrorLogFile")->click();
         QCOMPARE(label->text(), QString());
         child<QCheckBox>(w, "chkCreatHogogErrorLogFile")->click();
-        QCOMPARE(label->text(), QDir::toNativeSeparators(log));
+        QCOMPARE(label->text(), isolated(QDir::toNativeSeparators(log)));
 
         // Not written yet: told, with its path; nothing is opened.
         child<QPushButton>(w, "cmdShowErrorLogFile")->click();
@@ -937,6 +961,22 @@ private slots:
             QVERIFY(logText().endsWith(QStringLiteral("\r\n\r\n")));
         } else {
             QCOMPARE(logText(), QStringLiteral("<none>"));
+        }
+    }
+
+    // The start and end lines give the time of day as hours, minutes and seconds,
+    // without a time zone, in the report box and in the log alike.
+    void checkLinesTellTimeOfDay()
+    {
+        auto *w = openForHogogCheck(true);
+        QFile::remove(logPath());
+        child<QPushButton>(w, "cmdCheckHogogStructure")->click();
+        const QRegularExpression timeOfDay(QStringLiteral("^\\d{1,2}:\\d{2}:\\d{2}$"));
+        const QStringList box = boxText(w, "txtHogogStructure").split(u'\n');
+        const QStringList log = logText().split(QStringLiteral("\r\n"));
+        for (const QString &stamp : {validation::kStartStamp, validation::kEndStamp}) {
+            for (const QString &time : {stampTime(box, stamp), stampTime(log, stamp)})
+                QVERIFY2(timeOfDay.match(time).hasMatch(), qPrintable(time));
         }
     }
 

@@ -1,3 +1,4 @@
+#include "BidiText.h"
 #include "HogogFile.h"
 #include "HogogFileReader.h"
 
@@ -227,12 +228,16 @@ void TestHogogFileReader::writtenFileReadsBack()
     QCOMPARE(c.invalidCodes, 1);
     QCOMPARE(c.monthName, coding("4", "01"));
     QCOMPARE(c.tabCaption(), "ليست حقوق-تعداد=3");
-    QCOMPARE(c.karfarmaCaption(), "اين پرداخت کننده حقوق داراي پرونده اي با کد : " + kPayerTFN +
-                                      " - کد شعبه 12345 در " + coding("4", "01") +
-                                      " ماه سال 1389و جزئيات ذيل ميباشد");
-    QCOMPARE(c.hogogCaption(), "ليست حقوق الکترونيکي مربوط به پرونده اي با کد : " + kPayerTFN +
-                                   " - کد شعبه 12345 در " + coding("4", "01") +
-                                   " ماه سال 1389و جزئيات ذيل ميباشد (تعداد کد ملي نامعتبر : 1 ) ");
+    // The file's values read as written inside the captions: each isolated by its first letter.
+    const auto value = [](const QString &v) { return platform::isolateValue(v); };
+    QCOMPARE(c.karfarmaCaption(),
+             "اين پرداخت کننده حقوق داراي پرونده اي با کد : " + value(kPayerTFN) + " - کد شعبه " +
+                 value("12345") + " در " + coding("4", "01") + " ماه سال " + value("1389") +
+                 "و جزئيات ذيل ميباشد");
+    QCOMPARE(c.hogogCaption(),
+             "ليست حقوق الکترونيکي مربوط به پرونده اي با کد : " + value(kPayerTFN) + " - کد شعبه " +
+                 value("12345") + " در " + coding("4", "01") + " ماه سال " + value("1389") +
+                 "و جزئيات ذيل ميباشد (تعداد کد ملي نامعتبر : 1 ) ");
     const QString title = QString(100, QChar(u'ت'));
     QCOMPARE(c.title(title), title.left(88) + " " + core::kVersionText.leftJustified(75));
     QCOMPARE(c.title(c.title(title)), c.title(title));

@@ -1,3 +1,4 @@
+#include "BidiText.h"
 #include "KholFileReader.h"
 #include "KholListFile.h"
 
@@ -87,9 +88,12 @@ void TestKholFileReader::writtenFileReadsBack()
     QCOMPARE(c.shown.tfn, kPayerTFN);
     QCOMPARE(c.shown.taxYear, "1389");
     QCOMPARE(c.shown.taxMonth, "01");
-    QCOMPARE(c.caption(),
-             "خلاصه ليست الکترونيکي آماده شده جهت ارسال مربوط به پرونده اي با کد : " + kPayerTFN +
-                 " - کد شعبه 55 در " + coding("4", "01") + " ماه سال 1389و جزئيات ذيل ميباشد");
+    // The file's values read as written inside the caption: each isolated by its first letter.
+    const auto value = [](const QString &v) { return platform::isolateValue(v); };
+    QCOMPARE(c.caption(), "خلاصه ليست الکترونيکي آماده شده جهت ارسال مربوط به پرونده اي با کد : " +
+                              value(kPayerTFN) + " - کد شعبه " + value("55") + " در " +
+                              coding("4", "01") + " ماه سال " + value("1389") +
+                              "و جزئيات ذيل ميباشد");
 
     // The grid's formats.
     ReaderTableModel model(kholColumns());

@@ -1,7 +1,10 @@
 #include "CheckReport.h"
 #include "CheckTexts.h"
 
+#include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTime>
 
 using namespace validation;
 
@@ -18,6 +21,10 @@ class TestCheckReport : public QObject
 {
     Q_OBJECT
 
+public:
+    // A system that writes the time in 24 hours, as the checked machines did.
+    static void initMain() { qputenv("LC_ALL", "C.UTF-8"); }
+
 private slots:
     void numericTest_data();
     void numericTest();
@@ -32,6 +39,9 @@ private slots:
     void finalBoxes();
     void texts_data();
     void texts();
+    void timeOfDay_data();
+    void timeOfDay();
+    void stampTimeHasNoZone();
 };
 
 void TestCheckReport::numericTest_data()
@@ -256,6 +266,35 @@ void TestCheckReport::texts()
     QFETCH(QString, actual);
     QFETCH(QString, expected);
     QCOMPARE(actual, expected);
+}
+
+// The time of the start and end lines: hours, minutes and seconds as the locale
+// writes a time, never its time zone (alone or in brackets, before or after).
+void TestCheckReport::timeOfDay_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("C") << u"C"_s << u"20:11:12"_s;
+    QTest::addRow("German") << u"de_DE"_s << u"20:11:12"_s;
+    QTest::addRow("US English, day half") << u"en_US"_s << u"8:11:12 PM"_s;
+    QTest::addRow("Persian, zone in brackets")
+        << u"fa_IR"_s << u"\u06F2\u06F0:\u06F1\u06F1:\u06F1\u06F2"_s;
+    QTest::addRow("Chinese, zone first") << u"zh_CN"_s << u"20:11:12"_s;
+}
+
+void TestCheckReport::timeOfDay()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, shown);
+    QCOMPARE(timeOfDayText(QLocale(locale), QTime(20, 11, 12)), shown);
+}
+
+// The stamp the checks write: the time's text is hours, minutes and seconds alone.
+void TestCheckReport::stampTimeHasNoZone()
+{
+    const QString time = currentStamp().time;
+    QVERIFY2(QRegularExpression(u"^\\d{1,2}:\\d{2}:\\d{2}$"_s).match(time).hasMatch(),
+             qPrintable(time));
 }
 
 QTEST_GUILESS_MAIN(TestCheckReport)
