@@ -63,9 +63,14 @@ QGraphicsView *graphicsView(const ReportPreview &r)
     return r.findChild<QPrintPreviewWidget *>()->findChild<QGraphicsView *>();
 }
 
+// Qt's sheet of a page (the preview's faces are their children).
 QGraphicsItem *pageItem(const ReportPreview &r, int page)
 {
-    return graphicsView(r)->scene()->items(Qt::AscendingOrder).value(page - 1);
+    QList<QGraphicsItem *> sheets;
+    for (QGraphicsItem *item : graphicsView(r)->scene()->items(Qt::AscendingOrder))
+        if (!item->parentItem())
+            sheets.append(item);
+    return sheets.value(page - 1);
 }
 
 // Where a placed item of a page is drawn in the view's viewport.
