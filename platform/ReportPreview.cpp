@@ -231,12 +231,24 @@ ReportPreview::ReportPreview(const ReportDocument &document, QWidget *parent)
         if (QLineEdit *edit = pageNumberBox(m_toolBar))
             connect(edit, &QLineEdit::editingFinished, this, &ReportPreview::recordVisit);
 
-        QAction *back = viewerTool(this, QStringLiteral("toolBack"), kReportBackToolId,
-                                   style()->standardIcon(QStyle::SP_ArrowBack));
+        // Qt's page steps point as left-to-right text reads; the preview reads
+        // right to left: a step back points right, a step on left, for the
+        // pages and for the history alike.
+        QAction *previousPage = qtTool(m_toolBar, "Previous page");
+        QAction *nextPage = qtTool(m_toolBar, "Next page");
+        QIcon toPrevious = style()->standardIcon(QStyle::SP_ArrowRight);
+        QIcon toNext = style()->standardIcon(QStyle::SP_ArrowLeft);
+        if (previousPage && nextPage) {
+            toPrevious = nextPage->icon();
+            toNext = previousPage->icon();
+            previousPage->setIcon(toPrevious);
+            nextPage->setIcon(toNext);
+        }
+        QAction *back = viewerTool(this, QStringLiteral("toolBack"), kReportBackToolId, toPrevious);
         back->setShortcut(QKeySequence::Back);
         connect(back, &QAction::triggered, this, &ReportPreview::goBack);
-        QAction *forward = viewerTool(this, QStringLiteral("toolForward"), kReportForwardToolId,
-                                      style()->standardIcon(QStyle::SP_ArrowForward));
+        QAction *forward =
+            viewerTool(this, QStringLiteral("toolForward"), kReportForwardToolId, toNext);
         forward->setShortcut(QKeySequence::Forward);
         connect(forward, &QAction::triggered, this, &ReportPreview::goForward);
         // Beside the page tools, after the last of them.
