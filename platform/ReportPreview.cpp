@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionGraphicsItem>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -77,6 +78,71 @@ QLineEdit *pageNumberBox(QToolBar *bar)
     return nullptr;
 }
 
+// The search's mark over an item of a page painted on `painter` (scaled as
+// PaintReportPage scales).
+void paintMark(QPainter &painter, const ReportDocument &document, const ReportMatch &found)
+{
+    const QList<PlacedItem> items = document.page(found.page);
+    if (found.item < 0 || found.item >= items.size())
+        return;
+    const QRect viewport = painter.viewport();
+    const QSizeF size = document.pageSize();
+    painter.save();
+    painter.scale(viewport.width() / size.width(), viewport.height() / size.height());
+    painter.setPen(QPen(kMarkFrame, 20));
+    painter.setBrush(kMarkFill);
+    painter.drawRect(items.at(found.item).rect.normalized());
+    painter.restore();
+}
+
+// A page of the report on the preview's paper, painted as the printer and the
+// PDF paint it, at the view's zoom. Qt shows pictures recorded from the
+// printer's painter, and a picture keeps a text as its characters and lays
+// them out again when played back, left to right: the screen would show
+// another order, at other places, than the paper.
+class PageFace : public QGraphicsItem
+{
+public:
+    enum { Type = UserType + 1 };
+
+    PageFace(const ReportPreview *preview, int page, const QSize &paper, QGraphicsItem *sheet)
+        : QGraphicsItem(sheet), m_preview(preview), m_page(page), m_paper(paper)
+    {
+        // Painted once for each zoom, as Qt's pages are.
+        setCacheMode(DeviceCoordinateCache);
+    }
+
+    int type() const override { return Type; }
+    QRectF boundingRect() const override { return QRectF(QPointF(0, 0), QSizeF(m_paper)); }
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        painter->save();
+        // The page fills the painter's viewport: here the paper, in the printer's pixels.
+        const QRect paper(QPoint(0, 0), m_paper);
+        painter->setViewport(paper);
+        painter->setWindow(paper);
+        PaintReportPage(*painter, m_preview->document(), m_page);
+        const ReportMatch found = m_preview->foundItem();
+        if (found.page == m_page)
+            paintMark(*painter, m_preview->document(), found);
+        painter->restore();
+    }
+
+private:
+    const ReportPreview *m_preview;
+    int m_page;
+    QSize m_paper;
+};
+
+PageFace *faceOf(QGraphicsItem *sheet)
+{
+    for (QGraphicsItem *child : sheet->childItems())
+        if (child->type() == PageFace::Type)
+            return static_cast<PageFace *>(child);
+    return nullptr;
+}
+
 QAction *viewerTool(QObject *parent, const QString &name, int id, const QIcon &icon)
 {
     auto *a = new QAction(icon, QString(), parent);
@@ -107,6 +173,10 @@ ReportPreview::ReportPreview(const ReportDocument &document, QWidget *parent)
     printer()->setPageSize(page.pageSize());
     printer()->setPageOrientation(page.orientation());
     printer()->setFullPage(true);
+    // A sheet is a whole number of the printer's pixels and the page fills
+    // it: at the screen's resolution that stretches the page by up to half a
+    // pixel, away from where it prints; at the PDF's, the sheet is its page.
+    printer()->setResolution(1200);
     connect(this, &QPrintPreviewDialog::paintRequested, this, &ReportPreview::paintPages);
     m_last = qMin(document.pageCount(), 1 + 2 * kPagesAround);
     // Moves of the view are followed once the events of the move are done.
@@ -123,6 +193,8 @@ ReportPreview::ReportPreview(const ReportDocument &document, QWidget *parent)
     });
     m_view = findChild<QPrintPreviewWidget *>();
     if (m_view) {
+        // Qt makes its pages anew when it repaints them.
+        connect(m_view, &QPrintPreviewWidget::previewChanged, this, &ReportPreview::attachFaces);
         const auto follow = [this] { m_follow->start(); };
         connect(m_view, &QPrintPreviewWidget::previewChanged, m_follow, follow);
         const auto settle = [this] {
@@ -159,12 +231,24 @@ ReportPreview::ReportPreview(const ReportDocument &document, QWidget *parent)
         if (QLineEdit *edit = pageNumberBox(m_toolBar))
             connect(edit, &QLineEdit::editingFinished, this, &ReportPreview::recordVisit);
 
-        QAction *back = viewerTool(this, QStringLiteral("toolBack"), kReportBackToolId,
-                                   style()->standardIcon(QStyle::SP_ArrowBack));
+        // Qt's page steps point as left-to-right text reads; the preview reads
+        // right to left: a step back points right, a step on left, for the
+        // pages and for the history alike.
+        QAction *previousPage = qtTool(m_toolBar, "Previous page");
+        QAction *nextPage = qtTool(m_toolBar, "Next page");
+        QIcon toPrevious = style()->standardIcon(QStyle::SP_ArrowRight);
+        QIcon toNext = style()->standardIcon(QStyle::SP_ArrowLeft);
+        if (previousPage && nextPage) {
+            toPrevious = nextPage->icon();
+            toNext = previousPage->icon();
+            previousPage->setIcon(toPrevious);
+            nextPage->setIcon(toNext);
+        }
+        QAction *back = viewerTool(this, QStringLiteral("toolBack"), kReportBackToolId, toPrevious);
         back->setShortcut(QKeySequence::Back);
         connect(back, &QAction::triggered, this, &ReportPreview::goBack);
-        QAction *forward = viewerTool(this, QStringLiteral("toolForward"), kReportForwardToolId,
-                                      style()->standardIcon(QStyle::SP_ArrowForward));
+        QAction *forward =
+            viewerTool(this, QStringLiteral("toolForward"), kReportForwardToolId, toNext);
         forward->setShortcut(QKeySequence::Forward);
         connect(forward, &QAction::triggered, this, &ReportPreview::goForward);
         // Beside the page tools, after the last of them.
@@ -268,29 +352,50 @@ bool ReportPreview::eventFilter(QObject *watched, QEvent *event)
 void ReportPreview::paintPages(QPrinter *printer)
 {
     QPainter painter(printer);
-    // The preview records pages as pictures; a printer or a file gets every page.
+    // The preview records blank sheets, its faces paint the pages on them; a
+    // printer or a file gets every page.
     const bool preview =
         painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Picture;
-    const QSizeF size = m_document.pageSize();
     for (int page = 1; page <= m_document.pageCount(); ++page) {
         if (page > 1)
             printer->newPage();
-        if (preview && (page < m_first || page > m_last))
-            continue;
-        PaintReportPage(painter, m_document, page);
-        if (preview && page == m_found.page) {
-            const QList<PlacedItem> items = m_document.page(page);
-            if (m_found.item >= items.size())
-                continue;
-            const QRect viewport = painter.viewport();
-            painter.save();
-            painter.scale(viewport.width() / size.width(), viewport.height() / size.height());
-            painter.setPen(QPen(kMarkFrame, 20));
-            painter.setBrush(kMarkFill);
-            painter.drawRect(items.at(m_found.item).rect.normalized());
-            painter.restore();
-        }
+        if (!preview)
+            PaintReportPage(painter, m_document, page);
     }
+}
+
+QList<QGraphicsItem *> ReportPreview::sheets() const
+{
+    QList<QGraphicsItem *> out;
+    if (auto *view = m_view ? m_view->findChild<QGraphicsView *>() : nullptr)
+        for (QGraphicsItem *item : view->scene()->items(Qt::AscendingOrder))
+            if (!item->parentItem())
+                out.append(item);
+    return out;
+}
+
+void ReportPreview::attachFaces()
+{
+    const QList<QGraphicsItem *> pages = sheets();
+    const QSize paper = printer()->pageLayout().fullRectPixels(printer()->resolution()).size();
+    for (int i = 0; i < pages.size(); ++i) {
+        const int page = i + 1;
+        const bool wanted = page >= m_first && page <= m_last;
+        PageFace *face = faceOf(pages.at(i));
+        if (face && !wanted)
+            delete face;
+        else if (!face && wanted)
+            new PageFace(this, page, paper, pages.at(i));
+    }
+}
+
+void ReportPreview::repaintFaces()
+{
+    // New faces rather than updated ones: Qt keeps an item's cache per device,
+    // and an updated face was seen to keep its old page in a grab of the view.
+    for (QGraphicsItem *sheet : sheets())
+        delete faceOf(sheet);
+    attachFaces();
 }
 
 QPair<int, int> ReportPreview::pagesInView() const
@@ -298,8 +403,7 @@ QPair<int, int> ReportPreview::pagesInView() const
     const int current = qMax(1, m_view->currentPage());
     int first = current, last = current;
     if (auto *view = m_view->findChild<QGraphicsView *>()) {
-        // The scene holds the pages, in the order of their numbers.
-        const QList<QGraphicsItem *> pages = view->scene()->items(Qt::AscendingOrder);
+        const QList<QGraphicsItem *> pages = sheets();
         for (QGraphicsItem *item : view->items(view->viewport()->rect())) {
             const int page = int(pages.indexOf(item)) + 1;
             if (page > 0) {
@@ -320,7 +424,7 @@ void ReportPreview::followView()
         return;
     m_first = qMax(1, shown.first - kPagesAround);
     m_last = qMin(m_document.pageCount(), shown.second + kPagesAround);
-    m_view->updatePreview();
+    attachFaces();
 }
 
 void ReportPreview::printReport()
@@ -399,8 +503,7 @@ void ReportPreview::find(bool forward)
         m_searchState->setText(kNotFound);
         if (m_found.isValid()) {
             m_found = {};
-            if (m_view)
-                m_view->updatePreview();
+            repaintFaces();
         }
         return;
     }
@@ -417,13 +520,13 @@ void ReportPreview::showItem(const ReportMatch &match)
         m_first = qMax(1, match.page - kPagesAround);
         m_last = qMin(m_document.pageCount(), match.page + kPagesAround);
     }
-    m_view->updatePreview();
+    attachFaces();
+    repaintFaces();
     m_view->setCurrentPage(match.page);
     auto *view = m_view->findChild<QGraphicsView *>();
     const QList<PlacedItem> items = m_document.page(match.page);
     if (view && match.item < items.size()) {
-        const QList<QGraphicsItem *> pages = view->scene()->items(Qt::AscendingOrder);
-        if (QGraphicsItem *page = pages.value(match.page - 1)) {
+        if (QGraphicsItem *page = sheets().value(match.page - 1)) {
             const QSizeF paper =
                 printer()->pageLayout().fullRectPixels(printer()->resolution()).size();
             const double k = paper.width() / m_document.pageSize().width();

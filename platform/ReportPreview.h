@@ -7,6 +7,7 @@
 #include <QPrintPreviewDialog>
 
 class QAction;
+class QGraphicsItem;
 class QLabel;
 class QLineEdit;
 class QPrintPreviewWidget;
@@ -25,8 +26,9 @@ constexpr int kReportForwardToolId = 20;
 // The modal print preview of a report: printing, PDF output, the localised
 // toolbar, the search over the report's texts and the history of the pages
 // viewed. Every open report window closes on F9 or the exit tool. Qt's preview
-// records every page when it opens; this one paints only the pages about those
-// in view, and more as the view moves (printing paints all). It opens at the
+// shows pictures of every page recorded when it opens; this one paints the
+// pages itself, as they print, on Qt's sheets, and only the pages about those
+// in view, more as the view moves (printing paints all). It opens at the
 // page's width, on paper of the report's size and orientation, and stays open
 // after printing.
 class ReportPreview : public QPrintPreviewDialog
@@ -73,6 +75,12 @@ protected:
 
 private:
     void paintPages(QPrinter *printer);
+    // Qt's sheets of paper, in page order.
+    QList<QGraphicsItem *> sheets() const;
+    // Gives the sheets of the pages about the view a face that paints the
+    // page, and takes it from the others.
+    void attachFaces();
+    void repaintFaces();
     // Paints the pages in view when they are not painted yet.
     void followView();
     QPair<int, int> pagesInView() const;

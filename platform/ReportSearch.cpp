@@ -9,6 +9,11 @@ QString ReportSearchFold(const QString &text)
     bool blank = false;
     for (QChar c : text) {
         const char16_t u = c.unicode();
+        // Dropped first: a mark between two blanks leaves one run of blanks.
+        if (u == 0x0640 || (u >= 0x064B && u <= 0x0652) || u == 0x200C || u == 0x200D ||
+            u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
+            (u >= 0x2066 && u <= 0x2069))
+            continue; // tatweel, harakat, joiners, direction marks
         if (c.isSpace()) {
             if (!blank)
                 out += QLatin1Char(' ');
@@ -24,10 +29,6 @@ QString ReportSearchFold(const QString &text)
             out += QChar(0x06CC);
         else if (u == 0x0643) // Arabic kaf
             out += QChar(0x06A9);
-        else if (u == 0x0640 || (u >= 0x064B && u <= 0x0652) || u == 0x200C || u == 0x200D ||
-                 u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
-                 (u >= 0x2066 && u <= 0x2069))
-            continue; // tatweel, harakat, joiners, direction marks
         else
             out += c.toCaseFolded();
     }

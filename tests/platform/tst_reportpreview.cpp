@@ -15,10 +15,12 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 using namespace platform;
 
@@ -63,9 +65,14 @@ QGraphicsView *graphicsView(const ReportPreview &r)
     return r.findChild<QPrintPreviewWidget *>()->findChild<QGraphicsView *>();
 }
 
+// Qt's sheet of a page (the preview's faces are their children).
 QGraphicsItem *pageItem(const ReportPreview &r, int page)
 {
-    return graphicsView(r)->scene()->items(Qt::AscendingOrder).value(page - 1);
+    QList<QGraphicsItem *> sheets;
+    for (QGraphicsItem *item : graphicsView(r)->scene()->items(Qt::AscendingOrder))
+        if (!item->parentItem())
+            sheets.append(item);
+    return sheets.value(page - 1);
 }
 
 // Where a placed item of a page is drawn in the view's viewport.
@@ -124,6 +131,29 @@ int pdfPages(const QString &path)
                pdf.count("/Type /Page>"));
 }
 
+// Which way an arrow icon points: its ink leans to its head. 1 right, -1
+// left, 0 neither.
+int arrowPoints(const QImage &icon)
+{
+    const QImage argb = icon.convertToFormat(QImage::Format_ARGB32);
+    double mass = 0, moment = 0;
+    int left = argb.width(), right = -1;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x) {
+            const int alpha = qAlpha(argb.pixel(x, y));
+            if (alpha < 32)
+                continue;
+            mass += alpha;
+            moment += double(alpha) * x;
+            left = qMin(left, x);
+            right = qMax(right, x);
+        }
+    if (right < left)
+        return 0;
+    const double lean = (moment / mass - (left + right) / 2.0) / (right - left + 1);
+    return lean > 0.02 ? 1 : (lean < -0.02 ? -1 : 0);
+}
+
 // A preview as ShowReport makes it, shown at a size of its own.
 struct ShownPreview
 {
@@ -167,6 +197,43 @@ private slots:
         QCOMPARE(seen, (QStringList{QStringLiteral("toolSearch|جستجو|جستجو|1|1"),
                                     QStringLiteral("toolBack|صفحه قبل|صفحه قبل|1|0"),
                                     QStringLiteral("toolForward|صفحه بعد|صفحه بعد|1|0")}));
+    }
+
+    void stepArrowsPointAsTheyRead_data()
+    {
+        QTest::addColumn<int>("direction"); // the application's
+        QTest::addRow("right-to-left program") << int(Qt::RightToLeft);
+        QTest::addRow("left-to-right application") << int(Qt::LeftToRight);
+    }
+    // The preview reads right to left: the page step and the history step to
+    // the page before both point right, the two steps on both point left, as
+    // their icons are drawn in the toolbar.
+    void stepArrowsPointAsTheyRead()
+    {
+        QFETCH(int, direction);
+        const Qt::LayoutDirection was = QApplication::layoutDirection();
+        const auto restore = qScopeGuard([was] { QApplication::setLayoutDirection(was); });
+        QApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        ShownPreview shown(listDocument(100));
+        ReportPreview &r = shown.preview;
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+        const QPair<int, int> tools[] = {
+            {15, 1}, {kReportBackToolId, 1}, {16, -1}, {kReportForwardToolId, -1}};
+        for (const auto &[id, points] : tools) {
+            QAction *a = r.toolById(id);
+            QVERIFY(a);
+            auto *button = qobject_cast<QToolButton *>(r.toolBar()->widgetForAction(a));
+            QVERIFY(button && button->isVisible());
+            const QImage icon =
+                a->icon()
+                    .pixmap(button->iconSize(), a->isEnabled() ? QIcon::Normal : QIcon::Disabled)
+                    .toImage();
+            QVERIFY2(arrowPoints(icon) == points,
+                     qPrintable(QStringLiteral("tool %1 \"%2\" points %3")
+                                    .arg(id)
+                                    .arg(a->toolTip())
+                                    .arg(arrowPoints(icon))));
+        }
     }
 
     void opensAtPageWidth_data()

@@ -82,6 +82,10 @@ private slots:
         QTest::addRow("direction isolates")
             << QStringLiteral("\u2066/home/a\u2069") << QStringLiteral("/home/a");
         QTest::addRow("harakat") << QStringLiteral("مُحَمَّد") << QStringLiteral("محمد");
+        QTest::addRow("zero-width non-joiner between blanks")
+            << QStringLiteral("علي \u200C رضا") << QStringLiteral("علی رضا");
+        QTest::addRow("tatweel and direction mark between blanks")
+            << QStringLiteral("علي \u0640\u200F  رضا") << QStringLiteral("علی رضا");
         QTest::addRow("Latin case") << QStringLiteral("TFN Velmar") << QStringLiteral("tfn velmar");
         QTest::addRow("amount") << QStringLiteral("1,000,007") << QStringLiteral("1,000,007");
     }
@@ -109,6 +113,8 @@ private slots:
             << QStringLiteral("نام خانوادگي") << QStringLiteral("خانواده") << false;
         QTest::addRow("inside a text")
             << QStringLiteral("جمع کل ماليات متعلقه") << QStringLiteral("ماليات") << true;
+        QTest::addRow("a dropped mark between two blanks")
+            << QStringLiteral("علي \u200c رضا") << QStringLiteral("علي رضا") << true;
         QTest::addRow("blanks around the search")
             << QStringLiteral("مــاه  جاري") << QStringLiteral(" ماه جاري ") << true;
         QTest::addRow("empty search") << QStringLiteral("نام") << QString() << false;

@@ -5,6 +5,7 @@
 #include "FormHelpers.h"
 #include "GridSearchPanel.h"
 #include "PayerWindows.h"
+#include "PreviewPage.h"
 #include "ReportInk.h"
 #include "ReportPreview.h"
 #include "SalaryBrowse.h"
@@ -23,6 +24,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlField>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -373,6 +375,23 @@ private slots:
         QVERIFY(text.contains(l.texts("Field22").first()));
         QVERIFY(text.contains(fixtureRow(1)["MelliCode"].toString()));
         QVERIFY(text.contains(fixtureRow(count)["MelliCode"].toString()));
+    }
+
+    // The preview shows a page of the list as it prints: the captions with
+    // their colons and the names with their numbers read in the same order,
+    // at the same places, on screen and on paper.
+    void previewShowsWhatPrints()
+    {
+        if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+            QSKIP("pdftoppm is not installed (poppler-utils; scripts/setup.sh installs it)");
+        m_seams = std::make_unique<Seams>();
+        const int count = 60;
+        const previewpage::ShownAndPrinted page = previewpage::shownAndPrinted(*m_seams, 2, [&] {
+            platform::ShowReport(rptHogogTextFile(header(count)), fixture(count));
+        });
+        QVERIFY2(page.error.isEmpty(), qPrintable(page.error));
+        const previewpage::InkDifference d = previewpage::inkDifference(page.shown, page.printed);
+        QVERIFY2(d.pixels == 0, qPrintable(d.describe()));
     }
 
     // The window prints the grid's rows in its order and under its search,

@@ -3,6 +3,7 @@
 #include "FormHelpers.h"
 #include "PayerWindows.h"
 #include "PersianWords.h"
+#include "PreviewPage.h"
 #include "Report.h"
 #include "ReportInk.h"
 #include "ReportPreview.h"
@@ -571,6 +572,23 @@ private slots:
               QStringLiteral("1,990,200"), QStringLiteral("مرداد"), QStringLiteral("رضايي"),
               QStringLiteral("ريال")})
             QVERIFY2(text.contains(s), qPrintable(s));
+    }
+
+    // The preview shows the page as it prints: captions with parentheses and
+    // colons, a house number after its street and a number inside a name read
+    // in the same order, at the same places, on screen and on paper.
+    void previewShowsWhatPrints()
+    {
+        if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+            QSKIP("pdftoppm is not installed (poppler-utils; scripts/setup.sh installs it)");
+        KholReportRow row = loadRow();
+        row.Address = QStringLiteral("تهران خيابان آزادي پلاک12");
+        row.ShobeName = QStringLiteral("توسعه يافته 50 درصد");
+        const previewpage::ShownAndPrinted page =
+            previewpage::shownAndPrinted(*m_seams, 1, [&] { ShowKholReport({row}); });
+        QVERIFY2(page.error.isEmpty(), qPrintable(page.error));
+        const previewpage::InkDifference d = previewpage::inkDifference(page.shown, page.printed);
+        QVERIFY2(d.pixels == 0, qPrintable(d.describe()));
     }
 
     // The window prints the saved list of its key through the preview.
