@@ -1,5 +1,6 @@
 #include "rptHogogTextFile.h"
 
+#include "ReportForms.h"
 #include "ShamsiDate.h"
 
 namespace salaries {
@@ -35,9 +36,11 @@ ReportItem item(ReportItemKind kind, const QString &name, QRectF rect, double si
     return i;
 }
 
+// Captions are given as a left-to-right engine lays them out.
 ReportItem label(const QString &name, const QString &caption, QRectF rect, double size)
 {
-    return item(ReportItemKind::Label, name, rect, size, true, caption);
+    return item(ReportItemKind::Label, name, rect, size, true,
+                platform::ReportReadingOrder(caption));
 }
 
 ReportItem heading(const QString &name, const QString &caption, QRectF rect, double size = 7)

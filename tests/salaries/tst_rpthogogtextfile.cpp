@@ -39,9 +39,10 @@ namespace {
 const QString kTfn = QStringLiteral("111111111111");
 const QString kMonthName = QStringLiteral("ارديبهشت");
 
-// Captions of the layout, by control name.
+// Captions of the layout, by control name, as they read: a colon at the
+// end, blanks where they print.
 const QList<QPair<QString, QString>> kCaptions = {
-    {QStringLiteral("Label32"), QStringLiteral(" رديف")},
+    {QStringLiteral("Label32"), QStringLiteral("رديف ")},
     {QStringLiteral("Label8"), QStringLiteral("کد ملي")},
     {QStringLiteral("lblVaziat"), QStringLiteral("وضعيت")},
     {QStringLiteral("Label9"), QStringLiteral("نام")},
@@ -58,17 +59,17 @@ const QList<QPair<QString, QString>> kCaptions = {
     {QStringLiteral("Label21"), QStringLiteral("شماره بيمه")},
     {QStringLiteral("Label22"), QStringLiteral("جمع حقوق")},
     {QStringLiteral("Label20"), QStringLiteral("درآمد مشمول")},
-    {QStringLiteral("Label25"), QStringLiteral("ماليات ")},
+    {QStringLiteral("Label25"), QStringLiteral(" ماليات")},
     {QStringLiteral("Label26"), QStringLiteral("*******")},
     {QStringLiteral("Field20"), QStringLiteral("********")},
-    {QStringLiteral("Label33"), QStringLiteral("  : جمع کل حقوق پرداختي ")},
-    {QStringLiteral("Label34"), QStringLiteral("  : جمع کل درآمد مشمول ")},
-    {QStringLiteral("Label35"), QStringLiteral("  : جمع کل ماليات متعلقه")},
-    {QStringLiteral("Label30"), QStringLiteral(": تعداد کارکنان")},
-    {QStringLiteral("Label28"), QStringLiteral("ليست حقوق ")},
+    {QStringLiteral("Label33"), QStringLiteral(" جمع کل حقوق پرداختي :  ")},
+    {QStringLiteral("Label34"), QStringLiteral(" جمع کل درآمد مشمول :  ")},
+    {QStringLiteral("Label35"), QStringLiteral("جمع کل ماليات متعلقه :  ")},
+    {QStringLiteral("Label30"), QStringLiteral("تعداد کارکنان :")},
+    {QStringLiteral("Label28"), QStringLiteral(" ليست حقوق")},
     {QStringLiteral("Label29"), QStringLiteral("ماه سال")},
-    {QStringLiteral("Label27"), QStringLiteral(": صفحه ")},
-    {QStringLiteral("Label31"), QStringLiteral(": تاريخ گزارشگيري")},
+    {QStringLiteral("Label27"), QStringLiteral(" صفحه :")},
+    {QStringLiteral("Label31"), QStringLiteral("تاريخ گزارشگيري :")},
 };
 const QString kMsgEmpty = QStringLiteral(" رکوردي جهت چاپ يافت نشد ");
 const QString kTitleEmpty = QStringLiteral(" توجه ");

@@ -6,6 +6,7 @@
 #include "Report.h"
 #include "ReportInk.h"
 #include "ReportPreview.h"
+#include "ReportSearch.h"
 #include "State.h"
 #include "SummaryWindows.h"
 #include "TestSupport.h"
@@ -325,6 +326,8 @@ private slots:
         QVERIFY(words.endsWith(QStringLiteral(" ريال")));
     }
 
+    // Captions as they read: a colon at the end, parentheses matched, blanks
+    // where they print.
     void captions_data()
     {
         QTest::addColumn<QString>("control");
@@ -333,16 +336,15 @@ private slots:
         QTest::addRow("Label5") << "Label5" << QStringLiteral("مشخصات کــــارفرما");
         QTest::addRow("Label9")
             << "Label9"
-            << QStringLiteral("جمع حقوق و مزاياي نقدي،غير نقدي،عيدي و پاداش پرداختي/تخصيصي ");
+            << QStringLiteral(" جمع حقوق و مزاياي نقدي،غير نقدي،عيدي و پاداش پرداختي/تخصيصي");
         QTest::addRow("Label13") << "Label13"
                                  << QStringLiteral(
-                                        " جريمه عدم پرداخت به موقع ماليات  %20 - موضوع ماده 199");
-        QTest::addRow("Label14") << "Label14" << QStringLiteral(" بدهي مالياتي");
-        // Two captions read with their parentheses matched.
+                                        "جريمه عدم پرداخت به موقع ماليات  %20 - موضوع ماده 199 ");
+        QTest::addRow("Label14") << "Label14" << QStringLiteral("بدهي مالياتي ");
         QTest::addRow("Label22") << "Label22"
                                  << QStringLiteral("تاريخ ثبت روزنامه (تخصيص يا پرداخت) :");
         QTest::addRow("Label30") << "Label30" << QStringLiteral("مبلغ پرداختي (ريال) :");
-        QTest::addRow("Label33") << "Label33" << QStringLiteral(": اين خلاصه ليست در تاريخ ");
+        QTest::addRow("Label33") << "Label33" << QStringLiteral(" اين خلاصه ليست در تاريخ :");
         QTest::addRow("Label38") << "Label38" << QStringLiteral("مهر و امضاء اداره کوبارس");
     }
     void captions()
@@ -354,6 +356,27 @@ private slots:
             if (p.name == control)
                 QCOMPARE(p.source->text, caption);
         QCOMPARE(layout.texts(control).size(), 1);
+    }
+
+    // The preview's search finds a caption as a Persian reader reads it.
+    void searchFindsCaptionsAsRead_data()
+    {
+        QTest::addColumn<QString>("searched");
+        QTest::addColumn<QString>("control");
+        QTest::addRow("month") << QStringLiteral("ماه :") << "Label3";
+        QTest::addRow("file number") << QStringLiteral("پرونده (TFN) :") << "Label17";
+        QTest::addRow("paid amount") << QStringLiteral("(ريال) :") << "Label30";
+        QTest::addRow("registered") << QStringLiteral("ثبت گرديد .") << "Label37";
+    }
+    void searchFindsCaptionsAsRead()
+    {
+        QFETCH(QString, searched);
+        QFETCH(QString, control);
+        const platform::ReportDocument document(LayoutKhol({loadRow()}));
+        QStringList found;
+        for (const platform::ReportMatch &m : platform::ReportMatches(document, searched))
+            found << document.page(m.page).at(m.item).name;
+        QCOMPARE(found, QStringList{control});
     }
 
     void paymentMethods_data()
@@ -510,9 +533,9 @@ private slots:
         QVERIFY(inks.size() > 60);
     }
 
-    // The PDF's text reads as the form prints: the two captions with matched
-    // parentheses, and words with lam-alef, printed as its ligature (one
-    // glyph, U+FEFB or U+FEFC in the text), whole.
+    // The PDF's text reads as the form prints: captions in reading order, a
+    // colon or full stop at their end and parentheses matched, and words with lam-alef, printed as
+    // its ligature (one glyph, U+FEFB or U+FEFC in the text), whole.
     void pdfTextAsPrinted()
     {
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
@@ -526,10 +549,13 @@ private slots:
         const QString text = pdfText(path, &raw);
         QVERIFY(raw.contains(QChar(0xFEFC))); // after a joining letter: خلاصه, ملاصدرا
         QVERIFY(raw.contains(QChar(0xFEFB))); // alone: لاله
-        for (const QString &s : {QStringLiteral("خلاصه ليست ماليات بر حقوق"),
-                                 QStringLiteral("خيابان لاله زار کوچه ملاصدرا"),
-                                 QStringLiteral("مبلغ پرداختي (ريال) :"),
-                                 QStringLiteral("تاريخ ثبت روزنامه (تخصيص يا پرداخت) :")})
+        for (const QString &s :
+             {QStringLiteral("خلاصه ليست ماليات بر حقوق"),
+              QStringLiteral("خيابان لاله زار کوچه ملاصدرا"),
+              QStringLiteral("مبلغ پرداختي (ريال) :"),
+              QStringLiteral("تاريخ ثبت روزنامه (تخصيص يا پرداخت) :"),
+              QStringLiteral("در دفتر انديکاتور :"), QStringLiteral("اين خلاصه ليست در تاريخ :"),
+              QStringLiteral("ثبت گرديد .")})
             QVERIFY2(text.contains(s), qPrintable(s));
     }
 
