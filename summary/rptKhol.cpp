@@ -853,6 +853,7 @@ platform::ReportDefinition rptKhol()
 
     for (const Control &c : controls())
         items.append(toItem(c));
+    platform::KeepOffPaperEdges(d);
     return d;
 }
 

@@ -716,7 +716,7 @@ private slots:
     {
         QTest::addColumn<QString>("search"); // family name searched for; "" none
         QTest::addColumn<int>("rows");
-        QTest::addColumn<int>("pages"); // 19 employees fill a page
+        QTest::addColumn<int>("pages"); // 18 employees fill a page
         QTest::addColumn<QStringList>("totals");
         QTest::addRow("every employee")
             << QString() << 45 << 3 << QStringList{"1,035,000", "103,500", "10,350"};

@@ -533,6 +533,35 @@ private slots:
         QVERIFY(inks.size() > 60);
     }
 
+    // The form with every field at its longest: nothing prints within 5 mm of
+    // the paper's edge, on the rendered page and on the PDF's.
+    void nothingNearThePaperEdge()
+    {
+        platform::ReportRow row = loadRow().toReportRow();
+        for (const auto &v : longestValues())
+            row = withValue(row, v.first, v.first == "TaxMonth" ? longestMonth() : v.second);
+        const ReportLayout layout = platform::LayoutReport(rptKhol(), {row});
+        QCOMPARE(layout.pageCount, 1);
+        const QString near =
+            reportink::inkNearEdge(platform::RenderReportPage(layout, 1, 300), 300);
+        QVERIFY2(near.isEmpty(), qPrintable(near));
+        const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+        if (pdftoppm.isEmpty())
+            QSKIP("pdftoppm is not installed (poppler-utils; scripts/setup.sh installs it)");
+        QTemporaryDir dir;
+        QVERIFY(platform::RenderReportToPdf(layout, dir.filePath("khol.pdf")));
+        QProcess p;
+        p.start(pdftoppm, {"-r", "100", "-gray", "-singlefile", dir.filePath("khol.pdf"),
+                           dir.filePath("page")});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QImage image(dir.filePath("page.pgm"));
+        QCOMPARE(QSize(qRound(image.width() * 25.4 / 100), qRound(image.height() * 25.4 / 100)),
+                 QSize(297, 210));
+        const QString pdfNear = reportink::inkNearEdge(image, 100);
+        QVERIFY2(pdfNear.isEmpty(), qPrintable(pdfNear));
+    }
+
     // The PDF's text reads as the form prints: captions in reading order, a
     // colon or full stop at their end and parentheses matched, and words with lam-alef, printed as
     // its ligature (one glyph, U+FEFB or U+FEFC in the text), whole.
