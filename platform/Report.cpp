@@ -78,7 +78,7 @@ constexpr double kLineGap = 0.12;
 constexpr double kEndInset = 0.15;
 constexpr double kOverhang = 0.15;
 
-// The ink of one line: its width (advance or ink, the wider) and how far it
+// The ink of one line: the width it takes where it prints, and how far it
 // reaches above and below the baseline.
 struct LineInk
 {
@@ -89,10 +89,13 @@ LineInk inkOf(const QFontMetricsF &metrics, const QString &line)
 {
     if (line.isEmpty())
         return {};
-    // The ink box alone: the line is aligned by its advance, which its ink
-    // overreaches only by a tail that the wrapping leaves room for.
+    // A line is aligned by its advance, and its ink may reach past either end
+    // of it (a tail, or a bearing wider than the ink: "1234567891" set right
+    // puts its ink as far left as its advance reaches): the two together.
     const QRectF tight = metrics.tightBoundingRect(line);
-    return {tight.width(), qMax(0.0, -tight.top()), qMax(0.0, tight.bottom())};
+    const double advance = metrics.horizontalAdvance(line);
+    return {qMax(advance, tight.right()) - qMin(0.0, tight.left()), qMax(0.0, -tight.top()),
+            qMax(0.0, tight.bottom())};
 }
 
 // Metrics of the few fonts a report uses, kept: making them is dearer than measuring.

@@ -1,5 +1,6 @@
 #include "rptHogogTextFile.h"
 
+#include "ReportForms.h"
 #include "ShamsiDate.h"
 
 namespace salaries {
@@ -35,9 +36,11 @@ ReportItem item(ReportItemKind kind, const QString &name, QRectF rect, double si
     return i;
 }
 
+// Captions are given as a left-to-right engine lays them out.
 ReportItem label(const QString &name, const QString &caption, QRectF rect, double size)
 {
-    return item(ReportItemKind::Label, name, rect, size, true, caption);
+    return item(ReportItemKind::Label, name, rect, size, true,
+                platform::ReportReadingOrder(caption));
 }
 
 ReportItem heading(const QString &name, const QString &caption, QRectF rect, double size = 7)
@@ -82,6 +85,7 @@ void addColumns(platform::ReportDefinition &d, const HogogReportHeader &header)
     constexpr double kUpperTop = 615, kUpperHeight = 270, kLowerTop = 900, kLowerHeight = 300;
     // The two lines of a block meet at 390 without overlapping.
     constexpr double kUpperLine = 390, kLowerLine = 390, kLowerLineHeight = 405;
+    constexpr double kColumnPad = 10;
     const QList<Column> columns = {
         {9975, 1035, "Label8", "lblVaziat", QStringLiteral("کد ملي"),
          header.blankStatusHeading ? QString() : QStringLiteral("وضعيت"), "Field2", "MelliCode", 9,
@@ -120,10 +124,13 @@ void addColumns(platform::ReportDefinition &d, const HogogReportHeader &header)
         head.append(heading(QLatin1String(c.lowerHeading), c.lowerCaption,
                             QRectF(c.left, kLowerTop, c.width, kLowerHeight),
                             c.lowerField ? 7 : 8.5));
+        // A column's texts keep clear of its sides, so two columns' values
+        // never read as one word ("1234567891علي").
+        const double left = c.left + kColumnPad, width = c.width - 2 * kColumnPad;
         detail.append(field(QLatin1String(c.upperField), QLatin1String(c.upperSource),
-                            QRectF(c.left, 0, c.width, kUpperLine), c.upperSize,
+                            QRectF(left, 0, width, kUpperLine), c.upperSize,
                             c.upperAmount ? kAmount : QString(), c.upperText));
-        const QRectF lower(c.left, kLowerLine, c.width, kLowerLineHeight);
+        const QRectF lower(left, kLowerLine, width, kLowerLineHeight);
         if (c.lowerField)
             detail.append(field(QLatin1String(c.lowerField), QLatin1String(c.lowerSource), lower,
                                 c.lowerSize, c.lowerAmount ? kAmount : QString(), c.lowerText));
@@ -189,16 +196,20 @@ void addTotals(platform::ReportDefinition &d)
          378, 416},
         {"Label35", QStringLiteral("  : جمع کل ماليات متعلقه"), "Field22", "FinalTax", 794, 415},
     };
+    // A caption keeps clear of its box's lines, and its total stops a
+    // millimetre short of the box, which it would overlap.
+    constexpr double kBox = 2600, kClear = 60;
     auto &footer = d.section(ReportSectionKind::ReportFooter).items;
     for (const Total &t : totals) {
         ReportItem caption =
-            label(QLatin1String(t.caption), t.text, QRectF(2600, t.top, 2646, t.height), 8.5);
+            label(QLatin1String(t.caption), t.text, QRectF(kBox, t.top, 2646, t.height), 8.5);
         caption.colour = kDarkRed;
         caption.borders = platform::BorderAll;
+        caption.fit = platform::FitShrink | platform::FitElide;
         footer.append(caption);
-        ReportItem sum =
-            item(ReportItemKind::Total, QLatin1String(t.total), QRectF(45, t.top, 2600, t.height),
-                 10, false, QString(), QLatin1String(t.source));
+        ReportItem sum = item(ReportItemKind::Total, QLatin1String(t.total),
+                              QRectF(45, t.top, kBox - kClear - 45, t.height), 10, false, QString(),
+                              QLatin1String(t.source));
         sum.format = kAmount;
         footer.append(sum);
     }
@@ -247,6 +258,7 @@ platform::ReportDefinition rptHogogTextFile(const HogogReportHeader &header)
     addPageHeader(d, header);
     addColumns(d, header);
     addTotals(d);
+    platform::KeepOffPaperEdges(d);
     return d;
 }
 

@@ -4,6 +4,7 @@
 #include "FormHelpers.h"
 #include "Messages.h"
 #include "PersianWords.h"
+#include "ReportForms.h"
 #include "ReportPreview.h"
 
 #include <QPainter>
@@ -367,7 +368,7 @@ const QList<Control> &controls()
          Boxed},
         {"Label22",
          ReportItemKind::Label,
-         QStringLiteral("تاريخ ثبت روزنامه (تخصيص يا پرداخت) :"),
+         QStringLiteral(": (تاريخ ثبت روزنامه (تخصيص يا پرداخت"),
          QString(),
          QString(),
          {9865, 6387, 4270, 303},
@@ -495,7 +496,7 @@ const QList<Control> &controls()
          Plain},
         {"Label30",
          ReportItemKind::Label,
-         QStringLiteral("مبلغ پرداختي (ريال) :"),
+         QStringLiteral(": (مبلغ پرداختي (ريال"),
          QString(),
          QString(),
          {12132, 7635, 2192, 264},
@@ -630,7 +631,8 @@ ReportItem toItem(const Control &c)
     item.kind = c.kind;
     item.name = QString::fromLatin1(c.name);
     item.rect = c.rect;
-    item.text = c.text;
+    // Captions are given as a left-to-right engine lays them out.
+    item.text = platform::ReportReadingOrder(c.text);
     item.field = c.field;
     item.format = c.format;
     item.fontFamily = kFormFont;
@@ -851,6 +853,7 @@ platform::ReportDefinition rptKhol()
 
     for (const Control &c : controls())
         items.append(toItem(c));
+    platform::KeepOffPaperEdges(d);
     return d;
 }
 

@@ -1,4 +1,5 @@
 #include "Report.h"
+#include "ReportForms.h"
 #include "ReportInk.h"
 #include "ReportPreview.h"
 #include "TestSupport.h"
@@ -224,6 +225,92 @@ private slots:
         const QList<ReportRow> rows{
             {{"Flag", "1"}}, {{"Flag", "0"}}, {{"Flag", ""}}, {{"Flag", true}}};
         QCOMPARE(LayoutReport(d, rows).texts("chk"), (QStringList{"1", "0", "0", "1"}));
+    }
+
+    // A caption given in a left-to-right engine's order, in reading order: its
+    // final mark last, parentheses opening before they close, blanks moved
+    // with their marks; a caption without marks as it was.
+    void readingOrder_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("read");
+        QTest::addRow("colon") << QStringLiteral(": ماه") << QStringLiteral("ماه :");
+        QTest::addRow("full stop")
+            << QStringLiteral(". ثبت گرديد") << QStringLiteral("ثبت گرديد .");
+        QTest::addRow("Latin value in parentheses")
+            << QStringLiteral(": (TFN) شماره  پرونده") << QStringLiteral("شماره  پرونده (TFN) :");
+        QTest::addRow("parenthesis closing at the start")
+            << QStringLiteral(": (مبلغ پرداختي (ريال") << QStringLiteral("مبلغ پرداختي (ريال) :");
+        QTest::addRow("parentheses inside")
+            << QStringLiteral(": (تاريخ ثبت روزنامه (تخصيص يا پرداخت")
+            << QStringLiteral("تاريخ ثبت روزنامه (تخصيص يا پرداخت) :");
+        QTest::addRow("blanks round the mark") << QStringLiteral("  : جمع کل حقوق پرداختي ")
+                                               << QStringLiteral(" جمع کل حقوق پرداختي :  ");
+        QTest::addRow("Latin value at the end")
+            << QStringLiteral(": شماره TFN") << QStringLiteral("TFN شماره :");
+        QTest::addRow("no mark")
+            << QStringLiteral("جريمه عدم تسليم به موقع خلاصه ليست 2% - موضوع ماده 197")
+            << QStringLiteral("جريمه عدم تسليم به موقع خلاصه ليست 2% - موضوع ماده 197");
+        QTest::addRow("blank at the end")
+            << QStringLiteral("ليست حقوق ") << QStringLiteral(" ليست حقوق");
+        QTest::addRow("Latin alone") << QStringLiteral("Total:") << QStringLiteral(":Total");
+        QTest::addRow("empty") << QString() << QString();
+    }
+    void readingOrder()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, read);
+        QCOMPARE(ReportReadingOrder(given), read);
+    }
+
+    // A form that reaches past the paper's printable part is shifted in, or,
+    // wider than the paper leaves, scaled evenly and centred: every item's
+    // place, size and font alike, and its ink where the layout places it.
+    void keptOffPaperEdges_data()
+    {
+        QTest::addColumn<double>("left"); // margin, twips
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<double>("margin");                              // the left margin after
+        const double paper = ReportDefinition().pageSizeTwips().width(); // A4 portrait
+        const double room = paper - 2 * (kPrintableEdge + 15);
+        QTest::addRow("inside") << 1000.0 << 6000.0 << 1.0 << 1000.0;
+        QTest::addRow("at the left edge") << 0.0 << 6000.0 << 1.0 << kPrintableEdge + 15;
+        QTest::addRow("past the right edge")
+            << 6000.0 << 6000.0 << 1.0 << paper - kPrintableEdge - 15 - 6000;
+        QTest::addRow("wider than the paper")
+            << 0.0 << 11800.0 << room / 11800 << kPrintableEdge + 15;
+    }
+    void keptOffPaperEdges()
+    {
+        QFETCH(double, left);
+        QFETCH(double, width);
+        QFETCH(double, scale);
+        QFETCH(double, margin);
+        ReportDefinition d;
+        d.margins = QMarginsF(left, 0, 0, 0);
+        d.section(ReportSectionKind::Detail).height = 600;
+        ReportItem frame{ReportItemKind::Label, "frame", QRectF(0, 0, width, 600), "جمع کل"};
+        frame.borders = BorderAll;
+        frame.fontSize = 20;
+        d.section(ReportSectionKind::Detail).items = {frame};
+        KeepOffPaperEdges(d);
+        const ReportItem &kept = d.section(ReportSectionKind::Detail).items.first();
+        QCOMPARE(kept.rect, QRectF(0, 0, width * scale, 600 * scale));
+        QCOMPARE(kept.fontSize, 20 * scale);
+        QCOMPARE(d.section(ReportSectionKind::Detail).height, 600 * scale);
+        QCOMPARE(d.margins.left(), margin);
+        QVERIFY(d.margins.top() >= kPrintableEdge + 15);
+        const ReportLayout l = LayoutReport(d, rowsOf(1));
+        const QImage page = RenderReportPage(l, 1, 300);
+        const QString near = reportink::inkNearEdge(page, 300);
+        QVERIFY2(near.isEmpty(), qPrintable(near));
+        // The frame's lines are where the layout puts the item.
+        const QRectF placed = l.items.first().rect;
+        const QRect ink = reportink::inkPixels(page);
+        const double k = 300 / 1440.0;
+        QVERIFY(qAbs(ink.left() - placed.left() * k) <= 3);
+        QVERIFY(qAbs(ink.right() - placed.right() * k) <= 3);
     }
 
     // Text turned 90° runs upwards: its ink is taller than wide.

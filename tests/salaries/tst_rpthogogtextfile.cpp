@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -41,9 +42,10 @@ namespace {
 const QString kTfn = QStringLiteral("111111111111");
 const QString kMonthName = QStringLiteral("ارديبهشت");
 
-// Captions of the layout, by control name.
+// Captions of the layout, by control name, as they read: a colon at the
+// end, blanks where they print.
 const QList<QPair<QString, QString>> kCaptions = {
-    {QStringLiteral("Label32"), QStringLiteral(" رديف")},
+    {QStringLiteral("Label32"), QStringLiteral("رديف ")},
     {QStringLiteral("Label8"), QStringLiteral("کد ملي")},
     {QStringLiteral("lblVaziat"), QStringLiteral("وضعيت")},
     {QStringLiteral("Label9"), QStringLiteral("نام")},
@@ -60,17 +62,17 @@ const QList<QPair<QString, QString>> kCaptions = {
     {QStringLiteral("Label21"), QStringLiteral("شماره بيمه")},
     {QStringLiteral("Label22"), QStringLiteral("جمع حقوق")},
     {QStringLiteral("Label20"), QStringLiteral("درآمد مشمول")},
-    {QStringLiteral("Label25"), QStringLiteral("ماليات ")},
+    {QStringLiteral("Label25"), QStringLiteral(" ماليات")},
     {QStringLiteral("Label26"), QStringLiteral("*******")},
     {QStringLiteral("Field20"), QStringLiteral("********")},
-    {QStringLiteral("Label33"), QStringLiteral("  : جمع کل حقوق پرداختي ")},
-    {QStringLiteral("Label34"), QStringLiteral("  : جمع کل درآمد مشمول ")},
-    {QStringLiteral("Label35"), QStringLiteral("  : جمع کل ماليات متعلقه")},
-    {QStringLiteral("Label30"), QStringLiteral(": تعداد کارکنان")},
-    {QStringLiteral("Label28"), QStringLiteral("ليست حقوق ")},
+    {QStringLiteral("Label33"), QStringLiteral(" جمع کل حقوق پرداختي :  ")},
+    {QStringLiteral("Label34"), QStringLiteral(" جمع کل درآمد مشمول :  ")},
+    {QStringLiteral("Label35"), QStringLiteral("جمع کل ماليات متعلقه :  ")},
+    {QStringLiteral("Label30"), QStringLiteral("تعداد کارکنان :")},
+    {QStringLiteral("Label28"), QStringLiteral(" ليست حقوق")},
     {QStringLiteral("Label29"), QStringLiteral("ماه سال")},
-    {QStringLiteral("Label27"), QStringLiteral(": صفحه ")},
-    {QStringLiteral("Label31"), QStringLiteral(": تاريخ گزارشگيري")},
+    {QStringLiteral("Label27"), QStringLiteral(" صفحه :")},
+    {QStringLiteral("Label31"), QStringLiteral("تاريخ گزارشگيري :")},
 };
 const QString kMsgEmpty = QStringLiteral(" رکوردي جهت چاپ يافت نشد ");
 const QString kTitleEmpty = QStringLiteral(" توجه ");
@@ -122,6 +124,50 @@ const PlacedItem *find(const ReportLayout &l, const QString &name, int page)
         if (p.name == name && p.page == page)
             return &p;
     return nullptr;
+}
+
+// The longest description of a coding list in the supplied database.
+QString longestDescription(const QString &list)
+{
+    platform::Connection c(gConnStr);
+    return c
+        .scalar("SELECT SDesc FROM ZELtbCoding WHERE MCode = ? ORDER BY length(SDesc) DESC LIMIT 1",
+                {list})
+        .toString();
+}
+
+// A row with each field at the longest value the program stores: the columns'
+// widths in digits (8, the widest) or the widest letter, the longest coding
+// descriptions, the reader's longest code status; the salaries a sum of two
+// ten-digit amounts. Needs a database (a TestEnv).
+ReportRow longestRow(const platform::ReportDefinition &d)
+{
+    auto wide = [&](const char *field, int length) {
+        for (const platform::ReportItem &i : d.section(ReportSectionKind::Detail).items)
+            if (i.field == QLatin1String(field))
+                return reportink::wideText(i, length);
+        qFatal("no field %s", field);
+    };
+    ReportRow r;
+    r["MelliCode"] = QString(10, QLatin1Char('8'));
+    r["CodeMelliState"] = QStringLiteral("کد ملي نامعتبر");
+    r["Name"] = wide("Name", 15);
+    r["FatherName"] = wide("FatherName", 15);
+    r["Family"] = wide("Family", 50);
+    r["EstekhdamType"] = longestDescription(QStringLiteral("15"));
+    r["PostCode"] = QString(10, QLatin1Char('8'));
+    r["Sabege"] = QStringLiteral("88");
+    r["Semat"] = longestDescription(QStringLiteral("2"));
+    r["Madrak"] = longestDescription(QStringLiteral("1"));
+    r["Rasteh"] = longestDescription(QStringLiteral("10"));
+    r["ShakhsMoafCode"] = longestDescription(QStringLiteral("13"));
+    r["BimehType"] = longestDescription(QStringLiteral("16"));
+    r["InsuNo"] = QString(12, QLatin1Char('8'));
+    r["JariSumHogog"] = QStringLiteral("19999999998");
+    r["FinalDaramadeMashmol"] = QString(10, QLatin1Char('8'));
+    r["FinalTax"] = QString(10, QLatin1Char('8'));
+    r["TaxMonth"] = kMonthName;
+    return r;
 }
 
 } // namespace
@@ -187,13 +233,14 @@ private slots:
             QVERIFY2(p.rect.bottom() <= l.pageSize.height() && p.rect.right() <= l.pageSize.width(),
                      qPrintable(p.name));
 
-        // Each block: its number spans both lines, the lower line 390 twips down.
+        // Each block: its number spans both lines, the lower line 390 of its 795 twips down.
         for (const PlacedItem &p : l.items) {
             if (p.name != "fldRadif")
                 continue;
             int codeItems = 0;
             for (const PlacedItem &q : l.onPage(p.page))
-                if (q.name == "Field1" && qAbs(q.rect.top() - p.rect.top() - 390) < 1 &&
+                if (q.name == "Field1" &&
+                    qAbs(q.rect.top() - p.rect.top() - p.rect.height() * 390 / 795) < 1 &&
                     q.rect.bottom() <= p.rect.bottom() + 15)
                     ++codeItems;
             QCOMPARE(codeItems, 1);
@@ -295,6 +342,154 @@ private slots:
             }
             if (rows < 1e9)
                 QVERIFY2(rows - headings >= 60, qPrintable(QString::number(rows - headings)));
+        }
+    }
+
+    // Neighbouring columns of the list, at the longest values and at every
+    // description of the coding lists (short ones sit at their column's
+    // edge): between the texts of two columns a visible gap of a millimetre
+    // at least. A value prints whole unless even its longest line cannot:
+    // the numbers, the names and the descriptions that did before.
+    void neighbouringColumnsApart()
+    {
+        TestEnv env;
+        const platform::ReportDefinition d = rptHogogTextFile(header(2));
+        const QList<std::pair<const char *, const char *>> coded = {
+            {"Semat", "2"},          {"Madrak", "1"},          {"Rasteh", "10"},
+            {"EstekhdamType", "15"}, {"ShakhsMoafCode", "13"}, {"BimehType", "16"}};
+        QMap<QString, QStringList> descriptions;
+        qsizetype rowCount = 0;
+        {
+            platform::Connection c(gConnStr);
+            for (const auto &[field, list] : coded) {
+                for (const platform::Row &r :
+                     c.select("SELECT SDesc FROM ZELtbCoding WHERE MCode = ? ORDER BY SCode",
+                              {QLatin1String(list)}))
+                    descriptions[QLatin1String(field)] << r.value(0).toString();
+                rowCount = qMax(rowCount, descriptions[QLatin1String(field)].size());
+            }
+        }
+        QList<ReportRow> rows = {longestRow(d)};
+        for (qsizetype i = 0; i < rowCount; ++i) {
+            ReportRow r = rows.first();
+            for (auto it = descriptions.cbegin(); it != descriptions.cend(); ++it)
+                r[it.key()] = it.value().at(i % it.value().size());
+            if (i % 2 == 0) {
+                for (const char *name : {"Name", "FatherName", "Family"})
+                    r[QLatin1String(name)] = QStringLiteral("علي");
+                r["CodeMelliState"] = QStringLiteral("*****");
+                // Numbers beginning and ending with a 1, the narrowest digit.
+                for (const char *number :
+                     {"MelliCode", "PostCode", "FinalDaramadeMashmol", "FinalTax"})
+                    r[QLatin1String(number)] = QStringLiteral("1234567891");
+                r["InsuNo"] = QStringLiteral("123456789121");
+                r["JariSumHogog"] = QStringLiteral("11234567891");
+            }
+            rows << r;
+        }
+        QStringList tooLong = {rows.first().value("Family").toString(),
+                               rows.first().value("CodeMelliState").toString()};
+        {
+            platform::Connection c(gConnStr);
+            for (const auto &[list, code] : {std::pair{"10", "18"}, {"13", "1"}, {"13", "5"}})
+                tooLong << c.scalar("SELECT SDesc FROM ZELtbCoding WHERE MCode = ? AND SCode = ?",
+                                    {QLatin1String(list), QLatin1String(code)})
+                               .toString();
+        }
+        const ReportLayout l = platform::LayoutReport(d, rows);
+        const double mm = 1440 / 25.4;
+        QStringList faults;
+        for (int number = 1; number <= l.pageCount; ++number) {
+            const QList<PlacedItem> page = l.onPage(number);
+            for (const PlacedItem &radif : page) {
+                if (radif.name != QLatin1String("fldRadif"))
+                    continue;
+                // The block's two lines: the texts of each from left to right, the row number last.
+                QMap<int, QList<std::pair<double, const PlacedItem *>>> lines;
+                for (const PlacedItem &p : page)
+                    if (p.section == ReportSectionKind::Detail && &p != &radif &&
+                        p.rect.top() >= radif.rect.top() - 1 &&
+                        p.rect.bottom() <= radif.rect.bottom() + 1)
+                        lines[qRound(p.rect.top())].append({p.rect.left(), &p});
+                QCOMPARE(lines.size(), 2);
+                for (auto &line : lines) {
+                    QCOMPARE(line.size(), 9);
+                    std::sort(line.begin(), line.end());
+                    line.append({radif.rect.left(), &radif});
+                    for (int i = 0; i + 1 < line.size(); ++i) {
+                        const PlacedItem &left = *line[i].second, &right = *line[i + 1].second;
+                        const double gap =
+                            reportink::inkOf(right).left() - reportink::inkOf(left).right();
+                        if (gap < mm)
+                            faults << QStringLiteral("%1 \"%2\" and %3 \"%4\": %5 mm apart")
+                                          .arg(left.name, left.text, right.name, right.text)
+                                          .arg(gap / mm, 0, 'f', 2);
+                    }
+                }
+                // Cut only what was cut before: a family name of 50 wide letters,
+                // the reader's "invalid code" status and three long descriptions.
+                const ReportRow &row = rows.at(radif.text.toInt() - 1);
+                for (const PlacedItem &p : page) {
+                    if (p.section != ReportSectionKind::Detail || p.source->field.isEmpty() ||
+                        p.rect.top() < radif.rect.top() - 1 ||
+                        p.rect.bottom() > radif.rect.bottom() + 1)
+                        continue;
+                    const QString value = row.value(p.source->field).toString();
+                    if (p.text != platform::FormatPicture(value, p.source->format) &&
+                        !tooLong.contains(value))
+                        faults << QStringLiteral("%1 \"%2\" cut").arg(p.name, value);
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A long list at its longest values, its last page with the totals, and the
+    // same list as the reader prints it: nothing prints within 5 mm of the
+    // paper's edge, on the rendered pages and on the PDF's.
+    void nothingNearThePaperEdge_data()
+    {
+        QTest::addColumn<bool>("reader");
+        QTest::addRow("salary window") << false;
+        QTest::addRow("reader") << true;
+    }
+    void nothingNearThePaperEdge()
+    {
+        QFETCH(bool, reader);
+        TestEnv env;
+        HogogReportHeader h = header(45);
+        if (reader) {
+            h.monthField.clear();
+            h.month = kMonthName;
+            h.blankStatusHeading = false;
+        }
+        const platform::ReportDefinition d = rptHogogTextFile(h);
+        const ReportLayout l = platform::LayoutReport(d, QList<ReportRow>(45, longestRow(d)));
+        QVERIFY(l.pageCount >= 3);
+        QVERIFY(find(l, "Field23", l.pageCount));
+        QCOMPARE(QSizeF(l.pageSize / 1440 * 25.4).toSize(), QSize(210, 297));
+        for (int page = 1; page <= l.pageCount; ++page) {
+            const QString near =
+                reportink::inkNearEdge(platform::RenderReportPage(l, page, 300), 300);
+            QVERIFY2(near.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page) + near));
+        }
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (pdftoppm.isEmpty())
+            QSKIP("pdftoppm is not installed (poppler-utils; scripts/setup.sh installs it)");
+        QTemporaryDir dir;
+        QVERIFY(platform::RenderReportToPdf(l, dir.filePath("hogog.pdf")));
+        QProcess p;
+        p.start(pdftoppm, {"-r", "100", "-gray", dir.filePath("hogog.pdf"), dir.filePath("page")});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 0);
+        const QStringList pages = QDir(dir.path()).entryList({"page*"}, QDir::Files, QDir::Name);
+        QCOMPARE(pages.size(), l.pageCount);
+        for (const QString &file : pages) {
+            const QImage image(dir.filePath(file));
+            QCOMPARE(qRound(image.width() * 25.4 / 100), 210);
+            const QString near =
+                reportink::inkNearEdge(image.convertToFormat(QImage::Format_RGB32), 100);
+            QVERIFY2(near.isEmpty(), qPrintable(file + QStringLiteral(": ") + near));
         }
     }
 

@@ -4,6 +4,7 @@
 #include "HogogFileReader.h"
 #include "PersianWords.h"
 #include "ReaderTestFiles.h"
+#include "ReportInk.h"
 #include "ReportPreview.h"
 #include "State.h"
 #include "SubmissionTestFiles.h"
@@ -11,6 +12,7 @@
 #include "TestSupport.h"
 #include "Windows.h"
 #include "frmReadTextFiles.h"
+#include "rptHogogTextFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -26,6 +29,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 using namespace core;
 using platform::ReportLayout;
@@ -146,6 +150,277 @@ QString pdfText(const QString &path)
     return text;
 }
 
+// Every caption of the two printed forms as given: in the order a
+// left-to-right report engine lays it out, its final mark first.
+const QList<std::pair<const char *, QString>> kKholCaptions = {
+    {"Label1", QStringLiteral("سازمان  کوبارس  کشور")},
+    {"Label3", QStringLiteral(": ماه")},
+    {"Label4", QStringLiteral(": سال")},
+    {"Label5", QStringLiteral("مشخصات کــــارفرما")},
+    {"Label17", QStringLiteral(": (TFN) شماره  پرونده")},
+    {"Label18", QStringLiteral(": نام کارفرما")},
+    {"Label19", QStringLiteral(": نشاني کارفرما")},
+    {"Label20", QStringLiteral(": شماره  تلفن")},
+    {"Label21", QStringLiteral(": کد پستي")},
+    {"Label6", QStringLiteral("خلاصه ليست")},
+    {"Label8", QStringLiteral("شرح")},
+    {"Label15", QStringLiteral("مــاه  جاري")},
+    {"Label16", QStringLiteral("جمع تا ماه گذشته")},
+    {"Label9", QStringLiteral("جمع حقوق و مزاياي نقدي،غير نقدي،عيدي و پاداش پرداختي/تخصيصي ")},
+    {"Label10", QStringLiteral("جمع حقوق و مزايـاي نقدي ، غير نقدي ، عيدي و پاداش مشمول ماليات ")},
+    {"Label11", QStringLiteral(" جمع ماليات متعلقه ")},
+    {"Label12", QStringLiteral("جريمه عدم تسليم به موقع خلاصه ليست 2% - موضوع ماده 197")},
+    {"Label13", QStringLiteral(" جريمه عدم پرداخت به موقع ماليات  %20 - موضوع ماده 199")},
+    {"Label14", QStringLiteral(" بدهي مالياتي")},
+    {"Label22", QStringLiteral(": (تاريخ ثبت روزنامه (تخصيص يا پرداخت")},
+    {"Label23", QStringLiteral(": تعداد کل کارکنان")},
+    {"Label24", QStringLiteral(": تعداد کارکنان خارجي")},
+    {"Label7", QStringLiteral("نحــــوه  پرداخت")},
+    {"CheckBox3", QStringLiteral("ارائه ليست بدون پرداخت ماليات")},
+    {"CheckBox2", QStringLiteral("نقدي")},
+    {"CheckBox1", QStringLiteral("چک")},
+    {"Label25", QStringLiteral(": شماره سري چک")},
+    {"Label26", QStringLiteral(": تاريخ چک")},
+    {"Label29", QStringLiteral(": شماره حساب")},
+    {"Label30", QStringLiteral(": (مبلغ پرداختي (ريال")},
+    {"Label27", QStringLiteral(": نام بانک")},
+    {"Label28", QStringLiteral(": شعبه")},
+    {"Label31", QStringLiteral("بدينوسيله صحت مطالب و مندرجات فوق تاييد ميشود")},
+    {"Label32", QStringLiteral("مهر و امضاء کارفرما")},
+    {"Label33", QStringLiteral(": اين خلاصه ليست در تاريخ ")},
+    {"Label35", QStringLiteral(": دريافت و تحت شماره ")},
+    {"Label36", QStringLiteral(": در دفتر انديکاتور")},
+    {"Label37", QStringLiteral(". ثبت گرديد")},
+    {"Label38", QStringLiteral("مهر و امضاء اداره کوبارس")},
+};
+const QList<std::pair<const char *, QString>> kHogogCaptions = {
+    {"Label32", QStringLiteral(" رديف")},
+    {"Label8", QStringLiteral("کد ملي")},
+    {"lblVaziat", QStringLiteral("وضعيت")},
+    {"Label9", QStringLiteral("نام")},
+    {"Label10", QStringLiteral("نام پدر")},
+    {"Label11", QStringLiteral("نام خانوادگي")},
+    {"Label12", QStringLiteral("نوع استخدام")},
+    {"Label13", QStringLiteral("کد پستي")},
+    {"Label14", QStringLiteral("سابقه")},
+    {"Label15", QStringLiteral("سمت يا شغل")},
+    {"Label16", QStringLiteral("مدرک")},
+    {"Label17", QStringLiteral("رسته")},
+    {"Label18", QStringLiteral("معافيت")},
+    {"Label19", QStringLiteral("نوع بيمه")},
+    {"Label21", QStringLiteral("شماره بيمه")},
+    {"Label22", QStringLiteral("جمع حقوق")},
+    {"Label20", QStringLiteral("درآمد مشمول")},
+    {"Label25", QStringLiteral("ماليات ")},
+    {"Label26", QStringLiteral("*******")},
+    {"Field20", QStringLiteral("********")},
+    {"Label33", QStringLiteral("  : جمع کل حقوق پرداختي ")},
+    {"Label34", QStringLiteral("  : جمع کل درآمد مشمول ")},
+    {"Label35", QStringLiteral("  : جمع کل ماليات متعلقه")},
+    {"Label30", QStringLiteral(": تعداد کارکنان")},
+    {"Label28", QStringLiteral("ليست حقوق ")},
+    {"Label29", QStringLiteral("ماه سال")},
+    {"Label27", QStringLiteral(": صفحه ")},
+    {"Label31", QStringLiteral(": تاريخ گزارشگيري")},
+};
+// Labels of the salary list's header that print the caller's values.
+const QStringList kHogogValues = {"txtKarkonanTedad", "txtMonth", "txtYear", "txtName", "txtDate"};
+
+constexpr int kCaptionDpi = 300;
+
+// Where a caption's text prints within its item painted alone (pixels of
+// reportink::renderAlone's image): a check box's caption beside its box.
+QRect captionArea(const platform::PlacedItem &p, const QPointF &origin)
+{
+    QRectF r = p.rect.normalized();
+    if (p.source->kind == platform::ReportItemKind::CheckBox)
+        r.setRight(r.right() - qMin(r.height(), 200.0) - 60);
+    const double k = kCaptionDpi / 1440.0;
+    const QRectF px((r.left() - origin.x()) * k, (r.top() - origin.y()) * k, r.width() * k,
+                    r.height() * k);
+    return px.toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+// The ink of a caption as printed, read the way its text runs (a turned caption
+// turned back), cut to its ink.
+QImage printedCaption(const platform::PlacedItem &p)
+{
+    const reportink::Alone alone = reportink::renderAlone(p, kCaptionDpi);
+    const QRect ink = reportink::inkPixels(alone.image, captionArea(p, alone.origin));
+    QImage image = alone.image.copy(ink);
+    if (p.source->angle == 90)
+        image = image.transformed(QTransform().rotate(90));
+    return image;
+}
+
+// The text drawn by a left-to-right engine in the caption's font and printed size, cut to its ink.
+QImage drawnLeftToRight(const platform::PlacedItem &p, const QString &text)
+{
+    const double points = p.fontSize > 0 ? p.fontSize : p.source->fontSize;
+    QTextLayout layout(text, platform::ReportItemFont(*p.source, points));
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const double k = kCaptionDpi / 1440.0;
+    QImage image(int((line.naturalTextWidth() + 2880) * k), int((line.height() + 2880) * k),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(k, k);
+    painter.setPen(Qt::black);
+    layout.draw(&painter, QPointF(1440, 1440));
+    painter.end();
+    return image.copy(reportink::inkPixels(image));
+}
+
+// Empty when two images of ink look alike: the same size, and each ink pixel
+// of one within a pixel of ink of the other (anti-aliasing and hinting aside).
+QString inkDiffers(const QImage &a, const QImage &b)
+{
+    if (a.isNull() || b.isNull() || qAbs(a.width() - b.width()) > 3 ||
+        qAbs(a.height() - b.height()) > 3)
+        return QStringLiteral("ink %1x%2 against %3x%4")
+            .arg(a.width())
+            .arg(a.height())
+            .arg(b.width())
+            .arg(b.height());
+    auto ink = [](const QImage &i, int x, int y) {
+        return x >= 0 && y >= 0 && x < i.width() && y < i.height() && qGray(i.pixel(x, y)) < 128;
+    };
+    auto near = [&](const QImage &i, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (ink(i, x + dx, y + dy))
+                    return true;
+        return false;
+    };
+    int pixels = 0, astray = 0;
+    for (const auto &[one, other] : {std::pair{&a, &b}, std::pair{&b, &a}})
+        for (int y = 0; y < one->height(); ++y)
+            for (int x = 0; x < one->width(); ++x)
+                if (ink(*one, x, y)) {
+                    ++pixels;
+                    if (!near(*other, x, y))
+                        ++astray;
+                }
+    if (astray > pixels / 100)
+        return QStringLiteral("%1 of %2 ink pixels apart").arg(astray).arg(pixels);
+    return QString();
+}
+
+// The columns of an image's ink, in runs parted by blank columns: glyphs, or
+// the letters of a word that join.
+QList<std::pair<int, int>> inkRuns(const QImage &image)
+{
+    QList<std::pair<int, int>> runs;
+    bool before = false;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y)
+            ink = qGray(image.pixel(x, y)) < 128;
+        if (ink && !before)
+            runs.append({x, x});
+        if (ink)
+            runs.last().second = x;
+        before = ink;
+    }
+    return runs;
+}
+
+// Empty when two captions look alike: the same glyphs in the same order, each
+// drawn alike, and the blanks between them within half a millimetre of each
+// other (a blank's width, and kerning, depend on the script a run is set in).
+// Two glyphs that touch in one drawing and not in the other are taken together.
+QString lookDiffers(const QImage &a, const QImage &b)
+{
+    const QList<std::pair<int, int>> ra = inkRuns(a), rb = inkRuns(b);
+    const int slack = qRound(0.5 / 25.4 * kCaptionDpi);
+    qsizetype i = 0, j = 0;
+    int endA = -1, endB = -1, glyphs = 0;
+    while (i < ra.size() && j < rb.size()) {
+        ++glyphs;
+        if (endA >= 0 && qAbs((ra[i].first - endA) - (rb[j].first - endB)) > slack)
+            return QStringLiteral("the blank before glyph %1 from the left is %2 px against %3 px")
+                .arg(glyphs)
+                .arg(ra[i].first - endA)
+                .arg(rb[j].first - endB);
+        std::pair<int, int> one = ra[i++], other = rb[j++];
+        for (;;) {
+            const int wa = one.second - one.first, wb = other.second - other.first;
+            if (qAbs(wa - wb) <= 2)
+                break;
+            if (wa < wb && i < ra.size())
+                one.second = ra[i++].second;
+            else if (wb < wa && j < rb.size())
+                other.second = rb[j++].second;
+            else
+                break;
+        }
+        const QImage ga = a.copy(one.first, 0, one.second - one.first + 1, a.height());
+        const QImage gb = b.copy(other.first, 0, other.second - other.first + 1, b.height());
+        const QString differs =
+            inkDiffers(ga.copy(reportink::inkPixels(ga)), gb.copy(reportink::inkPixels(gb)));
+        if (!differs.isEmpty())
+            return QStringLiteral("glyph %1 from the left: %2").arg(glyphs).arg(differs);
+        endA = one.second;
+        endB = other.second;
+    }
+    if (i < ra.size() || j < rb.size())
+        return QStringLiteral("%1 glyphs against %2").arg(ra.size()).arg(rb.size());
+    return QString();
+}
+
+// Empty when the final mark of a caption (its colon or full stop) prints as the
+// leftmost ink of the caption: painted without it, the rest stays where it was,
+// and what the mark added lies left of all of it.
+QString markNotLeftmost(const platform::PlacedItem &p, QChar mark)
+{
+    platform::ReportItem source = *p.source;
+    source.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    platform::PlacedItem without = p;
+    without.text.remove(mark);
+    for (QString &line : without.lines)
+        line.remove(mark);
+    platform::ReportItem sourceWithout = source;
+    sourceWithout.text.remove(mark);
+    const reportink::Alone whole = reportink::renderAlone(p, kCaptionDpi, &source);
+    const reportink::Alone rest = reportink::renderAlone(without, kCaptionDpi, &sourceWithout);
+    const QRect area = captionArea(p, whole.origin);
+    const QRect restInk = reportink::inkPixels(rest.image, area);
+    int markLeft = INT_MAX, markRight = -1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(whole.image.pixel(x, y)) < 128 && qGray(rest.image.pixel(x, y)) >= 200) {
+                markLeft = qMin(markLeft, x);
+                markRight = qMax(markRight, x);
+            }
+    if (markRight < 0)
+        return QStringLiteral("its mark prints no ink of its own");
+    if (restInk.isNull() || markRight >= restInk.left())
+        return QStringLiteral(
+                   "its mark's ink reaches %1 px, the caption's other ink starts at %2 px")
+            .arg(markRight)
+            .arg(restInk.left());
+    return QString();
+}
+
+// Empty when each parenthesis of a text in reading order opens before it closes.
+QString parenthesesUnpaired(const QString &text)
+{
+    int depth = 0;
+    for (QChar c : text) {
+        depth += c == QLatin1Char('(') ? 1 : (c == QLatin1Char(')') ? -1 : 0);
+        if (depth < 0)
+            return QStringLiteral("a parenthesis closes before it opens");
+    }
+    return depth == 0 ? QString() : QStringLiteral("a parenthesis is left open");
+}
 } // namespace
 
 class tst_readerprint : public QObject
@@ -441,7 +716,7 @@ private slots:
     {
         QTest::addColumn<QString>("search"); // family name searched for; "" none
         QTest::addColumn<int>("rows");
-        QTest::addColumn<int>("pages"); // 19 employees fill a page
+        QTest::addColumn<int>("pages"); // 18 employees fill a page
         QTest::addColumn<QStringList>("totals");
         QTest::addRow("every employee")
             << QString() << 45 << 3 << QStringList{"1,035,000", "103,500", "10,350"};
@@ -502,6 +777,76 @@ private slots:
             for (const QString &s : totals + codes)
                 QVERIFY2(text.contains(s), qPrintable(s));
         }
+    }
+
+    // Every caption of the three printed forms reads as a Persian reader reads
+    // it on the rendered page: no colon or full stop at its start but as its
+    // leftmost ink, its parentheses paired in reading order, and drawn right
+    // to left it looks as its given text drawn by a left-to-right engine.
+    void captionsInReadingOrder_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addRow("summary form") << 0;
+        QTest::addRow("salary list from the reader") << 1;
+        QTest::addRow("salary list from the salary window") << 2;
+    }
+    void captionsInReadingOrder()
+    {
+        QFETCH(int, form);
+        ReportLayout layout;
+        if (form == 2) {
+            // The header as the salary window gives it: the month from the rows, no status.
+            salaries::HogogReportHeader h;
+            h.monthField = QStringLiteral("TaxMonth");
+            h.year = kYear;
+            h.payerName = QStringLiteral("علي رضايي");
+            h.employeeCount = QStringLiteral("1");
+            h.blankStatusHeading = true;
+            platform::ReportRow row;
+            row["MelliCode"] = employeeCode(1);
+            row["TaxMonth"] = readertest::coding(QStringLiteral("4"), QStringLiteral("05"));
+            row["JariSumHogog"] = QStringLiteral("1000");
+            layout = platform::LayoutReport(salaries::rptHogogTextFile(h), {row});
+        } else {
+            QDialog *w = open();
+            show(w, QStringLiteral("WH140205.TXT"), salaryFile(kPayerA, "05", 3));
+            show(w, QStringLiteral("WK140205.TXT"), summaryFile(kPayerA, "05", "2"));
+            QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+            QVERIFY(print(w, form == 0 ? TabKhol : TabHogog, &layout));
+        }
+        QCOMPARE(layout.pageCount, 1);
+        const auto &captions = form == 0 ? kKholCaptions : kHogogCaptions;
+        QStringList seen, faults;
+        for (const platform::PlacedItem &p : layout.items) {
+            const bool checkBox = p.source->kind == platform::ReportItemKind::CheckBox;
+            if ((p.source->kind != platform::ReportItemKind::Label && !checkBox) ||
+                kHogogValues.contains(p.name))
+                continue;
+            const auto given = std::find_if(captions.cbegin(), captions.cend(),
+                                            [&](const auto &c) { return p.name == c.first; });
+            QVERIFY2(given != captions.cend(), qPrintable(p.name));
+            if (!seen.contains(p.name))
+                seen << p.name;
+            const QString printed = checkBox ? p.source->text : p.text;
+            if (form == 2 && p.name == QLatin1String("lblVaziat")) {
+                QCOMPARE(printed, QString());
+                continue;
+            }
+            QStringList fault;
+            if (printed.trimmed().startsWith(QLatin1Char(':')) ||
+                printed.trimmed().startsWith(QLatin1Char('.')))
+                fault << QStringLiteral("its text starts with its mark");
+            fault << parenthesesUnpaired(printed);
+            for (QChar mark : {QLatin1Char(':'), QLatin1Char('.')})
+                if (given->second.contains(mark))
+                    fault << markNotLeftmost(p, mark);
+            fault << lookDiffers(printedCaption(p), drawnLeftToRight(p, given->second));
+            fault.removeAll(QString());
+            if (!fault.isEmpty())
+                faults << QStringLiteral("%1 \"%2\": %3").arg(p.name, printed, fault.join("; "));
+        }
+        QCOMPARE(seen.size(), captions.size());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void emptySalaryListRefused()

@@ -7,6 +7,7 @@
 #include "Report.h"
 #include "ReportInk.h"
 #include "ReportPreview.h"
+#include "ReportSearch.h"
 #include "State.h"
 #include "SummaryWindows.h"
 #include "TestSupport.h"
@@ -326,6 +327,8 @@ private slots:
         QVERIFY(words.endsWith(QStringLiteral(" ريال")));
     }
 
+    // Captions as they read: a colon at the end, parentheses matched, blanks
+    // where they print.
     void captions_data()
     {
         QTest::addColumn<QString>("control");
@@ -334,16 +337,15 @@ private slots:
         QTest::addRow("Label5") << "Label5" << QStringLiteral("مشخصات کــــارفرما");
         QTest::addRow("Label9")
             << "Label9"
-            << QStringLiteral("جمع حقوق و مزاياي نقدي،غير نقدي،عيدي و پاداش پرداختي/تخصيصي ");
+            << QStringLiteral(" جمع حقوق و مزاياي نقدي،غير نقدي،عيدي و پاداش پرداختي/تخصيصي");
         QTest::addRow("Label13") << "Label13"
                                  << QStringLiteral(
-                                        " جريمه عدم پرداخت به موقع ماليات  %20 - موضوع ماده 199");
-        QTest::addRow("Label14") << "Label14" << QStringLiteral(" بدهي مالياتي");
-        // Two captions read with their parentheses matched.
+                                        "جريمه عدم پرداخت به موقع ماليات  %20 - موضوع ماده 199 ");
+        QTest::addRow("Label14") << "Label14" << QStringLiteral("بدهي مالياتي ");
         QTest::addRow("Label22") << "Label22"
                                  << QStringLiteral("تاريخ ثبت روزنامه (تخصيص يا پرداخت) :");
         QTest::addRow("Label30") << "Label30" << QStringLiteral("مبلغ پرداختي (ريال) :");
-        QTest::addRow("Label33") << "Label33" << QStringLiteral(": اين خلاصه ليست در تاريخ ");
+        QTest::addRow("Label33") << "Label33" << QStringLiteral(" اين خلاصه ليست در تاريخ :");
         QTest::addRow("Label38") << "Label38" << QStringLiteral("مهر و امضاء اداره کوبارس");
     }
     void captions()
@@ -355,6 +357,27 @@ private slots:
             if (p.name == control)
                 QCOMPARE(p.source->text, caption);
         QCOMPARE(layout.texts(control).size(), 1);
+    }
+
+    // The preview's search finds a caption as a Persian reader reads it.
+    void searchFindsCaptionsAsRead_data()
+    {
+        QTest::addColumn<QString>("searched");
+        QTest::addColumn<QString>("control");
+        QTest::addRow("month") << QStringLiteral("ماه :") << "Label3";
+        QTest::addRow("file number") << QStringLiteral("پرونده (TFN) :") << "Label17";
+        QTest::addRow("paid amount") << QStringLiteral("(ريال) :") << "Label30";
+        QTest::addRow("registered") << QStringLiteral("ثبت گرديد .") << "Label37";
+    }
+    void searchFindsCaptionsAsRead()
+    {
+        QFETCH(QString, searched);
+        QFETCH(QString, control);
+        const platform::ReportDocument document(LayoutKhol({loadRow()}));
+        QStringList found;
+        for (const platform::ReportMatch &m : platform::ReportMatches(document, searched))
+            found << document.page(m.page).at(m.item).name;
+        QCOMPARE(found, QStringList{control});
     }
 
     void paymentMethods_data()
@@ -511,9 +534,38 @@ private slots:
         QVERIFY(inks.size() > 60);
     }
 
-    // The PDF's text reads as the form prints: the two captions with matched
-    // parentheses, and words with lam-alef, printed as its ligature (one
-    // glyph, U+FEFB or U+FEFC in the text), whole.
+    // The form with every field at its longest: nothing prints within 5 mm of
+    // the paper's edge, on the rendered page and on the PDF's.
+    void nothingNearThePaperEdge()
+    {
+        platform::ReportRow row = loadRow().toReportRow();
+        for (const auto &v : longestValues())
+            row = withValue(row, v.first, v.first == "TaxMonth" ? longestMonth() : v.second);
+        const ReportLayout layout = platform::LayoutReport(rptKhol(), {row});
+        QCOMPARE(layout.pageCount, 1);
+        const QString near =
+            reportink::inkNearEdge(platform::RenderReportPage(layout, 1, 300), 300);
+        QVERIFY2(near.isEmpty(), qPrintable(near));
+        const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+        if (pdftoppm.isEmpty())
+            QSKIP("pdftoppm is not installed (poppler-utils; scripts/setup.sh installs it)");
+        QTemporaryDir dir;
+        QVERIFY(platform::RenderReportToPdf(layout, dir.filePath("khol.pdf")));
+        QProcess p;
+        p.start(pdftoppm, {"-r", "100", "-gray", "-singlefile", dir.filePath("khol.pdf"),
+                           dir.filePath("page")});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QImage image(dir.filePath("page.pgm"));
+        QCOMPARE(QSize(qRound(image.width() * 25.4 / 100), qRound(image.height() * 25.4 / 100)),
+                 QSize(297, 210));
+        const QString pdfNear = reportink::inkNearEdge(image, 100);
+        QVERIFY2(pdfNear.isEmpty(), qPrintable(pdfNear));
+    }
+
+    // The PDF's text reads as the form prints: captions in reading order, a
+    // colon or full stop at their end and parentheses matched, and words with lam-alef, printed as
+    // its ligature (one glyph, U+FEFB or U+FEFC in the text), whole.
     void pdfTextAsPrinted()
     {
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
@@ -527,10 +579,13 @@ private slots:
         const QString text = pdfText(path, &raw);
         QVERIFY(raw.contains(QChar(0xFEFC))); // after a joining letter: خلاصه, ملاصدرا
         QVERIFY(raw.contains(QChar(0xFEFB))); // alone: لاله
-        for (const QString &s : {QStringLiteral("خلاصه ليست ماليات بر حقوق"),
-                                 QStringLiteral("خيابان لاله زار کوچه ملاصدرا"),
-                                 QStringLiteral("مبلغ پرداختي (ريال) :"),
-                                 QStringLiteral("تاريخ ثبت روزنامه (تخصيص يا پرداخت) :")})
+        for (const QString &s :
+             {QStringLiteral("خلاصه ليست ماليات بر حقوق"),
+              QStringLiteral("خيابان لاله زار کوچه ملاصدرا"),
+              QStringLiteral("مبلغ پرداختي (ريال) :"),
+              QStringLiteral("تاريخ ثبت روزنامه (تخصيص يا پرداخت) :"),
+              QStringLiteral("در دفتر انديکاتور :"), QStringLiteral("اين خلاصه ليست در تاريخ :"),
+              QStringLiteral("ثبت گرديد .")})
             QVERIFY2(text.contains(s), qPrintable(s));
     }
 

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QRectF>
 #include <QStringList>
+#include <cmath>
 #include <memory>
 
 // Where a report prints: an item painted alone on its page (without borders,
@@ -40,14 +41,21 @@ inline QString wideText(const platform::ReportItem &item, int length)
     return QString(length, widest);
 }
 
-// Empty when the item prints no ink. The item is painted on a page an inch
-// larger than it all round; ink reaching that page's edge counts as the
-// whole page, so it shows as outside.
-inline QRectF inkOf(const platform::PlacedItem &item)
+// An item painted alone on a page an inch larger than it all round (without
+// borders, fill or the other items), from the source given (the item's own
+// by default), and where that page's top-left corner lies on the item's page.
+struct Alone
+{
+    QImage image;   // RGB32
+    QPointF origin; // twips
+};
+
+inline Alone renderAlone(const platform::PlacedItem &item, int dpi = kDpi,
+                         const platform::ReportItem *from = nullptr)
 {
     using namespace platform;
     auto definition = std::make_shared<ReportDefinition>();
-    ReportItem source = *item.source;
+    ReportItem source = from ? *from : *item.source;
     source.borders = BorderNone;
     source.fill = QColor();
     definition->section(ReportSectionKind::Detail).items = {source};
@@ -61,11 +69,17 @@ inline QRectF inkOf(const platform::PlacedItem &item)
     p.source = &definition->section(ReportSectionKind::Detail).items.first();
     one.items = {p};
     one.definition = definition;
-    const QImage image = RenderReportPage(one, 1, kDpi).convertToFormat(QImage::Format_RGB32);
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    return {RenderReportPage(one, 1, dpi).convertToFormat(QImage::Format_RGB32), area.topLeft()};
+}
+
+// The pixels of ink (darker than a light grey) of an image, within a part of it.
+inline QRect inkPixels(const QImage &image, QRect within = QRect())
+{
+    within = within.isNull() ? image.rect() : within.intersected(image.rect());
+    int left = within.right() + 1, right = -1, top = within.bottom() + 1, bottom = -1;
+    for (int y = within.top(); y <= within.bottom(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = within.left(); x <= within.right(); ++x) {
             if (qGray(line[x]) >= 160)
                 continue;
             left = qMin(left, x);
@@ -74,13 +88,26 @@ inline QRectF inkOf(const platform::PlacedItem &item)
             bottom = qMax(bottom, y);
         }
     }
-    if (right < 0)
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Empty when the item prints no ink. Ink reaching the edge of the page it is
+// painted alone on counts as that whole page, so it shows as outside.
+inline QRectF inkOf(const platform::PlacedItem &item)
+{
+    const Alone alone = renderAlone(item);
+    const QRect ink = inkPixels(alone.image);
+    if (ink.isNull())
         return QRectF();
-    if (left == 0 || top == 0 || right == image.width() - 1 || bottom == image.height() - 1)
+    const QRectF area(alone.origin,
+                      item.rect.normalized().adjusted(-1440, -1440, 1440, 1440).size());
+    if (ink.left() == 0 || ink.top() == 0 || ink.right() == alone.image.width() - 1 ||
+        ink.bottom() == alone.image.height() - 1)
         return area;
     const double k = 1440.0 / kDpi;
-    return QRectF(QPointF(left * k, top * k), QPointF((right + 1) * k, (bottom + 1) * k))
-        .translated(area.topLeft());
+    return QRectF(QPointF(ink.left() * k, ink.top() * k),
+                  QPointF((ink.right() + 1) * k, (ink.bottom() + 1) * k))
+        .translated(alone.origin);
 }
 
 // One pixel of the rendering: the edge pixels of antialiased ink.
@@ -133,6 +160,27 @@ inline QString textCut(const platform::PlacedItem &item)
             .arg(item.name)
             .arg(longest)
             .arg(room);
+    return QString();
+}
+
+// Most office printers print nothing in the outer 5 mm of the paper.
+constexpr double kEdgeMm = 5;
+
+// Where a page's ink (any pixel not white) comes nearer than kEdgeMm to the
+// paper's edges; empty when nowhere.
+inline QString inkNearEdge(const QImage &page, double dpi)
+{
+    const int edge = int(std::ceil(kEdgeMm / 25.4 * dpi));
+    const QRect inside = page.rect().adjusted(edge, edge, -edge, -edge);
+    const QImage rgb = page.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            if (!inside.contains(x, y) && qGray(line[x]) < 255)
+                return QStringLiteral("ink %1 mm from the left, %2 mm from the top")
+                    .arg(x * 25.4 / dpi, 0, 'f', 1)
+                    .arg(y * 25.4 / dpi, 0, 'f', 1);
+    }
     return QString();
 }
 
