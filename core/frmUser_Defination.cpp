@@ -350,6 +350,8 @@ bool frmUser_Defination::UpdateUserRecord()
         case UserWrite::Done:
             return true;
         case UserWrite::LastSupervisor:
+            // The account stays a supervisor, and the options say so again.
+            optSupervisor->setChecked(true);
             MsgBox(kMsgLastSupervisorLevel, kStyleWarning, kTitleWarning);
             return false;
         default:
