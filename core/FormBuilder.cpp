@@ -3,15 +3,23 @@
 #include "BidiText.h"
 #include "FormHelpers.h"
 
+#include <QComboBox>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QVBoxLayout>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace core {
 
@@ -56,7 +64,25 @@ QFrame *makeFrame(QWidget *parent, const QString &name)
     return f;
 }
 
-QLineEdit *makeBox(QWidget *parent, const QString &name, int maxLength, const QString &tag)
+namespace {
+
+QChar widestDigit(const QFont &font)
+{
+    const QFontMetricsF fm(font);
+    QChar widest = u'0';
+    for (char16_t d = u'1'; d <= u'9'; ++d)
+        if (fm.horizontalAdvance(QChar(d)) > fm.horizontalAdvance(widest))
+            widest = QChar(d);
+    return widest;
+}
+
+bool digitsOnly(const QString &tag)
+{
+    return tag.contains(QLatin1String("+DigitOnly")) && !tag.contains(QLatin1String("+FA")) &&
+           !tag.contains(QLatin1String("+EN"));
+}
+
+QLineEdit *plainBox(QWidget *parent, const QString &name, int maxLength, const QString &tag)
 {
     auto *e = new QLineEdit(parent);
     e->setObjectName(name);
@@ -65,6 +91,86 @@ QLineEdit *makeBox(QWidget *parent, const QString &name, int maxLength, const QS
     if (!tag.isNull())
         setControlTag(e, tag);
     return e;
+}
+
+// The widest amount with thousands separators of at most length characters.
+QString widestAmount(const QFont &font, int length)
+{
+    // d digits take d + (d - 1) / 3 characters with their separators.
+    int digits = 0;
+    while (digits + 1 + digits / 3 <= length)
+        ++digits;
+    const QChar digit = widestDigit(font);
+    QString out;
+    for (int i = 0; i < digits; ++i) {
+        if (i > 0 && (digits - i) % 3 == 0)
+            out += u',';
+        out += digit;
+    }
+    return out;
+}
+
+} // namespace
+
+QLineEdit *makeBox(QWidget *parent, const QString &name, int maxLength, const QString &tag)
+{
+    QLineEdit *e = plainBox(parent, name, maxLength, tag);
+    if (maxLength > 0 && digitsOnly(tag))
+        keepRoomFor(e, QString(maxLength, widestDigit(e->font())));
+    return e;
+}
+
+QLineEdit *makeAmountBox(QWidget *parent, const QString &name, int maxLength, const QString &tag)
+{
+    QLineEdit *e = plainBox(parent, name, maxLength, tag);
+    e->setProperty("Format", QStringLiteral("#,##0"));
+    keepRoomFor(e, widestAmount(e->font(), maxLength));
+    return e;
+}
+
+void keepRoomFor(QLineEdit *box, const QString &text)
+{
+    // As QLineEdit sizes itself: the text and the cursor's pixel, 2 pixels of
+    // line margin a side and the text margins, within the style's frame.
+    box->ensurePolished();
+    const QFontMetrics fm(box->font());
+    const QMargins margins = box->textMargins();
+    const QSize contents(qCeil(QFontMetricsF(box->font()).horizontalAdvance(text)) + 1 + 2 * 2 +
+                             margins.left() + margins.right(),
+                         fm.height() + 2 + margins.top() + margins.bottom());
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.rect = box->rect();
+    option.lineWidth =
+        box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (box->isReadOnly())
+        option.state |= QStyle::State_ReadOnly;
+    option.features = QStyleOptionFrame::None;
+    const int width =
+        box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, box).width();
+    box->setMinimumWidth(std::max(box->minimumWidth(), width));
+}
+
+void keepRoomForItems(QComboBox *combo)
+{
+    // As QComboBox sizes itself to its contents: the widest item's text within
+    // the style's frame, arrow and margins.
+    combo->ensurePolished();
+    const QFontMetricsF fm(combo->font());
+    qreal widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(combo->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.subControls = QStyle::SC_All;
+    const QSize contents(qCeil(widest) + 2, QFontMetrics(combo->font()).height());
+    const int width =
+        combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, combo).width();
+    combo->setMinimumWidth(std::max(combo->minimumWidth(), width));
 }
 
 QLabel *makeTitle(QWidget *window, const QString &labelName, const QString &text, qreal growPoints)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -29,9 +30,19 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &tex
 // A frame drawn as a styled panel.
 QFrame *makeFrame(QWidget *parent, const QString &name);
 // A text box taking at most maxLength characters (0: Qt's default); a non-null
-// tag becomes its Tag.
+// tag becomes its Tag. A box of digits only is never narrower than maxLength
+// of them, so a code or number always shows whole.
 QLineEdit *makeBox(QWidget *parent, const QString &name, int maxLength = 0,
                    const QString &tag = QString());
+// A box of whole rials shown with thousands separators (its "Format" property
+// is "#,##0"), which maxLength counts: never narrower than the widest amount of
+// that length.
+QLineEdit *makeAmountBox(QWidget *parent, const QString &name, int maxLength,
+                         const QString &tag = QString());
+// Keeps a box at least as wide as it needs to show text whole, unscrolled.
+void keepRoomFor(QLineEdit *box, const QString &text);
+// Keeps a drop-down list at least as wide as it needs to show its widest item whole.
+void keepRoomForItems(QComboBox *combo);
 // The title strip of a window: frame "frameTitle" holding one centred, bold
 // caption label, its font grown by growPoints. Returns the label; its parent
 // widget is the frame, which the caller places.

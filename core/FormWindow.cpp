@@ -9,6 +9,14 @@ FormWindow::FormWindow(QWidget *parent, Esc esc) : QDialog(parent), m_esc(esc) {
 
 void FormWindow::showEvent(QShowEvent *event)
 {
+    if (!event->spontaneous() && !(windowState() & Qt::WindowMaximized)) {
+        // Each opening starts at the window's first size, whatever a stage or
+        // the user made of it the last time (before the dialog centres itself).
+        if (m_firstSize.isValid())
+            resize(m_firstSize);
+        else
+            m_firstSize = size();
+    }
     QDialog::showEvent(event);
     if (!event->spontaneous())
         Form_Load();

@@ -5,7 +5,8 @@
 namespace core {
 
 // The lifecycle every data window shares: Form_Load runs at each opening (not
-// when the window merely comes back from being minimised or covered). A window
+// when the window merely comes back from being minimised or covered), and each
+// opening starts at the size the window first opened with. A window
 // with its own Esc ladder is never closed by Esc; its title bar's close button
 // still ends it, as a rejection.
 class FormWindow : public QDialog
@@ -26,6 +27,7 @@ protected:
 
 private:
     Esc m_esc;
+    QSize m_firstSize;
 };
 
 } // namespace core

@@ -23,8 +23,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace core;
 
@@ -156,12 +160,13 @@ void frmUser_Defination::buildControls()
         makeButton(framChangPassword, QStringLiteral("cmdSavePassword"), kCaptionSave);
     cmdCancelPassword =
         makeButton(framChangPassword, QStringLiteral("cmdCancelPassword"), kCaptionDataReturn);
-    auto *pb = new QHBoxLayout;
+    // The two buttons stand beside the three boxes, so the frame takes three lines.
+    auto *pb = new QVBoxLayout;
     pb->addWidget(cmdSavePassword);
     pb->addWidget(cmdCancelPassword);
-    pl->addLayout(pb, 3, 0, 1, 2);
+    pb->addStretch(1);
+    pl->addLayout(pb, 0, 2, 3, 1);
     pl->setColumnStretch(1, 1);
-    framChangPassword->hide();
     outer->addWidget(framChangPassword);
 
     // The account list.
@@ -181,10 +186,20 @@ void frmUser_Defination::buildControls()
     m_panel = new GridSearchPanel(this, QStringLiteral("dbgBrowser"), o);
     m_panel->setLoader([this] { LoadUserBrowser(); });
     if (QTableView *grid = m_panel->grid()) {
-        // The list keeps room for a header and six rows: when the password
-        // frame opens, the window grows instead of squeezing it.
+        // The list keeps room for its header and five rows at every stage. The
+        // header has no columns before the first load: its height is the
+        // style's for a column title.
+        QHeaderView *header = grid->horizontalHeader();
+        QStyleOptionHeader title;
+        title.initFrom(header);
+        title.text = kColUserName;
+        const int headerHeight =
+            std::max(header->sizeHint().height(),
+                     header->style()
+                         ->sizeFromContents(QStyle::CT_HeaderSection, &title, QSize(), header)
+                         .height());
         const int row = grid->verticalHeader()->defaultSectionSize();
-        grid->setMinimumHeight(7 * row + 2 * grid->frameWidth());
+        grid->setMinimumHeight(headerHeight + 5 * row + 2 * grid->frameWidth());
     }
     if (QTableView *grid = m_panel->grid())
         connect(grid->model(), &QAbstractItemModel::modelReset, this,
@@ -229,7 +244,10 @@ void frmUser_Defination::buildControls()
         return true;
     });
 
-    resize(720, 560);
+    // The window opens with room for its every stage: the password frame takes
+    // its room from the list, and the window never grows past the screen.
+    resize(720, std::max(560, minimumSizeHint().height()));
+    framChangPassword->hide();
 }
 
 void frmUser_Defination::Form_Load()
@@ -350,6 +368,8 @@ bool frmUser_Defination::UpdateUserRecord()
         case UserWrite::Done:
             return true;
         case UserWrite::LastSupervisor:
+            // The account stays a supervisor, and the options say so again.
+            optSupervisor->setChecked(true);
             MsgBox(kMsgLastSupervisorLevel, kStyleWarning, kTitleWarning);
             return false;
         default:

@@ -202,7 +202,7 @@ void frmKarkonan::buildControls()
     bl->addWidget(cmdExit);
     top->addWidget(picButtons);
 
-    // Data stage: three pairs of caption and input on a line.
+    // Data stage.
     framData = makeFrame(this, kFramData);
     auto *dg = new QGridLayout(framData);
     dg->setVerticalSpacing(3);
@@ -254,7 +254,15 @@ void frmKarkonan::buildControls()
     auto *LabelSematSayer = makeLabel(framData, QStringLiteral("LabelSematSayer"), kLblSematSayer);
     auto *LabelBimehSayer = makeLabel(framData, QStringLiteral("LabelBimehSayer"), kLblBimehSayer);
     LabelBimeNO = makeLabel(framData, QStringLiteral("LabelBimeNO"), kLblBimeNoInsurance);
-    const QList<std::pair<QWidget *, QWidget *>> cells = {
+    // Three pairs of caption and input on a line; a job category takes two, its
+    // supplied descriptions being the longest of the window's lists.
+    struct Cell
+    {
+        QWidget *label;
+        QWidget *input;
+        int pairs = 1;
+    };
+    const QList<Cell> cells = {
         {lblName, txtName},
         {lblFamily, txtFamily},
         {makeLabel(framData, QStringLiteral("Label4"), kLblFatherName), txtFatherName},
@@ -262,7 +270,7 @@ void frmKarkonan::buildControls()
         {makeLabel(framData, QStringLiteral("Label8"), kLblEstekhdamType), dcbEstekhdamType},
         {makeLabel(framData, QStringLiteral("Label9"), kLblSemat), dcbSemat},
         {LabelSematSayer, txtSematSayer},
-        {makeLabel(framData, QStringLiteral("Label10"), kLblRasteh), dcbRasteh},
+        {makeLabel(framData, QStringLiteral("Label10"), kLblRasteh), dcbRasteh, 2},
         {makeLabel(framData, QStringLiteral("Label11"), kLblSabege), txtSabege},
         {makeLabel(framData, QStringLiteral("Label12"), kLblMadrak), dcbMadrak},
         {makeLabel(framData, QStringLiteral("Label14"), kLblMelliatCode), dcbMelliatCode},
@@ -274,13 +282,15 @@ void frmKarkonan::buildControls()
         {makeLabel(framData, QStringLiteral("Label18"), kLblEndDate), picEndDate},
     };
     int i = 0;
-    for (const auto &[label, input] : cells) {
-        dg->addWidget(label, i / 3, (i % 3) * 2);
-        if (input == picBeginDate || input == picEndDate)
-            dg->addWidget(input, i / 3, (i % 3) * 2 + 1, Qt::AlignLeading);
+    for (const Cell &cell : cells) {
+        if (i % 3 + cell.pairs > 3)
+            i += 3 - i % 3; // a wide pair starts a line when this one lacks room
+        dg->addWidget(cell.label, i / 3, (i % 3) * 2);
+        if (cell.input == picBeginDate || cell.input == picEndDate)
+            dg->addWidget(cell.input, i / 3, (i % 3) * 2 + 1, Qt::AlignLeading);
         else
-            dg->addWidget(input, i / 3, (i % 3) * 2 + 1);
-        ++i;
+            dg->addWidget(cell.input, i / 3, (i % 3) * 2 + 1, 1, cell.pairs * 2 - 1);
+        i += cell.pairs;
     }
     const int addressRow = (i + 2) / 3;
     dg->addWidget(makeLabel(framData, QStringLiteral("Label7"), kLblHomeAddress), addressRow, 0);

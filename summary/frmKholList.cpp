@@ -206,11 +206,12 @@ void frmKholList::buildControls()
         QLabel *l = makeLabel(framData, QLatin1String(row.label), row.caption);
         l->setWordWrap(true);
         table->addWidget(l, r, 0);
-        row.jariBox =
-            makeBox(framData, QLatin1String(row.jari), 19,
-                    row.readOnly ? QStringLiteral("+DigitOnly+N") : QStringLiteral("+DigitOnly"));
+        row.jariBox = makeAmountBox(framData, QLatin1String(row.jari), 19,
+                                    row.readOnly ? QStringLiteral("+DigitOnly+N")
+                                                 : QStringLiteral("+DigitOnly"));
         row.jariBox->setReadOnly(row.readOnly);
-        row.gablBox = makeBox(framData, QLatin1String(row.gabl), 22, QStringLiteral("+DigitOnly"));
+        row.gablBox =
+            makeAmountBox(framData, QLatin1String(row.gabl), 22, QStringLiteral("+DigitOnly"));
         table->addWidget(row.jariBox, r, 1);
         table->addWidget(row.gablBox, r, 2);
         ++r;
@@ -227,14 +228,14 @@ void frmKholList::buildControls()
     mRozname = DateEntryBoxes::create(framData, QStringLiteral("picRoznameDate"),
                                       QStringLiteral("txtRozname"), &mSkipSelectAll);
     txtKarkonanNo =
-        makeBox(framData, QStringLiteral("txtKarkonanNo"), 6, QStringLiteral("+DigitOnly+N"));
+        makeAmountBox(framData, QStringLiteral("txtKarkonanNo"), 6, QStringLiteral("+DigitOnly+N"));
     txtKarkonanNo->setReadOnly(true);
     txtKharejiNo =
-        makeBox(framData, QStringLiteral("txtKharejiNo"), 4, QStringLiteral("+DigitOnly"));
+        makeAmountBox(framData, QStringLiteral("txtKharejiNo"), 4, QStringLiteral("+DigitOnly"));
     dcbNahveyePardakht = combo(framData, "dcbNahveyePardakht", "+N+FA");
     dcbNahveyePardakht->setToolTip(kTipNahveyePardakht);
-    txtMablagPardakhti =
-        makeBox(framData, QStringLiteral("txtMablagPardakhti"), 19, QStringLiteral("+DigitOnly+N"));
+    txtMablagPardakhti = makeAmountBox(framData, QStringLiteral("txtMablagPardakhti"), 19,
+                                       QStringLiteral("+DigitOnly+N"));
     QLabel *roznameLabel = makeLabel(framData, QStringLiteral("lblRoznameDate"), kLblRoznameDate);
     roznameLabel->setWordWrap(true);
     side->addWidget(roznameLabel, 0, 0);
@@ -267,6 +268,10 @@ void frmKholList::buildControls()
     cmdSearchBankName =
         makeButton(framCheque, QStringLiteral("cmdSearchBankName"), kCaptionSearchBankName);
     cmdSearchBankName->setToolTip(kTipSearchBankName);
+    // No wider than its caption: the bank list beside it keeps the room for the
+    // longest bank name.
+    cmdSearchBankName->setFixedWidth(
+        cmdSearchBankName->fontMetrics().horizontalAdvance(cmdSearchBankName->text()) + 24);
     txtShobeName =
         makeBox(framCheque, QStringLiteral("txtShobeName"), 25, QStringLiteral("+N+FA+DigitOnly"));
     cl->addWidget(makeLabel(framCheque, QStringLiteral("lblChequeSeriNo"), kLblChequeSeriNo), 0, 0);
@@ -507,6 +512,14 @@ void frmKholList::amountChanged(QLineEdit *box, bool recomputes)
                                  txtJariJarimeBist->text(), txtJariBedehiTax->text()));
 }
 
+void frmKholList::FillBankList()
+{
+    FillCodingComboBox(QStringLiteral("8"), cmbBankName);
+    // As wide as the longest bank name: the table of amounts beside the cheque
+    // frame gives way (its captions wrap) before the window has to grow.
+    keepRoomForItems(cmbBankName);
+}
+
 void frmKholList::LoadPaymentMethods()
 {
     const bool bound = BindDataCombo(
@@ -533,7 +546,7 @@ void frmKholList::cmdKeyOk_Click()
         EnableFrameControls(kFramData, this);
         chkAutoSearch->setEnabled(true);
         LoadPaymentMethods();
-        FillCodingComboBox(QStringLiteral("8"), cmbBankName);
+        FillBankList();
         dcbNahveyePardakht_Change();
         txtJariJarimeDo->setFocus();
 
@@ -641,7 +654,7 @@ void frmKholList::cmdSearchBankName_Click()
     if (gCodingLastCode.isEmpty())
         return;
     try {
-        FillCodingComboBox(QStringLiteral("8"), cmbBankName);
+        FillBankList();
     } catch (const platform::Exception &e) {
         ShowErrorMessage(e);
         return;

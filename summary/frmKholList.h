@@ -60,6 +60,7 @@ private:
     void buildControls();
     bool LoadPayerTFN();
     void LoadPaymentMethods();
+    void FillBankList();
     void LoadKholListGrid();
     void reloadGrid();
     void loadSavedList(const KholRecord &r);

@@ -2,9 +2,12 @@
 // velmar: each caption, label, button, frame title, window title and grid
 // column title against the text the window must show. No header of the
 // program's own texts is included here, so the program's definitions alone
-// decide what the windows show.
+// decide what the windows show. The run goes through the windows' stages and
+// opens each window a second time: at every stage a window stays on a
+// 1024 x 768 screen, and each box and drop-down has room for its widest value.
 #include "Db.h"
 #include "EmployeeWindows.h"
+#include "FormHelpers.h"
 #include "MaintenanceWindows.h"
 #include "Password.h"
 #include "PayerWindows.h"
@@ -27,6 +30,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -34,10 +38,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QStyle>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValidator>
 
 #include <memory>
 
@@ -212,6 +219,27 @@ const Expected kExpected[] = {
         {"frmCoding[17]", "chkAnd", "عطف کلمات مورد جستجو"},
         {"frmCoding[17]", "dbgCoding#0", " سال "},
         {"frmCoding[17]", "dbgCoding#1", " مبلغ معافيت ساليانه(ريال) "},
+        // The bank list, as the summary window's bank picker opens it.
+        {"frmCoding[8]", "", "تعريف ليست نام بانکها"},
+        {"frmCoding[8]", "lblForm", "تعريف ليست نام بانکها"},
+        {"frmCoding[8]", "lblCode", " كــد   :"},
+        {"frmCoding[8]", "lblDesc", "شرح :"},
+        {"frmCoding[8]", "cmdKeyOk", "تاييد"},
+        {"frmCoding[8]", "cmdKeyReturn", "انصراف"},
+        {"frmCoding[8]", "cmdDataOk", " &ذخيره"},
+        {"frmCoding[8]", "cmdDataReturn", "&انصراف"},
+        {"frmCoding[8]", "cmdDelete", " &حذف"},
+        {"frmCoding[8]", "cmdContinue", "&ادامه"},
+        {"frmCoding[8]", "cmdExit", "&خروج"},
+        {"frmCoding[8]", "OptNormal", "عادي"},
+        {"frmCoding[8]", "OptSort", "مرتب(صعودي)"},
+        {"frmCoding[8]", "OptSearch", "جستجو (تشابهي)"},
+        {"frmCoding[8]", "lblSearch", "متن جستجو :"},
+        {"frmCoding[8]", "cmdSearch", " &شروع جستجو"},
+        {"frmCoding[8]", "cmdCancel_Search", "انصراف جستجو"},
+        {"frmCoding[8]", "chkAnd", "عطف کلمات مورد جستجو"},
+        {"frmCoding[8]", "dbgCoding#0", "  كـد "},
+        {"frmCoding[8]", "dbgCoding#1", " شرح کـــــد "},
         {"frmKarfarma", "", "مشخصات  پرداخت کننده حقوق"},
         {"frmKarfarma", "Label3", "مشخصات  پرداخت کننده حقوق"},
         {"frmKarfarma", "lblLTCode", "شماره پرونده (TFN) :"},
@@ -684,8 +712,12 @@ const Expected kExpected[] = {
 // Texts the program fills from data at run time (a date, a name, a count): not
 // captions.
 const QSet<QString> kRuntimeTexts = {
-    "frmEnterance_Door/Label1",   "frmMain/Panel1",         "frmMain/Panel2", "frmMain/Panel4",
-    "frmMakeShobe/lblTotalCount", "frmAbout/lblWebAddress",
+    "frmEnterance_Door/Label1",
+    "frmMain/Panel1",
+    "frmMain/Panel2",
+    "frmMain/Panel4",
+    "frmMakeShobe/lblTotalCount",
+    "frmAbout/lblWebAddress",
     "frmReadTextFiles/LabelHogogTextErrorLogPath", // the program folder's log path
 };
 
@@ -876,6 +908,145 @@ QStringList unfit(QWidget *w)
     return problems;
 }
 
+// The window a state belongs to: the name before its stage in brackets (the
+// coding editor keeps its list, "frmCoding[8]").
+QString windowOf(const QString &state)
+{
+    const int list = state.startsWith(QLatin1String("frmCoding[")) ? state.indexOf(']') + 1 : 0;
+    const int stage = state.indexOf('[', list);
+    return stage < 0 ? state : state.left(stage);
+}
+
+// Where a window manager puts a window as it opens: its frame within the screen.
+QRect placedOnScreen(const QRect &framed)
+{
+    QRect r = framed;
+    r.moveLeft(qBound(0, r.left(), std::max(0, kScreen.width() - r.width())));
+    r.moveTop(qBound(0, r.top(), std::max(0, kScreen.height() - r.height())));
+    return r;
+}
+
+bool accepts(QLineEdit *box, QString &typed)
+{
+    const QString tag = box->property("Tag").toString();
+    const int filtered = core::FilterKeyByTag(tag, typed.at(0).unicode());
+    if (filtered == 0)
+        return false;
+    typed = QString(QChar(filtered));
+    int pos = 1;
+    return !box->validator() || box->validator()->validate(typed, pos) != QValidator::Invalid;
+}
+
+// The widest text a box takes, as the box shows it: as many of the widest
+// character it takes as its length allows (a password as its mask, an amount
+// with its separators). Empty for free Persian text, which a line box scrolls,
+// and for a box of no set length.
+QString widestAccepted(QLineEdit *box)
+{
+    QString persian(QChar(0x0628));
+    if (accepts(box, persian))
+        return QString();
+    int length = box->maxLength();
+    if (length >= 32767) {
+        length = 0;
+        for (int n = 1; box->validator() && n <= 64 && !length; ++n) {
+            QString probe(n, QLatin1Char('0'));
+            int pos = n;
+            if (box->validator()->validate(probe, pos) == QValidator::Invalid)
+                length = n - 1;
+        }
+    }
+    if (length <= 0)
+        return QString();
+    const QFontMetricsF fm(box->font());
+    QString widest;
+    const QString candidates =
+        QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    for (QChar c : candidates) {
+        QString typed(c);
+        if (accepts(box, typed) &&
+            (widest.isEmpty() || fm.horizontalAdvance(typed) > fm.horizontalAdvance(widest)))
+            widest = typed;
+    }
+    if (widest.isEmpty())
+        return QString();
+    if (box->property("Format").toString() == QLatin1String("#,##0")) {
+        // An amount: its separators count in its length, three digits apart.
+        QString amount;
+        for (int digits = 0; amount.size() < length; ++digits) {
+            if (digits > 0 && digits % 3 == 0)
+                amount.prepend(u',');
+            amount.prepend(widest);
+        }
+        if (amount.size() > length)
+            amount.remove(0, 1);
+        if (amount.startsWith(u','))
+            amount.remove(0, 1);
+        return amount;
+    }
+    if (box->echoMode() == QLineEdit::Password || box->echoMode() == QLineEdit::PasswordEchoOnEdit)
+        widest =
+            QChar(box->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, box));
+    return widest.repeated(length);
+}
+
+// The widest of some texts in a font.
+QString widestOf(const QStringList &texts, const QFont &font)
+{
+    const QFontMetricsF fm(font);
+    QString widest;
+    for (const QString &t : texts)
+        if (fm.horizontalAdvance(t) > fm.horizontalAdvance(widest))
+            widest = t;
+    return widest;
+}
+
+// A box or drop-down against the widest text it must show whole.
+struct BoxFit
+{
+    QString state;
+    QString text;
+    int need = 0;
+    int room = 0;
+};
+
+// Each box of a window that shows a value of a known widest form: digits, codes
+// and account names at their length, the coding editor's description at the
+// widest description of its list, a drop-down at its widest item.
+QMap<QString, BoxFit> boxFits(QDialog *w, const QString &state)
+{
+    QMap<QString, BoxFit> fits;
+    auto add = [&](QWidget *c, const QString &text, int room) {
+        if (text.isEmpty() || c->objectName().isEmpty())
+            return;
+        const int need = qRound(QFontMetricsF(c->font()).horizontalAdvance(text));
+        fits.insert(c->objectName(), {state, text, need, room});
+    };
+    for (QLineEdit *box : w->findChildren<QLineEdit *>()) {
+        if (!box->isVisibleTo(w) || qobject_cast<QComboBox *>(box->parentWidget()))
+            continue;
+        QString text = widestAccepted(box);
+        if (box->objectName() == QLatin1String("txtSDesc") &&
+            w->objectName() == QLatin1String("frmCoding")) {
+            QStringList descriptions;
+            if (auto *grid = w->findChild<QTableView *>(QStringLiteral("dbgCoding")))
+                for (int r = 0; r < grid->model()->rowCount(); ++r)
+                    descriptions << grid->model()->index(r, 1).data().toString();
+            text = widestOf(descriptions, box->font());
+        }
+        add(box, text, lineTextRoom(box));
+    }
+    for (QComboBox *combo : w->findChildren<QComboBox *>()) {
+        if (!combo->isVisibleTo(w) || combo->isEditable())
+            continue;
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        add(combo, widestOf(items, combo->font()), comboTextRoom(combo));
+    }
+    return fits;
+}
+
 } // namespace
 
 class tst_allwindows : public QObject
@@ -886,11 +1057,90 @@ class tst_allwindows : public QObject
     std::unique_ptr<Seams> m_seams;
     QMap<QString, Snapshot> m_seen;     // window (and state) -> its texts
     QMap<QString, QStringList> m_unfit; // window (and state) -> what does not fit
+    QMap<QString, QSize> m_firstSize;   // window -> its size as it first opened
+    QMap<QString, QRect> m_placed;      // window -> its frame where it opened, this time
+    QMap<QString, QPoint> m_openedAt;   // window -> its position as it opened, this time
+    QMap<QString, BoxFit> m_boxes;      // "window box" -> its tightest state
 
-    void take(QDialog *w, const QString &state)
+    enum class Stage {
+        Opening, // as the window opens
+        Later,   // a stage reached from there
+        First,   // back at the stage it opened on
+    };
+
+    // The window's texts, what it cannot show whole, and where it stands: every
+    // stage keeps the window, with its frame, on the screen from where it opened,
+    // and the window has its first size again where it opens or comes back.
+    void take(QDialog *w, const QString &state, Stage stage = Stage::Later)
     {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QString window = windowOf(state);
         m_seen.insert(state, snapshot(w));
-        m_unfit.insert(state, unfit(w));
+        QStringList problems = unfit(w);
+        const bool maximized = w->windowState() & Qt::WindowMaximized;
+        if (stage == Stage::Opening) {
+            m_openedAt.insert(window, w->pos());
+            m_placed.insert(window, placedOnScreen(QRect(w->pos(), w->size()) + kTypicalFrame));
+            if (!m_firstSize.contains(window))
+                m_firstSize.insert(window, w->size());
+        }
+        if (!maximized && stage != Stage::Opening && m_placed.contains(window)) {
+            const QRect shown(m_placed[window].topLeft() + (w->pos() - m_openedAt[window]),
+                              w->size().grownBy(kTypicalFrame));
+            if (!QRect(QPoint(0, 0), kScreen).contains(shown))
+                problems << QStringLiteral("window with frame at %1,%2 to %3,%4, off the screen")
+                                .arg(shown.left())
+                                .arg(shown.top())
+                                .arg(shown.right() + 1)
+                                .arg(shown.bottom() + 1);
+        }
+        if (!maximized && stage != Stage::Later && m_firstSize.value(window) != w->size())
+            problems << QStringLiteral("window ") + sizeText(w->size()) +
+                            QStringLiteral(" at its first stage, first opened at ") +
+                            sizeText(m_firstSize.value(window));
+        m_unfit.insert(state, problems);
+        const QMap<QString, BoxFit> fits = boxFits(w, state);
+        for (auto f = fits.cbegin(); f != fits.cend(); ++f) {
+            const QString key = window + ' ' + f.key();
+            if (!m_boxes.contains(key) || f->need - f->room > m_boxes[key].need - m_boxes[key].room)
+                m_boxes.insert(key, *f);
+        }
+    }
+
+    // A grid's search bar, opened from the first column's title as the user
+    // opens it in search mode, then closed.
+    void searchStage(QDialog *w, const QString &window)
+    {
+        auto *option = w->findChild<QRadioButton *>(QStringLiteral("OptSearch"));
+        auto *cancel = w->findChild<QPushButton *>(QStringLiteral("cmdCancel_Search"));
+        QTableView *grid = nullptr;
+        for (QTableView *g : w->findChildren<QTableView *>())
+            if (g->isVisibleTo(w) && g->isEnabled() && g->model() && g->model()->columnCount())
+                grid = g;
+        if (!option || !cancel || !grid || !option->isVisibleTo(w) || !option->isEnabled())
+            return;
+        // The bar's label takes the searched column's title and keeps it while
+        // hidden; the window's next opening is read with its own caption.
+        auto *label = w->findChild<QLabel *>(QStringLiteral("lblSearch"));
+        const QString caption = label ? label->text() : QString();
+        option->click();
+        QHeaderView *header = grid->horizontalHeader();
+        int column = 0;
+        while (column < header->count() - 1 && grid->isColumnHidden(column))
+            ++column;
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                   header->height() / 2));
+        if (!cancel->isVisible()) {
+            if (label)
+                label->setText(caption);
+            return;
+        }
+        take(w, window + QStringLiteral("[search]"));
+        cancel->click();
+        if (label)
+            label->setText(caption);
     }
 
     // Every modal window of the run: shown, read, driven to the windows it opens.
@@ -910,10 +1160,16 @@ class tst_allwindows : public QObject
             qWarning("%s was not shown", qPrintable(name));
         if (!waitUntilIdle())
             qWarning("%s never settled", qPrintable(name));
-        if (name == QLatin1String("frmCoding"))
-            take(w, name + '[' + core::gCodingMCode + ']');
-        else
-            take(w, name);
+        const QString window =
+            name == QLatin1String("frmCoding") ? name + '[' + core::gCodingMCode + ']' : name;
+        if (m_firstSize.contains(window)) {
+            // Opened again: its first size, and nothing more to drive.
+            take(w, window + QStringLiteral("[again]"), Stage::Opening);
+            w->done(QDialog::Rejected);
+            return QDialog::Rejected;
+        }
+        take(w, window, Stage::Opening);
+        searchStage(w, window);
 
         if (name == QLatin1String("frmEnterance_Door")) {
             auto *user = child<QLineEdit>(w, "txtUserNamee");
@@ -945,6 +1201,10 @@ class tst_allwindows : public QObject
             take(w, name + "[natural]");
             choose(w, "dcbMMoadiType", "2");
             take(w, name + "[legal]");
+            child<QPushButton>(w, "cmdHelp")->click();
+            take(w, name + "[help]");
+            child<QPushButton>(w, "cmdExitHelp")->click();
+            take(w, name + "[help closed]", Stage::First);
         } else if (name == QLatin1String("frmKarkonan")) {
             child<QRadioButton>(w, "optKhareji")->click();
             take(w, name + "[khareji]");
@@ -954,9 +1214,54 @@ class tst_allwindows : public QObject
             take(w, name + "[bimeh2]");
             choose(w, "dcbBimehType", "1");
             take(w, name + "[bimeh1]");
+            // A new employee's data stage (a national code with its check
+            // digit), and back to the key.
+            child<QLineEdit>(w, "txtMelliCode")->setText(QStringLiteral("0000000108"));
+            child<QPushButton>(w, "cmdKeyOk")->click();
+            take(w, name + "[data]");
+            child<QPushButton>(w, "cmdDataReturn")->click();
+            take(w, name + "[key]", Stage::First);
         } else if (name == QLatin1String("frmCodingCalls")) {
             for (const char *button : {"cmdSemat", "cmdKeshvar", "cmdMoafiat"})
                 child<QPushButton>(w, button)->click();
+        } else if (name == QLatin1String("frmCoding")) {
+            // An entry's data stage, and back to the key.
+            child<QLineEdit>(w, "txtSCode")->setText(QStringLiteral("1"));
+            child<QPushButton>(w, "cmdKeyOk")->click();
+            take(w, window + "[data]");
+            child<QPushButton>(w, "cmdDataReturn")->click();
+            take(w, window + "[key]", Stage::First);
+        } else if (name == QLatin1String("frmUser_Defination")) {
+            // An account's data stage, its password change, and back.
+            child<QLineEdit>(w, "txtUserNamee")->setText(QStringLiteral("CAPTIONS"));
+            child<QLineEdit>(w, "txtPasswordd")->setText(QStringLiteral("PW1"));
+            child<QPushButton>(w, "cmdKeyOk")->click();
+            take(w, name + "[data]");
+            child<QPushButton>(w, "cmdChangePassword")->click();
+            take(w, name + "[password]");
+            child<QPushButton>(w, "cmdCancelPassword")->click();
+            take(w, name + "[password cancelled]");
+            child<QPushButton>(w, "cmdDataReturn")->click();
+            take(w, name + "[key]", Stage::First);
+        } else if (name == QLatin1String("frmKholList")) {
+            // The month's data stage, paid by cheque, its bank picker, and back.
+            child<QLineEdit>(w, "txtTaxYear")->setText(kSalaryYear);
+            choose(w, "dcbTaxMonth", kSalaryMonth);
+            child<QPushButton>(w, "cmdKeyOk")->click();
+            take(w, name + "[data]");
+            choose(w, "dcbNahveyePardakht", QStringLiteral("2"));
+            take(w, name + "[cheque]");
+            child<QPushButton>(w, "cmdSearchBankName")->click();
+            child<QPushButton>(w, "cmdDataReturn")->click();
+            take(w, name + "[key]", Stage::First);
+        } else if (name == QLatin1String("frmReadTextFiles")) {
+            auto *tabs = child<QTabWidget>(w, "SSTab1");
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                take(w, name + QStringLiteral("[tab %1]").arg(i));
+            }
+            tabs->setCurrentIndex(0);
+            take(w, name + "[tab 0 again]", Stage::First);
         }
         // The file reader, from the main window's button.
         if (name == QLatin1String("frmMain"))
@@ -978,7 +1283,20 @@ class tst_allwindows : public QObject
             // The salary list report in its preview.
             child<QPushButton>(w, "cmdPrintHogh")->click();
         }
-        w->hide();
+        // Every window the main window opens, opened a second time.
+        if (name == QLatin1String("frmMain")) {
+            for (const char *button :
+                 {"cmdKarfarma", "cmdKarkonan", "cmdSrcMoadi", "cmdUsres", "cmdCodin_Semat",
+                  "cmdKholList", "cmdCreatTextFiles", "cmdReadTextFiles", "cmdHogog"})
+                child<QPushButton>(w, button)->click();
+            for (const char *item : {"mnusubMakeShobe", "mnuAbout", "mnusubUpgrades",
+                                     "mnusubVersionsFacilities", "mnusubfrmTransferData"})
+                if (QAction *a = w->findChild<QAction *>(QLatin1String(item)))
+                    a->trigger();
+            core::showWindow(QStringLiteral("frmUpgradeDatabaseStructureAndUpdateUserRecords"));
+        }
+        // Closed as the user closes it.
+        w->done(QDialog::Rejected);
         return QDialog::Rejected;
     }
 
@@ -1045,7 +1363,7 @@ private slots:
             listed.insert(QString::fromUtf8(e.window) + '/' + QString::fromUtf8(e.control));
         QStringList unlisted;
         for (auto w = m_seen.cbegin(); w != m_seen.cend(); ++w) {
-            if (w.key().endsWith(']') && !w.key().startsWith(QLatin1String("frmCoding")))
+            if (windowOf(w.key()) != w.key())
                 continue; // a switched state: only its switched captions are listed
             for (auto c = w->cbegin(); c != w->cend(); ++c) {
                 const QString key = w.key() + '/' + c.key();
@@ -1063,12 +1381,33 @@ private slots:
     void fitsTheScreen_data()
     {
         QTest::addColumn<QString>("window");
-        for (const char *window :
-             {"frmEnterance_Door", "frmMain", "frmAbout", "frmUser_Defination", "frmCodingCalls",
-              "frmCoding[2]", "frmKarfarma", "frmMakeShobe", "frmKarkonan", "frmSrcKarkonan",
-              "frmHogog1", "frmTransferData", "frmKholList", "frmCreatTextFiles",
-              "frmReadTextFiles", "frmUpgrades", "frmVersionsFacilities",
-              "frmUpgradeDatabaseStructureAndUpdateUserRecords", "ReportPreview"})
+        for (const char *window : {"frmEnterance_Door",
+                                   "frmMain",
+                                   "frmAbout",
+                                   "frmUser_Defination",
+                                   "frmCodingCalls",
+                                   "frmCoding[2]",
+                                   "frmKarfarma",
+                                   "frmMakeShobe",
+                                   "frmKarkonan",
+                                   "frmSrcKarkonan",
+                                   "frmHogog1",
+                                   "frmTransferData",
+                                   "frmKholList",
+                                   "frmCreatTextFiles",
+                                   "frmReadTextFiles",
+                                   "frmUpgrades",
+                                   "frmVersionsFacilities",
+                                   "frmUpgradeDatabaseStructureAndUpdateUserRecords",
+                                   "ReportPreview",
+                                   "frmUser_Defination[password]",
+                                   "frmUser_Defination[key]",
+                                   "frmUser_Defination[again]",
+                                   "frmKholList[cheque]",
+                                   "frmCoding[8]",
+                                   "frmCoding[2][data]",
+                                   "frmKarkonan[data]",
+                                   "frmReadTextFiles[tab 4]"})
             QVERIFY2(m_unfit.contains(QLatin1String(window)),
                      qPrintable(QLatin1String(window) + " was never opened"));
         for (auto w = m_unfit.cbegin(); w != m_unfit.cend(); ++w)
@@ -1079,6 +1418,30 @@ private slots:
         QFETCH(QString, window);
         const QStringList problems = m_unfit.value(window);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+    }
+
+    // Every box shows the widest text it takes whole, and every drop-down its
+    // widest item, at the program's font, in each state the run reached.
+    void boxesShowTheirWidestText_data()
+    {
+        QTest::addColumn<QString>("box");
+        for (const char *box :
+             {"frmKholList txtChequeSeriNo", "frmKholList txtHesabNo", "frmKholList cmbBankName",
+              "frmKholList dcbNahveyePardakht", "frmCoding[8] txtSDesc", "frmKarkonan dcbRasteh",
+              "frmUser_Defination txtUserNamee", "frmUser_Defination txtOldPassword"})
+            QVERIFY2(m_boxes.contains(QLatin1String(box)),
+                     qPrintable(QLatin1String(box) + " was never shown"));
+        for (auto b = m_boxes.cbegin(); b != m_boxes.cend(); ++b)
+            QTest::addRow("%s", qPrintable(b.key())) << b.key();
+    }
+    void boxesShowTheirWidestText()
+    {
+        QFETCH(QString, box);
+        const BoxFit &f = m_boxes[box];
+        QVERIFY2(f.need <= f.room, qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, shows %4 px")
+                                                  .arg(f.state, f.text)
+                                                  .arg(f.need)
+                                                  .arg(f.room)));
     }
 
     // The invalid code repair dialog, which a structure upgrade opens over its

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -14,6 +15,25 @@ public:
     void Form_Load() override { ++loads; }
 };
 
+// A window with a frame that a later stage shows, below what it shows at first.
+class StagedWindow : public core::FormWindow
+{
+public:
+    StagedWindow()
+    {
+        auto *layout = new QVBoxLayout(this);
+        auto *first = new QWidget(this);
+        first->setMinimumSize(200, 100);
+        stage = new QWidget(this);
+        stage->setMinimumSize(200, 300);
+        stage->hide();
+        layout->addWidget(first);
+        layout->addWidget(stage);
+        resize(300, 150);
+    }
+    QWidget *stage;
+};
+
 } // namespace
 
 class tst_FormWindow : public QObject
@@ -21,6 +41,8 @@ class tst_FormWindow : public QObject
     Q_OBJECT
 private slots:
     void loadsAtEveryOpening();
+    void opensAtItsFirstSize_data();
+    void opensAtItsFirstSize();
     void escAndCloseButton_data();
     void escAndCloseButton();
 };
@@ -34,6 +56,36 @@ void tst_FormWindow::loadsAtEveryOpening()
     w.hide();
     w.show();
     QCOMPARE(w.loads, 2);
+}
+
+void tst_FormWindow::opensAtItsFirstSize_data()
+{
+    QTest::addColumn<bool>("byStage");
+    QTest::addRow("grown by a stage") << true;
+    QTest::addRow("resized by the user") << false;
+}
+
+// A window grown by a stage or by the user opens again at the size it first
+// opened with.
+void tst_FormWindow::opensAtItsFirstSize()
+{
+    QFETCH(bool, byStage);
+    StagedWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QSize first = w.size();
+    if (byStage) {
+        w.stage->show();
+        QTRY_VERIFY(w.height() >= first.height() + 200);
+        w.stage->hide();
+    } else {
+        w.resize(first + QSize(200, 200));
+    }
+    QVERIFY(w.size() != first);
+    w.hide();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.size(), first);
 }
 
 void tst_FormWindow::escAndCloseButton_data()

@@ -384,9 +384,12 @@ private slots:
             QCOMPARE(seams.boxes[0].text,
                      QStringLiteral("سطح دسترسي آخرين سوپروايزر سيستم قابل تغيير نميباشد"));
             QCOMPARE(seams.boxes[0].title, kWarning);
-            // Nothing lost: the data stage stays for another choice.
+            // Nothing lost: the data stage stays for another choice, and the
+            // options show the level the account keeps.
             QVERIFY(box(&w, "txtName")->isEnabled());
             QCOMPARE(box(&w, "txtName")->text(), QStringLiteral("a"));
+            QVERIFY(w.findChild<QRadioButton *>("optSupervisor")->isChecked());
+            QVERIFY(!w.findChild<QRadioButton *>("optOperator")->isChecked());
         } else {
             QVERIFY2(seams.boxes.isEmpty(), qPrintable(seams.lastText()));
             QVERIFY(box(&w, "txtUserNamee")->isEnabled());

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -581,6 +582,59 @@ private slots:
         QCOMPARE(gCodingTitle, kBankListTitle);
         QCOMPARE(child<QComboBox>(w, "cmbBankName")->currentText(), QStringLiteral("بانک نمونه"));
         QCOMPARE(gCodingLastCode, QString());
+    }
+
+    // The cheque's serial and account number show whole at their longest,
+    // focused or not, at the program's font.
+    void chequeShowsWholeValues_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("value");
+        QTest::addRow("serial") << "txtChequeSeriNo"
+                                << "123456789012345";
+        QTest::addRow("account") << "txtHesabNo"
+                                 << "1234567890123";
+    }
+    void chequeShowsWholeValues()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, value);
+        const ProgramFont font;
+        QDialog *w = open();
+        confirm(w, "05");
+        choose(w, "dcbNahveyePardakht", "2");
+        auto *b = child<QLineEdit>(w, qPrintable(box));
+        type(w, qPrintable(box), value);
+        QCOMPARE(b->text(), value);
+        b->setFocus();
+        QVERIFY(b->hasFocus());
+        QVERIFY(waitUntilIdle()); // the layout settled
+        QVERIFY2(showsWholeText(b), "focused");
+        child<QLineEdit>(w, "txtShobeName")->setFocus();
+        QTRY_VERIFY(!b->hasFocus());
+        QVERIFY2(showsWholeText(b), "unfocused");
+    }
+
+    // The bank list shows the longest name of the supplied banks whole.
+    void bankListShowsLongestBank()
+    {
+        const ProgramFont font;
+        QDialog *w = open();
+        confirm(w, "05");
+        choose(w, "dcbNahveyePardakht", "2");
+        auto *banks = child<QComboBox>(w, "cmbBankName");
+        const QFontMetricsF fm(banks->font());
+        int widest = 0;
+        for (int i = 1; i < banks->count(); ++i)
+            if (fm.horizontalAdvance(banks->itemText(i)) >
+                fm.horizontalAdvance(banks->itemText(widest)))
+                widest = i;
+        banks->setCurrentIndex(widest);
+        QVERIFY(waitUntilIdle()); // the layout settled
+        QCOMPARE(banks->currentText(), QStringLiteral("بانک توسعه صادرات ايران"));
+        const int need = qRound(fm.horizontalAdvance(banks->currentText()));
+        QVERIFY2(need <= comboTextRoom(banks),
+                 qPrintable(QStringLiteral("%1 > %2").arg(need).arg(comboTextRoom(banks))));
     }
 
     // A database failure while opening gets the error box; the window stays usable.

@@ -8,12 +8,20 @@
 #include "State.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <sqlite3.h>
+
+#include <algorithm>
 
 using namespace core;
 
@@ -118,6 +126,52 @@ void addSummaryRow(platform::Connection &c, const QString &tfn, const QString &y
     c.exec("INSERT INTO ZELtbKholList (TFN, KholListType, TaxYear, TaxMonth) "
            "VALUES (?, '1', ?, ?)",
            {tfn, year, month});
+}
+
+namespace {
+struct LineEditPeek : QLineEdit
+{
+    using QLineEdit::initStyleOption;
+};
+struct ComboPeek : QComboBox
+{
+    using QComboBox::initStyleOption;
+};
+} // namespace
+
+int lineTextRoom(QLineEdit *box)
+{
+    QStyleOptionFrame panel;
+    void (QLineEdit::*init)(QStyleOptionFrame *) const = &LineEditPeek::initStyleOption;
+    (box->*init)(&panel);
+    const QRect r = box->style()
+                        ->subElementRect(QStyle::SE_LineEditContents, &panel, box)
+                        .marginsRemoved(box->textMargins());
+    return r.width() - 2 * 2 - 1;
+}
+
+int comboTextRoom(QComboBox *combo)
+{
+    QStyleOptionComboBox option;
+    void (QComboBox::*init)(QStyleOptionComboBox *) const = &ComboPeek::initStyleOption;
+    (combo->*init)(&option);
+    // The label is drawn a pixel inside the edit field on either side.
+    return combo->style()
+               ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+               .width() -
+           2;
+}
+
+bool showsWholeText(QLineEdit *box)
+{
+    if (qRound(QFontMetricsF(box->font()).horizontalAdvance(box->displayText())) >
+        lineTextRoom(box))
+        return false;
+    box->grab(); // the line is scrolled where it is painted
+    const QRect r = box->contentsRect();
+    const int a = box->cursorPositionAt(QPoint(r.left() + 3, r.center().y()));
+    const int b = box->cursorPositionAt(QPoint(r.right() - 3, r.center().y()));
+    return std::min(a, b) == 0 && std::max(a, b) == box->text().size();
 }
 
 ProgramFont::ProgramFont() : m_previous(QApplication::font())

@@ -12,7 +12,9 @@
 #include <QWidget>
 #include <functional>
 
+class QComboBox;
 class QDialog;
+class QLineEdit;
 struct sqlite3;
 namespace platform {
 class Connection;
@@ -155,6 +157,17 @@ public:
 private:
     QFont m_previous;
 };
+
+// The room, in pixels, a text box has for its line as QLineEdit lays it out
+// (the style's contents less the text margins and its 2-pixel margin a side,
+// less the cursor's pixel after the text): a wider text scrolls, cut at one end.
+int lineTextRoom(QLineEdit *box);
+// The room a drop-down list without typing has for its chosen item's text,
+// which the style clips at the edit field.
+int comboTextRoom(QComboBox *combo);
+// Whether a text box shows its whole text: it has the room for it, and as
+// painted its first and last characters are both within the box.
+bool showsWholeText(QLineEdit *box);
 
 // A value as a message shows it inside a Persian sentence: between LEFT-TO-RIGHT
 // ISOLATE and POP DIRECTIONAL ISOLATE.
