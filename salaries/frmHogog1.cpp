@@ -39,6 +39,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace core;
 
 namespace salaries {
@@ -177,8 +179,10 @@ QLineEdit *frmHogog1::makeAmountBox(const QString &column, const char *tag, unsi
     box->setReadOnly(derived);
     box->setLayoutDirection(Qt::LeftToRight);
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Room for the widest amount, ten digits with their separators.
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("9,999,999,999")) + 18);
+    // Room for the widest amount: ten digits with their separators, and the
+    // thirteen digits the box takes as typed (makeBox keeps room for those).
+    const int room = box->fontMetrics().horizontalAdvance(QStringLiteral("9,999,999,999")) + 18;
+    box->setFixedWidth(std::max(box->minimumWidth(), room));
     QPalette pal = box->palette();
     pal.setColor(QPalette::Text, bgrColor(textBgr));
     box->setPalette(pal);

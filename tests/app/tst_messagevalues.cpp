@@ -83,7 +83,8 @@ bool readsAsWritten(const QString &text, const QString &value,
             for (qsizetype i = at; i < at + value.size(); ++i) {
                 if (xs.at(i) < 0)
                     continue;
-                if (xs.at(i) <= last)
+                // Letters of one ligature ("ff" of a temporary folder's name) share a glyph.
+                if (xs.at(i) < last)
                     return false;
                 last = xs.at(i);
             }
