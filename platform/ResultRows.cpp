@@ -2,27 +2,41 @@
 
 #include <QSqlField>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cstring>
-#include <sqlite3.h>
 #include <limits>
 #include <memory>
+#include <sqlite3.h>
 #include <vector>
 
 namespace platform {
 
-// A store that grows in blocks: what is stored never moves, so a big result
-// is never copied to grow and its peak is its size plus one block.
+// A store that grows in blocks: what a whole block holds never moves, so a big
+// result is never copied to grow and its peak is its size plus one block. The
+// last block starts small and doubles up to a whole block, so a result of a few
+// values does not hold a whole block.
 template <class T, qsizetype BlockSize> class BlockStore
 {
 public:
     static constexpr qsizetype kBlock = BlockSize;
+    static constexpr qsizetype kFirstRoom = 1024;
 
     // Room for n consecutive items (n <= kBlock); their position.
     qint64 reserve(qsizetype n)
     {
         if (m_blocks.empty() || m_used + n > kBlock) {
-            m_blocks.push_back(std::make_unique_for_overwrite<T[]>(size_t(kBlock)));
+            m_room = std::min(kBlock, std::max(n, kFirstRoom));
+            m_blocks.push_back(std::make_unique_for_overwrite<T[]>(size_t(m_room)));
             m_used = 0;
+        } else if (m_used + n > m_room) {
+            qsizetype room = m_room;
+            while (room < m_used + n)
+                room *= 2;
+            room = std::min(kBlock, room);
+            auto bigger = std::make_unique_for_overwrite<T[]>(size_t(room));
+            std::copy_n(m_blocks.back().get(), m_used, bigger.get());
+            m_blocks.back() = std::move(bigger);
+            m_room = room;
         }
         const qint64 at = qint64(m_blocks.size() - 1) * kBlock + m_used;
         m_used += n;
@@ -35,7 +49,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<T[]>> m_blocks;
-    qsizetype m_used = 0;
+    qsizetype m_used = 0; // items of the last block
+    qsizetype m_room = 0; // its size
 };
 
 class ResultData : public QSharedData
@@ -59,8 +74,8 @@ public:
     static constexpr qsizetype kRowsPerBlock = 1024;
     std::vector<std::unique_ptr<Cell[]>> rowBlocks;
     qsizetype rowCount = 0;
-    Cell *next = nullptr; // where the row being added takes its next value
-    std::vector<qint64> numbers;  // integers and float bits
+    Cell *next = nullptr;        // where the row being added takes its next value
+    std::vector<qint64> numbers; // integers and float bits
     BlockStore<char, 1024 * 1024> ascii;
     BlockStore<QChar, 512 * 1024> text;
     QVariantList others;

@@ -69,6 +69,13 @@ private slots:
         QTest::addRow("encoded lone surrogate") << "SELECT CAST(x'eda08041' AS TEXT) AS T";
         QTest::addRow("no row") << "SELECT 1 AS One WHERE 0";
         QTest::addRow("table rows") << "SELECT * FROM ZELtbCoding WHERE MCode = '4' ORDER BY SCode";
+        // Some 1.2 million Persian and 2 million ASCII characters: stores that
+        // grow from a small first block and run over several whole blocks.
+        QTest::addRow("texts over several blocks")
+            << QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                              "WHERE i < 1500) SELECT i AS I, "
+                              "replace(hex(zeroblob(500 + i % 600)), '00', 'يک') || i AS P, "
+                              "hex(zeroblob(300 + i % 800)) || i AS A FROM n");
     }
     void valuesAsTheDriverReadsThem()
     {
