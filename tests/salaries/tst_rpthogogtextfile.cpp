@@ -593,7 +593,7 @@ private slots:
     // with the count, the year and the main window's payer line.
     void windowPrintFollowsGrid()
     {
-        openWindow();
+        QVERIFY(openWindow());
         GridSearchPanel *panel = m_window->browser();
         panel->setMode(GridSearchPanel::Sort);
         panel->headClick(kColFamily);
@@ -628,7 +628,7 @@ private slots:
     // A grid without rows: the message, and no preview.
     void emptyGridRefused()
     {
-        openWindow(QStringLiteral("1402"));
+        QVERIFY(openWindow(QStringLiteral("1402")));
         QVERIFY(child<QPushButton>(m_window, "cmdPrintHogh")->isEnabled());
         QCOMPARE(m_window->browser()->rowCount(), 0);
         m_seams->clear();
@@ -643,7 +643,7 @@ private slots:
     // A failure while the report is shown gets the error box, and the window goes on.
     void failureWhileShowing()
     {
-        openWindow();
+        QVERIFY(openWindow());
         m_seams->clear();
         m_seams->onModal([](QDialog *) -> int {
             throw platform::Exception(-1, QStringLiteral("چاپگر پاسخ نداد"));
@@ -658,7 +658,7 @@ private slots:
     // The print button waits for a confirmed month.
     void printEnabledByTheMonthStep()
     {
-        openWindow();
+        QVERIFY(openWindow());
         QVERIFY(child<QPushButton>(m_window, "cmdPrintHogh")->isEnabled());
         child<QPushButton>(m_window, "cmdKeyReturn1")->click();
         QVERIFY(!child<QPushButton>(m_window, "cmdPrintHogh")->isEnabled());
@@ -666,7 +666,7 @@ private slots:
 
 private:
     // Four employees with salaries in month 02 of 1403; the window on that month.
-    void openWindow(const QString &year = QStringLiteral("1403"))
+    [[nodiscard]] bool openWindow(const QString &year = QStringLiteral("1403"))
     {
         m_env = std::make_unique<TestEnv>();
         m_seams = std::make_unique<Seams>();
@@ -698,7 +698,11 @@ private:
         }
         m_window = static_cast<frmHogog1 *>(windowInstance("frmHogog1"));
         m_window->show();
-        QApplication::processEvents();
+        // Focus moves and Enter act only in the active window: on a desktop the
+        // window manager activates it some time after it is shown.
+        m_window->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_window))
+            return false;
         child<QLineEdit>(m_window, "txtTaxYear")->setText(year);
         auto *month = child<QComboBox>(m_window, "dcbTaxMonth");
         SetBoundValue(month, "02");
@@ -706,7 +710,9 @@ private:
         month->setFocus();
         m_seams->answer(platform::vbNo); // no copy of an earlier month
         QTest::keyClick(month, Qt::Key_Return);
-        QApplication::processEvents();
+        // The confirmed month enables the print button.
+        return QTest::qWaitFor(
+            [&] { return child<QPushButton>(m_window, "cmdPrintHogh")->isEnabled(); });
     }
 
     QStringList gridColumn(int column) const
