@@ -179,9 +179,7 @@ LineStack stackOf(const QFontMetricsF &metrics, const QFont &font, const QString
 // at its right (a left-to-right mark).
 QString cutToWidth(const QFontMetricsF &metrics, const QString &text, double width)
 {
-    // Qt's mark: an ellipsis, or three dots where the font has none.
-    const QString mark =
-        metrics.inFont(QChar(0x2026)) ? QString(QChar(0x2026)) : QStringLiteral("...");
+    const QString mark(QChar(0x2026));
     if (inkOf(metrics, text).width <= width)
         return text;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
@@ -228,12 +226,29 @@ std::optional<QStringList> linesThatFit(const QFontMetricsF &metrics, const QFon
         return one;
     if (!wrap)
         return std::nullopt;
-    const QStringList lines =
-        breakLines(text, font, width - kOverhang * font.pixelSize(), wrap == kWithinWords);
+    const bool withinWords = wrap == kWithinWords;
+    const double room = width - kOverhang * font.pixelSize();
+    const QStringList lines = breakLines(text, font, room, withinWords);
     const LineStack stack = stackOf(metrics, font, lines);
-    if (stack.width <= width && stack.height(int(lines.size())) <= height)
-        return lines;
-    return std::nullopt;
+    if (stack.width > width || stack.height(int(lines.size())) > height)
+        return std::nullopt;
+    // As many lines, of about one length: the narrowest break that needs no
+    // more (a greedy break can leave one letter on the last line).
+    double narrow = room / lines.size(), wide = room;
+    QStringList best = lines;
+    for (int i = 0; i < 6 && lines.size() > 1; ++i) {
+        const double middle = (narrow + wide) / 2;
+        const QStringList tried = breakLines(text, font, middle, withinWords);
+        if (tried.size() > lines.size()) {
+            narrow = middle;
+            continue;
+        }
+        wide = middle;
+        const LineStack s = stackOf(metrics, font, tried);
+        if (s.width <= width && s.height(int(tried.size())) <= height)
+            best = tried;
+    }
+    return best;
 }
 
 FittedText fitUncached(const ReportItem &item, double boxWidth, double boxHeight,

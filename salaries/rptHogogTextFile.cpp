@@ -181,12 +181,14 @@ void addPageHeader(platform::ReportDefinition &d, const HogogReportHeader &heade
     head.last().fit = kFitOneLine;
     // The payer's name keeps to the part of its line the captions leave free:
     // right of the date's caption, a millimetre apart, and under the count's.
+    // A long name prints smaller, at the longest on two lines.
     constexpr double kClear = 60;
     QRectF name(3061, 265, 7484, 302);
     name.setLeft(qMax(name.left(), dateCaption.right() + kClear));
     name.setTop(qMax(name.top(), countCaption.bottom()));
     head.append(value(QStringLiteral("txtName"), header.payerName, name, 9, true, true));
     head.last().alignment = Qt::AlignCenter;
+    head.last().fit = kFitText;
     head.append(
         label(QStringLiteral("Label31"), QStringLiteral(": تاريخ گزارشگيري"), dateCaption, 8.5));
     head.append(value(QStringLiteral("txtDate"),

@@ -665,8 +665,9 @@ private slots:
     }
 
     // A value is cut only with the cut's mark after what is kept, at every
-    // length, with and without blanks; a value its place holds prints whole,
-    // a long word on two lines too.
+    // length, with and without blanks, and with its place and size scaled a
+    // little (as a form made to fit the paper is); a value its place holds
+    // prints whole, a long word on two lines too.
     void cutOnlyWithItsMark_data()
     {
         const QString word = QStringLiteral("عبدالحسينزادهقزوينياصفهانيتبريزيشيرازيمازندرانيي");
@@ -680,7 +681,7 @@ private slots:
         QTest::addRow("a word on two lines")
             << word << int(FitWrap | FitShrink | FitElide) << column << true;
         QTest::addRow("a word at its size") << word << int(FitWrap | FitElide) << column << false;
-        QTest::addRow("a word, smaller") << word << int(FitShrink | FitElide) << column << true;
+        QTest::addRow("a word, smaller") << word << int(FitShrink | FitElide) << column << false;
         QTest::addRow("a word, one line") << word << int(FitElide) << column << false;
         QTest::addRow("a word, three times")
             << word + word + word << int(FitWrap | FitElide) << column << false;
@@ -694,19 +695,22 @@ private slots:
         QFETCH(int, fit);
         QFETCH(QSizeF, place);
         QFETCH(bool, whole);
-        ReportItem field{ReportItemKind::Field, "field", QRectF(QPointF(0, 0), place)};
-        field.fontFamily = "Noto Sans Arabic";
-        field.fontSize = 7;
-        field.fit = fit;
-        for (qsizetype n = 1; n <= text.size(); ++n) {
-            const QString value = text.left(n).trimmed();
-            const FittedText fitted = FitReportText(field, field.rect, value);
-            const QString printed = fitted.lines.join(QString());
-            if (printed == value)
-                continue;
-            QVERIFY2(n < text.size() || !whole, qPrintable(printed));
-            const QString wrong = reportink::notWholeNorMarked(printed, value);
-            QVERIFY2(wrong.isEmpty(), qPrintable(QString::number(n) + ": " + wrong));
+        for (double scale : {1.0, 0.995, 0.98}) {
+            ReportItem field{ReportItemKind::Field, "field", QRectF(QPointF(0, 0), place * scale)};
+            field.fontFamily = "Noto Sans Arabic";
+            field.fontSize = 7 * scale;
+            field.fit = fit;
+            for (qsizetype n = 1; n <= text.size(); ++n) {
+                const QString value = text.left(n).trimmed();
+                const FittedText fitted = FitReportText(field, field.rect, value);
+                const QString printed = fitted.lines.join(QString());
+                if (printed == value)
+                    continue;
+                const QString at = QStringLiteral("scale %1, %2 letters: ").arg(scale).arg(n);
+                QVERIFY2(n < text.size() || !whole, qPrintable(at + printed));
+                const QString wrong = reportink::notWholeNorMarked(printed, value);
+                QVERIFY2(wrong.isEmpty(), qPrintable(at + wrong));
+            }
         }
     }
 
