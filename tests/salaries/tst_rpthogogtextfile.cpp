@@ -8,6 +8,7 @@
 #include "PreviewPage.h"
 #include "ReportInk.h"
 #include "ReportPreview.h"
+#include "ReportSearch.h"
 #include "SalaryBrowse.h"
 #include "SalaryWindows.h"
 #include "ShamsiDate.h"
@@ -738,6 +739,10 @@ private slots:
                 return platform::FormatPicture(stored.value(p.source->field), p.source->format);
             });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        // The preview's search finds the family name of each row, and the payer.
+        const platform::ReportDocument document(l);
+        QCOMPARE(platform::ReportMatches(document, family).size(), 4);
+        QCOMPARE(platform::ReportMatches(document, payer).size(), 1);
     }
 
     // A grid without rows: the message, and no preview.
