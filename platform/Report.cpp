@@ -9,10 +9,12 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <zint.h>
@@ -78,6 +80,9 @@ constexpr double kLineGap = 0.12;
 constexpr double kEndInset = 0.15;
 constexpr double kOverhang = 0.15;
 
+// How a text may be broken onto lines.
+constexpr int kOneLine = 0, kAtBlanks = 1, kWithinWords = 2;
+
 // The ink of one line: the width it takes where it prints, and how far it
 // reaches above and below the baseline.
 struct LineInk
@@ -125,13 +130,16 @@ bool plainFits(const QFontMetricsF &metrics, const QString &text, double width, 
     return advance <= width * 0.97;
 }
 
-// Lines of a text broken at blanks (within a word where a word is too long).
-QStringList breakLines(const QString &text, const QFont &font, double width)
+// Lines of a text broken at blanks; within a word too, where a word is
+// longer than the line and `withinWords` allows it. A word that is kept
+// whole and is too long makes a line wider than `width`.
+QStringList breakLines(const QString &text, const QFont &font, double width, bool withinWords)
 {
     QTextLayout layout(text, font);
     QTextOption option;
     option.setTextDirection(Qt::RightToLeft);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setWrapMode(withinWords ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                   : QTextOption::WordWrap);
     layout.setTextOption(option);
     QStringList lines;
     layout.beginLayout();
@@ -163,38 +171,117 @@ LineStack stackOf(const QFontMetricsF &metrics, const QFont &font, const QString
     return s;
 }
 
+// A text that fits `width` whole, or its beginning with the cut's mark after
+// it: cut between two characters a reader sees as two (never inside a letter
+// with its marks), the blanks before the cut dropped. A cut inside a word
+// keeps the last letter joined to the mark (a zero-width joiner), and a mark
+// after left-to-right text (a Latin name at the end of a Persian line) stays
+// at its right (a left-to-right mark).
+QString cutToWidth(const QFontMetricsF &metrics, const QString &text, double width)
+{
+    const QString mark(QChar(0x2026));
+    if (inkOf(metrics, text).width <= width)
+        return text;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    QList<qsizetype> cuts;
+    for (qsizetype at = graphemes.toNextBoundary(); at > 0 && at < text.size();
+         at = graphemes.toNextBoundary())
+        cuts.prepend(at);
+    cuts.append(0);
+    for (const qsizetype at : cuts) {
+        QString kept = text.left(at);
+        while (!kept.isEmpty() && kept.back().isSpace())
+            kept.chop(1);
+        QChar::Direction strong = QChar::DirON;
+        for (qsizetype i = kept.size() - 1; i >= 0 && strong == QChar::DirON; --i) {
+            const QChar::Direction d = kept.at(i).direction();
+            if (d == QChar::DirL || d == QChar::DirR || d == QChar::DirAL)
+                strong = d;
+        }
+        QString candidate = kept;
+        if (!kept.isEmpty() && kept.size() == at) {
+            const QChar::JoiningType after = text.at(at).joiningType();
+            if (kept.back().joiningType() == QChar::Joining_Dual &&
+                (after == QChar::Joining_Dual || after == QChar::Joining_Right))
+                candidate += QChar(0x200D);
+        }
+        candidate += mark;
+        if (strong == QChar::DirL)
+            candidate += QChar(0x200E);
+        if (inkOf(metrics, candidate).width <= width)
+            return candidate;
+    }
+    return mark;
+}
+
+// A text fits when its lines' ink lies within the place.
+std::optional<QStringList> linesThatFit(const QFontMetricsF &metrics, const QFont &font,
+                                        const QString &text, double width, double height, int wrap)
+{
+    const QStringList one{text};
+    if (plainFits(metrics, text, width, height))
+        return one;
+    const LineStack single = stackOf(metrics, font, one);
+    if (single.width <= width && single.height(1) <= height)
+        return one;
+    if (!wrap)
+        return std::nullopt;
+    const bool withinWords = wrap == kWithinWords;
+    const double room = width - kOverhang * font.pixelSize();
+    const QStringList lines = breakLines(text, font, room, withinWords);
+    const LineStack stack = stackOf(metrics, font, lines);
+    if (stack.width > width || stack.height(int(lines.size())) > height)
+        return std::nullopt;
+    // As many lines, of about one length: the narrowest break that needs no
+    // more (a greedy break can leave one letter on the last line).
+    double narrow = room / lines.size(), wide = room;
+    QStringList best = lines;
+    for (int i = 0; i < 6 && lines.size() > 1; ++i) {
+        const double middle = (narrow + wide) / 2;
+        const QStringList tried = breakLines(text, font, middle, withinWords);
+        if (tried.size() > lines.size()) {
+            narrow = middle;
+            continue;
+        }
+        wide = middle;
+        const LineStack s = stackOf(metrics, font, tried);
+        if (s.width <= width && s.height(int(tried.size())) <= height)
+            best = tried;
+    }
+    return best;
+}
+
 FittedText fitUncached(const ReportItem &item, double boxWidth, double boxHeight,
                        const QString &text)
 {
     const bool wrap = item.fit & FitWrap;
-    const bool shrink = item.fit & FitShrink;
-    double points = item.fontSize;
-    for (;;) {
-        const QFont font = ReportItemFont(item, points);
-        const QFontMetricsF metrics = metricsOf(font);
+    // The sizes tried: the item's, then a quarter point smaller each step.
+    const int steps =
+        item.fit & FitShrink ? qMax(0, int(std::floor((item.fontSize - kMinFitPoints) / 0.25))) : 0;
+    auto size = [&](int step) { return item.fontSize - 0.25 * step; };
+    auto tryAt = [&](int step, int mode) -> std::optional<FittedText> {
+        const QFont font = ReportItemFont(item, size(step));
         const double width = boxWidth - 2 * kEndInset * font.pixelSize();
-        const QStringList one{text};
-        if (plainFits(metrics, text, width, boxHeight))
-            return {one, points};
-        const LineStack single = stackOf(metrics, font, one);
-        if (single.width <= width && single.height(1) <= boxHeight)
-            return {one, points};
-        if (wrap) {
-            const QStringList lines = breakLines(text, font, width - kOverhang * font.pixelSize());
-            const LineStack stack = stackOf(metrics, font, lines);
-            if (stack.width <= width && stack.height(int(lines.size())) <= boxHeight)
-                return {lines, points};
-        }
-        if (!shrink || points - 0.25 < kMinFitPoints)
-            break;
-        points -= 0.25;
-    }
-    // Nothing fits: the smallest size, cut where a cut is allowed.
+        if (auto lines = linesThatFit(metricsOf(font), font, text, width, boxHeight, mode))
+            return FittedText{*lines, size(step)};
+        return std::nullopt;
+    };
+    // Whole words down to three quarters of the size; below that a word too
+    // long for its line is broken rather than printed tiny.
+    int step = 0;
+    for (; step <= steps && size(step) >= 0.75 * item.fontSize; ++step)
+        if (auto fitted = tryAt(step, wrap ? kAtBlanks : kOneLine))
+            return *fitted;
+    for (int s = wrap ? 0 : step; s <= steps; ++s)
+        if (auto fitted = tryAt(s, wrap ? kWithinWords : kOneLine))
+            return *fitted;
+    // Nothing fits: the smallest size, cut where a cut is allowed, and marked.
+    const double points = size(steps);
     const QFont font = ReportItemFont(item, points);
     const QFontMetricsF metrics = metricsOf(font);
     const double width = boxWidth - 2 * kEndInset * font.pixelSize();
-    QStringList lines =
-        wrap ? breakLines(text, font, width - kOverhang * font.pixelSize()) : QStringList{text};
+    QStringList lines = wrap ? breakLines(text, font, width - kOverhang * font.pixelSize(), true)
+                             : QStringList{text};
     if (!(item.fit & FitElide))
         return {lines, points};
     const LineStack stack = stackOf(metrics, font, lines);
@@ -202,14 +289,9 @@ FittedText fitUncached(const ReportItem &item, double boxWidth, double boxHeight
         wrap ? qMax(1, int((boxHeight + stack.gap) / (stack.ascent + stack.descent + stack.gap)))
              : 1;
     QString rest;
-    do
+    while (!lines.isEmpty() && (rest.isEmpty() || lines.size() >= room))
         rest.prepend(lines.takeLast());
-    while (lines.size() >= room);
-    // Trailing blanks of the kept part would be printed after the cut's mark.
-    QString last = metrics.elidedText(rest.trimmed(), Qt::ElideRight, width);
-    while (!last.isEmpty() && inkOf(metrics, last).width > width)
-        last = metrics.elidedText(last.chopped(1), Qt::ElideRight, width);
-    lines.append(last);
+    lines.append(cutToWidth(metrics, rest, width));
     return {lines, points};
 }
 
@@ -220,8 +302,17 @@ void fitText(PlacedItem &p)
     if (item.fit == FitNone)
         return;
     const bool checkBox = item.kind == ReportItemKind::CheckBox;
-    if (item.kind != ReportItemKind::Label && item.kind != ReportItemKind::Field && !checkBox)
+    switch (item.kind) {
+    case ReportItemKind::Label:
+    case ReportItemKind::Field:
+    case ReportItemKind::CheckBox:
+    case ReportItemKind::Total:
+    case ReportItemKind::RowNumber:
+    case ReportItemKind::PageNumber:
+        break;
+    default:
         return;
+    }
     QRectF rect = p.rect;
     if (checkBox)
         rect.setRight(rect.right() - qMin(rect.height(), 200.0) - 60);

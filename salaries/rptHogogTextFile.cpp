@@ -52,15 +52,17 @@ ReportItem heading(const QString &name, const QString &caption, QRectF rect, dou
     return i;
 }
 
-// A text stays in its column: wrapped onto the line's two halves, then cut;
-// a number prints whole, smaller where it is long.
+// A value stays in its place, smaller where it is long; a text also on the
+// line's two halves. Only what no size holds is cut, with its mark.
+constexpr int kFitOneLine = platform::FitShrink | platform::FitElide;
+constexpr int kFitText = platform::FitWrap | platform::FitShrink | platform::FitElide;
+
 ReportItem field(const QString &name, const QString &source, QRectF rect, double size,
                  const QString &format = QString(), bool text = false)
 {
     ReportItem i = item(ReportItemKind::Field, name, rect, size, false, QString(), source);
     i.format = format;
-    i.fit =
-        text ? platform::FitWrap | platform::FitElide : platform::FitShrink | platform::FitElide;
+    i.fit = text ? kFitText : kFitOneLine;
     return i;
 }
 
@@ -117,6 +119,7 @@ void addColumns(platform::ReportDefinition &d, const HogogReportHeader &header)
     ReportItem radif = item(ReportItemKind::RowNumber, QStringLiteral("fldRadif"),
                             QRectF(11005, 0, 400, 795), 9, false);
     radif.alignment = Qt::AlignCenter;
+    radif.fit = kFitOneLine;
     detail.append(radif);
     for (const Column &c : columns) {
         head.append(heading(QLatin1String(c.upperHeading), c.upperCaption,
@@ -148,10 +151,12 @@ void addPageHeader(platform::ReportDefinition &d, const HogogReportHeader &heade
         ReportItem i = item(ReportItemKind::Label, name, rect, size, bold, text);
         if (red)
             i.colour = kDarkRed;
+        i.fit = kFitOneLine;
         return i;
     };
-    head.append(label(QStringLiteral("Label30"), QStringLiteral(": تعداد کارکنان"),
-                      QRectF(9902, 20, 1512, 264), 8.5));
+    const QRectF countCaption(9902, 20, 1512, 264), dateCaption(1361, 302, 2003, 265);
+    head.append(
+        label(QStringLiteral("Label30"), QStringLiteral(": تعداد کارکنان"), countCaption, 8.5));
     head.append(value(QStringLiteral("txtKarkonanTedad"), header.employeeCount,
                       QRectF(8315, 0, 1550, 265), 10, false, false));
     head.append(label(QStringLiteral("Label28"), QStringLiteral("ليست حقوق "),
@@ -163,19 +168,29 @@ void addPageHeader(platform::ReportDefinition &d, const HogogReportHeader &heade
         month.field = header.monthField;
     }
     head.append(month);
-    head.append(
-        label(QStringLiteral("Label29"), QStringLiteral("ماه سال"), QRectF(4951, 0, 869, 265), 9));
-    head.append(
-        value(QStringLiteral("txtYear"), header.year, QRectF(4082, 0, 907, 265), 9, true, true));
+    const QRectF monthYear(4951, 0, 869, 265);
+    head.append(label(QStringLiteral("Label29"), QStringLiteral("ماه سال"), monthYear, 9));
+    // The year ends where the caption before it begins.
+    QRectF year(4082, 0, 907, 265);
+    year.setRight(qMin(year.right(), monthYear.left()));
+    head.append(value(QStringLiteral("txtYear"), header.year, year, 9, true, true));
     head.append(label(QStringLiteral("Label27"), QStringLiteral(": صفحه "),
                       QRectF(1361, 0, 1077, 283), 8.5));
     head.append(item(ReportItemKind::PageNumber, QStringLiteral("PageShomare"),
                      QRectF(397, 0, 964, 283), 9, false));
-    head.append(value(QStringLiteral("txtName"), header.payerName, QRectF(3061, 265, 7484, 302), 9,
-                      true, true));
+    head.last().fit = kFitOneLine;
+    // The payer's name keeps to the part of its line the captions leave free:
+    // right of the date's caption, a millimetre apart, and under the count's.
+    // A long name prints smaller, at the longest on two lines.
+    constexpr double kClear = 60;
+    QRectF name(3061, 265, 7484, 302);
+    name.setLeft(qMax(name.left(), dateCaption.right() + kClear));
+    name.setTop(qMax(name.top(), countCaption.bottom()));
+    head.append(value(QStringLiteral("txtName"), header.payerName, name, 9, true, true));
     head.last().alignment = Qt::AlignCenter;
-    head.append(label(QStringLiteral("Label31"), QStringLiteral(": تاريخ گزارشگيري"),
-                      QRectF(1361, 302, 2003, 265), 8.5));
+    head.last().fit = kFitText;
+    head.append(
+        label(QStringLiteral("Label31"), QStringLiteral(": تاريخ گزارشگيري"), dateCaption, 8.5));
     head.append(value(QStringLiteral("txtDate"),
                       header.printDate.isEmpty() ? core::ShamsiDate() : header.printDate,
                       QRectF(113, 283, 1248, 284), 9, false, false));
@@ -211,6 +226,7 @@ void addTotals(platform::ReportDefinition &d)
                               QRectF(45, t.top, kBox - kClear - 45, t.height), 10, false, QString(),
                               QLatin1String(t.source));
         sum.format = kAmount;
+        sum.fit = kFitOneLine;
         footer.append(sum);
     }
 }

@@ -50,7 +50,11 @@ struct Control
     int style;
 };
 
-// The controls of the detail section.
+// The controls of the detail section. Where two places overlap, the value's
+// keeps to the part the other leaves free: the title, the month's name, the
+// payer line, the bank and its branch end where the year, the month's and
+// the payer's captions and the amount in words begin (the title on both
+// sides, so it stays centred).
 const QList<Control> &controls()
 {
     static const QList<Control> list = {
@@ -67,7 +71,7 @@ const QList<Control> &controls()
          QString(),
          QStringLiteral("KholListType"),
          QString(),
-         {3827, 425, 7795, 284},
+         {3969, 425, 7511, 284},
          11.5,
          Bold},
         {"Label3",
@@ -83,7 +87,7 @@ const QList<Control> &controls()
          QString(),
          QStringLiteral("TaxMonth"),
          QString(),
-         {13181, 638, 1347, 283},
+         {13181, 638, 1276, 283},
          11.5,
          Plain},
         {"Label4",
@@ -139,7 +143,7 @@ const QList<Control> &controls()
          QString(),
          QStringLiteral("KarfarmaName"),
          QString(),
-         {3685, 1531, 8164, 283},
+         {3685, 1531, 8150, 283},
          11.5,
          Plain},
         {"Label19",
@@ -523,7 +527,7 @@ const QList<Control> &controls()
          QString(),
          QStringLiteral("BankName"),
          QString(),
-         {4573, 7635, 2570, 378},
+         {4573, 7635, 2570, 340},
          10.0,
          Wrapped},
         {"Label28",
@@ -539,7 +543,7 @@ const QList<Control> &controls()
          QString(),
          QStringLiteral("ShobeName"),
          QString(),
-         {38, 7635, 2759, 378},
+         {38, 7635, 2759, 340},
          10.0,
          Wrapped},
         {"MablaghBeHorof",

@@ -664,6 +664,56 @@ private slots:
             QVERIFY(ink.height() > 1.6 * p.fontSize * 20);
     }
 
+    // A value is cut only with the cut's mark after what is kept, at every
+    // length, with and without blanks, and with its place and size scaled a
+    // little (as a form made to fit the paper is); a value its place holds
+    // prints whole, a long word on two lines too.
+    void cutOnlyWithItsMark_data()
+    {
+        const QString word = QStringLiteral("عبدالحسينزادهقزوينياصفهانيتبريزيشيرازيمازندرانيي");
+        const QString payer = QStringLiteral("شرکت توليدي و صنعتي پارس الکتريک و ماشين سازي "
+                                             "نوين - شعبه دفتر مرکزي شماره 2 Tehran");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("fit");
+        QTest::addColumn<QSizeF>("place");
+        QTest::addColumn<bool>("whole"); // the whole text fits
+        const QSizeF column(1450, 390), line(2600, 300);
+        QTest::addRow("a word on two lines")
+            << word << int(FitWrap | FitShrink | FitElide) << column << true;
+        QTest::addRow("a word at its size") << word << int(FitWrap | FitElide) << column << false;
+        QTest::addRow("a word, smaller") << word << int(FitShrink | FitElide) << column << false;
+        QTest::addRow("a word, one line") << word << int(FitElide) << column << false;
+        QTest::addRow("a word, three times")
+            << word + word + word << int(FitWrap | FitElide) << column << false;
+        QTest::addRow("words ending in Latin") << payer << int(FitElide) << line << false;
+        QTest::addRow("words on lines")
+            << payer << int(FitWrap | FitElide) << QSizeF(2600, 600) << false;
+    }
+    void cutOnlyWithItsMark()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, fit);
+        QFETCH(QSizeF, place);
+        QFETCH(bool, whole);
+        for (double scale : {1.0, 0.995, 0.98}) {
+            ReportItem field{ReportItemKind::Field, "field", QRectF(QPointF(0, 0), place * scale)};
+            field.fontFamily = "Noto Sans Arabic";
+            field.fontSize = 7 * scale;
+            field.fit = fit;
+            for (qsizetype n = 1; n <= text.size(); ++n) {
+                const QString value = text.left(n).trimmed();
+                const FittedText fitted = FitReportText(field, field.rect, value);
+                const QString printed = fitted.lines.join(QString());
+                if (printed == value)
+                    continue;
+                const QString at = QStringLiteral("scale %1, %2 letters: ").arg(scale).arg(n);
+                QVERIFY2(n < text.size() || !whole, qPrintable(at + printed));
+                const QString wrong = reportink::notWholeNorMarked(printed, value);
+                QVERIFY2(wrong.isEmpty(), qPrintable(at + wrong));
+            }
+        }
+    }
+
     void paintedStyles_data()
     {
         QTest::addColumn<int>("kind");

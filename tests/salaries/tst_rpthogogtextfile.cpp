@@ -8,6 +8,7 @@
 #include "PreviewPage.h"
 #include "ReportInk.h"
 #include "ReportPreview.h"
+#include "ReportSearch.h"
 #include "SalaryBrowse.h"
 #include "SalaryWindows.h"
 #include "ShamsiDate.h"
@@ -168,6 +169,27 @@ ReportRow longestRow(const platform::ReportDefinition &d)
     r["FinalTax"] = QString(10, QLatin1Char('8'));
     r["TaxMonth"] = kMonthName;
     return r;
+}
+
+// An item of the list's layout, by name.
+platform::ReportItem layoutItem(const QString &name)
+{
+    const platform::ReportDefinition d = rptHogogTextFile(HogogReportHeader());
+    for (const platform::ReportSection &s : d.sections)
+        for (const platform::ReportItem &i : s.items)
+            if (i.name == name)
+                return i;
+    qFatal("no item %s", qPrintable(name));
+}
+
+// The code of a coding list's longest description.
+QString longestCode(const QString &list)
+{
+    platform::Connection c(gConnStr);
+    return c
+        .scalar("SELECT SCode FROM ZELtbCoding WHERE MCode = ? ORDER BY length(SDesc) DESC LIMIT 1",
+                {list})
+        .toString();
 }
 
 } // namespace
@@ -623,6 +645,104 @@ private slots:
         QCOMPARE(l.texts("Field23"), QStringList{grouped(sum)});
         QCOMPARE(m_preview, kPreviewTitle);
         QVERIFY(m_seams->boxes.isEmpty());
+    }
+
+    // The list printed from the salary window with each value at its longest,
+    // names with and without blanks and the payer line of the payer's longest
+    // name, family name and branch: no text prints over another or over a
+    // line, and each value prints whole or marked where it was cut.
+    void windowPrintAtLongest_data()
+    {
+        QTest::addColumn<QString>("payer");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("name");
+        const platform::ReportItem payer = layoutItem(QStringLiteral("txtName"));
+        const platform::ReportItem family = layoutItem(QStringLiteral("Field5"));
+        const platform::ReportItem name = layoutItem(QStringLiteral("Field3"));
+        const QString branch = QStringLiteral(" - شعبه ");
+        QTest::addRow("names seen")
+            << QStringLiteral("شرکت توليدي و صنعتي پارس الکتريک و ماشين سازي نوين - شعبه دفتر "
+                              "مرکزي شماره 2 Tehran")
+            << QStringLiteral("عبدالحسينزادهقزوينياصفهانيتبريزيشيرازيمازندرانيي")
+            << QStringLiteral("محمدعليرضاحسين");
+        QTest::addRow("widest letters, no blanks")
+            << reportink::wideWords(payer, 15, 0) + QLatin1Char(' ') +
+                   reportink::wideWords(payer, 50, 0) + branch + reportink::wideWords(payer, 30, 0)
+            << reportink::wideWords(family, 50, 0) << reportink::wideWords(name, 15, 0);
+        QTest::addRow("widest letters, in words")
+            << reportink::wideWords(payer, 15, 4) + QLatin1Char(' ') +
+                   reportink::wideWords(payer, 50, 4) + branch + reportink::wideWords(payer, 30, 4)
+            << reportink::wideWords(family, 50, 4) << reportink::wideWords(name, 15, 4);
+    }
+    void windowPrintAtLongest()
+    {
+        QFETCH(QString, payer);
+        QFETCH(QString, family);
+        QFETCH(QString, name);
+        openWindow();
+        // Every employee at the longest values; the month confirmed again to show them.
+        QMap<QString, QString> stored = {
+            {"MelliCode", QString()},
+            {"Name", name},
+            {"Family", family},
+            {"FatherName", name},
+            {"PostCode", QString(10, QLatin1Char('8'))},
+            {"Sabege", QStringLiteral("88")},
+            {"InsuNo", QString(12, QLatin1Char('8'))},
+            {"FinalDaramadeMashmol", QString(10, QLatin1Char('8'))},
+            {"FinalTax", QString(10, QLatin1Char('8'))},
+            {"JariSumHogog", QStringLiteral("29999999997")},
+        };
+        const QList<std::pair<const char *, const char *>> coded = {
+            {"Semat", "2"},          {"Madrak", "1"},          {"Rasteh", "10"},
+            {"EstekhdamType", "15"}, {"ShakhsMoafCode", "13"}, {"BimehType", "16"}};
+        {
+            platform::Connection c(gConnStr);
+            c.exec("UPDATE ZELtbKarkonan SET Name = ?, Family = ?, FatherName = ?, PostCode = ?, "
+                   "Sabege = ?, InsuNo = ?",
+                   {name, family, name, stored["PostCode"], stored["Sabege"], stored["InsuNo"]});
+            for (const auto &[field, list] : coded) {
+                const QString code = longestCode(QLatin1String(list));
+                c.exec(QStringLiteral("UPDATE ZELtbKarkonan SET %1 = ?").arg(QLatin1String(field)),
+                       {code});
+                stored[QLatin1String(field)] = longestDescription(QLatin1String(list));
+            }
+            c.exec("UPDATE ZELtbHogog SET NTotalDaramad = '9999999999', GTotalDaramad = "
+                   "'9999999999', PJariHogog = '9999999999', FinalDaramadeMashmol = ?, "
+                   "FinalTax = ?",
+                   {stored["FinalDaramadeMashmol"], stored["FinalTax"]});
+        }
+        child<QPushButton>(m_window, "cmdKeyReturn1")->click();
+        child<QLineEdit>(m_window, "txtTaxYear")->setText(QStringLiteral("1403"));
+        auto *month = child<QComboBox>(m_window, "dcbTaxMonth");
+        SetBoundValue(month, "02");
+        month->setFocus();
+        QTest::keyClick(month, Qt::Key_Return);
+        QTRY_VERIFY(child<QPushButton>(m_window, "cmdPrintHogh")->isEnabled());
+        QCOMPARE(gridColumn(kColFamily), QStringList(4, family));
+        static_cast<frmMain *>(windowInstance("frmMain"))->setPanelText(2, payer);
+
+        m_seams->clear();
+        const ReportLayout l = print();
+        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+        QCOMPARE(l.pageCount, 1);
+        const QString sum = platform::FormatPicture(4 * 29999999997LL, QStringLiteral("#,##0"));
+        const QStringList faults =
+            reportink::pageFaults(l, 1, [&](const PlacedItem &p) -> std::optional<QString> {
+                if (p.name == QLatin1String("txtName"))
+                    return payer;
+                if (p.name == QLatin1String("Field23"))
+                    return sum;
+                if (p.section != ReportSectionKind::Detail || !stored.contains(p.source->field) ||
+                    p.source->field == QLatin1String("MelliCode"))
+                    return std::nullopt;
+                return platform::FormatPicture(stored.value(p.source->field), p.source->format);
+            });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        // The preview's search finds the family name of each row, and the payer.
+        const platform::ReportDocument document(l);
+        QCOMPARE(platform::ReportMatches(document, family).size(), 4);
+        QCOMPARE(platform::ReportMatches(document, payer).size(), 1);
     }
 
     // A grid without rows: the message, and no preview.

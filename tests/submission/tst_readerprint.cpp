@@ -13,6 +13,7 @@
 #include "Windows.h"
 #include "frmReadTextFiles.h"
 #include "rptHogogTextFile.h"
+#include "rptKhol.h"
 
 #include <QApplication>
 #include <QDir>
@@ -421,6 +422,26 @@ QString parenthesesUnpaired(const QString &text)
     }
     return depth == 0 ? QString() : QStringLiteral("a parenthesis is left open");
 }
+// An item of a form's definition, by name.
+platform::ReportItem formItem(const platform::ReportDefinition &form, const QString &name)
+{
+    for (const platform::ReportSection &s : form.sections)
+        for (const platform::ReportItem &i : s.items)
+            if (i.name == name)
+                return i;
+    qFatal("no item %s", qPrintable(name));
+}
+
+// The code of a coding list's longest description.
+QString longestCode(const QString &list)
+{
+    platform::Connection c(core::gConnStr);
+    return c
+        .scalar("SELECT SCode FROM ZELtbCoding WHERE MCode = ? ORDER BY length(SDesc) DESC LIMIT 1",
+                {list})
+        .toString();
+}
+
 } // namespace
 
 class tst_readerprint : public QObject
@@ -846,6 +867,140 @@ private slots:
                 faults << QStringLiteral("%1 \"%2\": %3").arg(p.name, printed, fault.join("; "));
         }
         QCOMPARE(seen.size(), captions.size());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // The two forms printed from the reader with each value at its longest
+    // (names, address and branches with and without blanks, amounts of all
+    // their digits): no text prints over another or over a line, and each
+    // value prints whole or marked where it was cut.
+    void formsAtLongest_data()
+    {
+        QTest::addColumn<int>("word"); // letters between blanks; 0: none
+        QTest::addColumn<int>("tab");
+        for (int word : {0, 4})
+            for (int tab : {int(TabKhol), int(TabHogog)})
+                QTest::addRow("%s, %s", word ? "words" : "no blanks",
+                              tab == TabKhol ? "summary form" : "salary list")
+                    << word << tab;
+    }
+    void formsAtLongest()
+    {
+        QFETCH(int, word);
+        QFETCH(int, tab);
+        const platform::ReportDefinition khol = summary::rptKhol();
+        const platform::ReportDefinition hogog =
+            salaries::rptHogogTextFile(salaries::HogogReportHeader());
+        auto text = [&](const platform::ReportDefinition &form, const char *item, int length) {
+            return reportink::wideWords(formItem(form, QLatin1String(item)), length, word);
+        };
+        const QString name = text(khol, "Field3", 15), family = text(khol, "Field3", 50),
+                      branch = text(khol, "Field3", 30), address = text(khol, "Field4", 150);
+        const QString telephone(20, QLatin1Char('8')), postCode(10, QLatin1Char('8'));
+        QMap<QString, QString> stored; // by the report's field
+        QList<std::pair<QString, QString>> summaryValues = {
+            {"TFN", kPayerA},
+            {"TaxYear", kYear},
+            {"TaxMonth", "05"},
+            {"JariSumHogog", QString(15, QLatin1Char('8'))},
+            {"JariSumMashmol", QString(15, QLatin1Char('8'))},
+            {"JariTax", QString(15, QLatin1Char('8'))},
+            {"JariJarimeDo", QString(15, QLatin1Char('8'))},
+            {"JariJarimeBist", QString(15, QLatin1Char('8'))},
+            {"JariBedehiTax", QLatin1Char('-') + QString(14, QLatin1Char('8'))},
+            {"GablSumHogog", QString(17, QLatin1Char('8'))},
+            {"GablSumMashmol", QString(17, QLatin1Char('8'))},
+            {"GablTax", QString(17, QLatin1Char('8'))},
+            {"GablJarimeDo", QString(17, QLatin1Char('8'))},
+            {"GablJarimeBist", QString(17, QLatin1Char('8'))},
+            {"GablBedehiTax", QLatin1Char('-') + QString(16, QLatin1Char('8'))},
+            {"RoznameDate", QString(8, QLatin1Char('8'))},
+            {"KarkonanNo", QString(6, QLatin1Char('8'))},
+            {"KharejiNo", QString(4, QLatin1Char('8'))},
+            {"NahveyePardakht", "2"},
+            {"ChequeSeriNo", QString(15, QLatin1Char('8'))},
+            {"ChequeDate", QString(8, QLatin1Char('8'))},
+            {"BankName", longestCode(QStringLiteral("8"))},
+            {"ShobeName", text(khol, "Field26", 25)},
+            {"HesabNo", QString(13, QLatin1Char('8'))},
+            {"MablagPardakhti", QString(15, QLatin1Char('8'))}};
+        QStringList summaryLine;
+        for (const auto &[field, value] : summaryValues) {
+            summaryLine << value;
+            stored[field] = value;
+        }
+        for (const char *key : {"TFN", "TaxYear", "TaxMonth", "NahveyePardakht"})
+            stored.remove(QLatin1String(key));
+        stored["BankName"] = readertest::coding(QStringLiteral("8"), stored["BankName"]);
+        stored["KarfarmaName"] = name + QLatin1Char(' ') + family + kPayerBranch + branch;
+        stored["Address"] = address;
+        stored["TelNo"] = telephone;
+        stored["PostCode"] = postCode;
+        stored["MablaghBeHorof"] = summary::KholAmountWords(stored["MablagPardakhti"]);
+
+        QStringList lines = {readertest::fieldsLine(
+            22, {{1, kPayerA},
+                 {2, QStringLiteral("1")},
+                 {3, kYear},
+                 {4, QStringLiteral("05")},
+                 {5, QStringLiteral("1")},
+                 {6, QStringLiteral("1")},
+                 {7, name},
+                 {8, family},
+                 {9, branch},
+                 {11, postCode},
+                 {12, telephone},
+                 {13, address},
+                 {22, Base64Encode(QStringLiteral("( نسخه 1.1.38 - 89/03/03 )"))}})};
+        const QString employeeName = text(hogog, "Field3", 15);
+        const QString employeeFamily = text(hogog, "Field5", 50);
+        const QString amount(10, QLatin1Char('9'));
+        QMap<int, QString> employee = {
+            {employeeField("Name"), employeeName},
+            {employeeField("Family"), employeeFamily},
+            {employeeField("FatherName"), employeeName},
+            {employeeField("EstekhdamType"), longestCode(QStringLiteral("15"))},
+            {employeeField("PostCode"), postCode},
+            {employeeField("Semat"), text(hogog, "Field9", 30)},
+            {employeeField("Sabege"), QStringLiteral("88")},
+            {employeeField("Madrak"), longestCode(QStringLiteral("1"))},
+            {employeeField("Rasteh"), longestCode(QStringLiteral("10"))},
+            {employeeField("ShakhsMoafCode"), longestCode(QStringLiteral("13"))},
+            {employeeField("MelliatCode"), QStringLiteral("1")},
+            {employeeField("InsuNo"), QString(12, QLatin1Char('8'))}};
+        for (int a = 17; a <= 34; ++a)
+            employee.insert(a, amount);
+        for (int n = 1; n <= 3; ++n) {
+            employee.insert(1, employeeCode(n));
+            lines << readertest::fieldsLine(34, employee);
+        }
+        const QByteArray salaries =
+            readertest::utf16(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        if (tab == TabHogog) {
+            stored = {{"Name", employeeName},           {"Family", employeeFamily},
+                      {"FatherName", employeeName},     {"Semat", text(hogog, "Field9", 30)},
+                      {"PostCode", postCode},           {"InsuNo", QString(12, QLatin1Char('8'))},
+                      {"FinalDaramadeMashmol", amount}, {"FinalTax", amount}};
+            stored["txtName"] = name + QLatin1Char(' ') + family;
+        }
+
+        QDialog *w = open();
+        show(w, QStringLiteral("WH140205.TXT"), salaries);
+        show(w, QStringLiteral("WK140205.TXT"),
+             readertest::utf16(summaryLine.join(QLatin1Char(',')) + QStringLiteral("\r\n")));
+        QVERIFY2(m_seams->boxes.isEmpty(), qPrintable(m_seams->lastText()));
+        ReportLayout layout;
+        QVERIFY(print(w, tab, &layout));
+        QCOMPARE(layout.pageCount, 1);
+        const QStringList faults = reportink::pageFaults(
+            layout, 1, [&](const platform::PlacedItem &p) -> std::optional<QString> {
+                if (p.name == QLatin1String("txtName") && stored.contains(p.name))
+                    return stored.value(p.name);
+                if (p.source->kind != platform::ReportItemKind::Field ||
+                    !stored.contains(p.source->field))
+                    return std::nullopt;
+                return platform::FormatPicture(stored.value(p.source->field), p.source->format);
+            });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

@@ -534,6 +534,70 @@ private slots:
         QVERIFY(inks.size() > 60);
     }
 
+    // The form printed from the summary window with each value at its longest
+    // (the payer's name, family name and branch, the address and the bank's
+    // branch with and without blanks; the bank of the longest name): no text
+    // prints over another or over a line, and each value prints whole or
+    // marked where it was cut.
+    void windowPrintAtLongest_data()
+    {
+        QTest::addColumn<int>("word"); // letters between blanks; 0: none
+        QTest::addRow("no blanks") << 0;
+        QTest::addRow("words") << 4;
+    }
+    void windowPrintAtLongest()
+    {
+        QFETCH(int, word);
+        auto text = [&](const char *control, int length) {
+            return reportink::wideWords(formItem(QLatin1String(control)), length, word);
+        };
+        QMap<QString, QString> stored; // by the report's field
+        for (const auto &v : longestValues())
+            stored[v.first] = v.second;
+        for (const char *key : {"TFN", "TaxYear", "TaxMonth", "KarfarmaName"})
+            stored.remove(QLatin1String(key));
+        const QString name = text("Field3", 15), family = text("Field3", 50),
+                      branch = text("Field3", 30);
+        stored["Address"] = text("Field4", 150);
+        stored["ShobeName"] = text("Field26", 25);
+        {
+            Connection c(gConnStr);
+            c.exec("UPDATE ZELtbKarfarma SET Name = ?, Family = ?, ShobeName = ?, Address = ?, "
+                   "TelNo = ?, PostCode = ?",
+                   {name, family, branch, stored["Address"], stored["TelNo"], stored["PostCode"]});
+            for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+                if (!QStringList{"Address", "TelNo", "PostCode", "BankName"}.contains(it.key()))
+                    c.exec(QStringLiteral("UPDATE ZELtbKholList SET %1 = ?").arg(it.key()),
+                           {it.value()});
+            const platform::Row bank = c.select("SELECT SCode, SDesc FROM ZELtbCoding WHERE "
+                                                "MCode = '8' ORDER BY length(SDesc) DESC LIMIT 1")
+                                           .first();
+            c.exec("UPDATE ZELtbKholList SET BankName = ?", {bank.value(0)});
+            stored["BankName"] = bank.value(1).toString();
+        }
+        stored["KarfarmaName"] =
+            name + QLatin1Char(' ') + family + QStringLiteral(" - شعبه ") + branch;
+        stored["MablaghBeHorof"] = KholAmountWords(stored["MablagPardakhti"]);
+
+        QDialog *w = confirmedWindow();
+        ReportLayout layout;
+        m_seams->onModal([&](QDialog *dlg) {
+            if (auto *preview = qobject_cast<platform::ReportPreview *>(dlg))
+                layout = preview->layout();
+            return int(QDialog::Rejected);
+        });
+        child<QPushButton>(w, "cmdPrintKhol")->click();
+        QCOMPARE(layout.pageCount, 1);
+        const QStringList faults =
+            reportink::pageFaults(layout, 1, [&](const PlacedItem &p) -> std::optional<QString> {
+                if (p.source->kind != platform::ReportItemKind::Field ||
+                    !stored.contains(p.source->field))
+                    return std::nullopt;
+                return platform::FormatPicture(stored.value(p.source->field), p.source->format);
+            });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     // The form with every field at its longest: nothing prints within 5 mm of
     // the paper's edge, on the rendered page and on the PDF's.
     void nothingNearThePaperEdge()

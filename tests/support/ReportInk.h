@@ -8,7 +8,9 @@
 #include <QRectF>
 #include <QStringList>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <optional>
 
 // Where a report prints: an item painted alone on its page (without borders,
 // fill or the other items) and the box of its ink, in twips on the page.
@@ -39,6 +41,16 @@ inline QString wideText(const platform::ReportItem &item, int length)
         }
     }
     return QString(length, widest);
+}
+
+// The widest letter of an item's font, `length` characters in words of `word`
+// letters parted by blanks (0: one word without blanks).
+inline QString wideWords(const platform::ReportItem &item, int length, int word)
+{
+    QString text = wideText(item, length);
+    for (int i = word; word > 0 && i < length - 1; i += word + 1)
+        text[i] = QLatin1Char(' ');
+    return text;
 }
 
 // An item painted alone on a page an inch larger than it all round (without
@@ -182,6 +194,117 @@ inline QString inkNearEdge(const QImage &page, double dpi)
                     .arg(y * 25.4 / dpi, 0, 'f', 1);
     }
     return QString();
+}
+
+// The page with its texts left out: lines, boxes' sides, pictures, barcodes,
+// check boxes' boxes, fills.
+inline QImage drawingsOf(const platform::ReportLayout &layout, int page, int dpi = kDpi)
+{
+    using namespace platform;
+    const QList<PlacedItem> items = layout.onPage(page);
+    auto definition = std::make_shared<ReportDefinition>();
+    QList<ReportItem> &sources = definition->section(ReportSectionKind::Detail).items;
+    for (const PlacedItem &p : items) {
+        ReportItem source = *p.source;
+        source.text.clear();
+        sources.append(source);
+    }
+    ReportLayout drawings;
+    drawings.pageSize = layout.pageSize;
+    drawings.pageCount = 1;
+    drawings.definition = definition;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        PlacedItem p = items.at(i);
+        p.page = 1;
+        p.source = &sources.at(i);
+        if (isText(p) && p.source->kind != ReportItemKind::CheckBox)
+            p.text.clear();
+        p.lines.clear();
+        drawings.items.append(p);
+    }
+    return RenderReportPage(drawings, 1, dpi).convertToFormat(QImage::Format_RGB32);
+}
+
+// Where an item's text prints: its rect, a check box's beside its box.
+inline QRectF textPlace(const platform::PlacedItem &p)
+{
+    QRectF r = p.rect.normalized();
+    if (p.source->kind == platform::ReportItemKind::CheckBox)
+        r.setRight(r.right() - qMin(r.height(), 200.0) - 60);
+    return r;
+}
+
+// The text an item prints, or none to leave it unchecked.
+using ExpectedText = std::function<std::optional<QString>(const platform::PlacedItem &)>;
+
+// Empty when a printed text is the expected one, or its beginning followed by
+// the cut's mark (an ellipsis, or three dots where the font has none); the
+// joiner and direction marks that come with the mark aside.
+inline QString notWholeNorMarked(const QString &printed, const QString &expected)
+{
+    if (printed == expected)
+        return QString();
+    QString kept = printed;
+    kept.remove(QChar(0x200D)).remove(QChar(0x200E));
+    for (const QString &mark : {QString(QChar(0x2026)), QStringLiteral("...")})
+        if (kept.endsWith(mark) && expected.startsWith(kept.chopped(mark.size())))
+            return QString();
+    return QStringLiteral("prints \"%1\" for \"%2\"").arg(printed, expected);
+}
+
+// What is wrong with a printed page, one line each: a text's ink outside its
+// place or longer than its line; two texts' ink meeting; a text's ink on a
+// line, another item's box, a picture or a barcode; a text printed neither
+// whole nor marked where it was cut.
+inline QStringList pageFaults(const platform::ReportLayout &layout, int page,
+                              const ExpectedText &expected)
+{
+    QStringList faults;
+    const QImage drawings = drawingsOf(layout, page);
+    const double px = kDpi / 1440.0;
+    QList<std::pair<QString, QRectF>> inks;
+    for (const platform::PlacedItem &p : layout.onPage(page)) {
+        if (!isText(p))
+            continue;
+        const QString label =
+            p.name + QLatin1Char(' ') + QLatin1Char('"') + p.text + QLatin1Char('"');
+        if (p.lines.size() > 0 && p.source->kind != platform::ReportItemKind::CheckBox &&
+            p.lines.join(QString()) != p.text)
+            faults << label + QStringLiteral(": its lines are not its text");
+        if (const std::optional<QString> want = expected(p)) {
+            const QString wrong = notWholeNorMarked(p.text, *want);
+            if (!wrong.isEmpty())
+                faults << p.name + QStringLiteral(": ") + wrong;
+        }
+        const QRectF ink = inkOf(p);
+        if (ink.isEmpty())
+            continue;
+        const QString outside = inkOutside(layout, p, ink);
+        if (!outside.isEmpty())
+            faults << outside;
+        const QString cut = textCut(p);
+        if (!cut.isEmpty())
+            faults << cut;
+        for (const auto &other : inks)
+            if (other.second.intersects(ink))
+                faults << label + QStringLiteral(" over ") + other.first;
+        inks.append({label, ink});
+        // Its own box's sides lie on its rect's edges: two pixels in from them.
+        const QRectF inner =
+            textPlace(p).adjusted(2 * kSlack, 2 * kSlack, -2 * kSlack, -2 * kSlack);
+        const QRect area = QRectF(QPointF(ink.left() * px, ink.top() * px),
+                                  QPointF(ink.right() * px, ink.bottom() * px))
+                               .toAlignedRect()
+                               .intersected(QRectF(QPointF(inner.left() * px, inner.top() * px),
+                                                   QPointF(inner.right() * px, inner.bottom() * px))
+                                                .toAlignedRect());
+        const QRect crossed = area.isEmpty() ? QRect() : inkPixels(drawings, area);
+        if (!crossed.isNull())
+            faults << label + QStringLiteral(": ink on a line or box at %1,%2 mm")
+                                  .arg(crossed.left() / px * 25.4 / 1440, 0, 'f', 1)
+                                  .arg(crossed.top() / px * 25.4 / 1440, 0, 'f', 1);
+    }
+    return faults;
 }
 
 } // namespace reportink
