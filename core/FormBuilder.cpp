@@ -2,6 +2,7 @@
 
 #include "BidiText.h"
 #include "FormHelpers.h"
+#include "Startup.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -48,11 +49,8 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &tex
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
     b->setAutoDefault(false);
-    if (bold) {
-        QFont f = b->font();
-        f.setBold(true);
-        b->setFont(f);
-    }
+    if (bold)
+        b->setFont(boldFont(b->font()));
     return b;
 }
 
@@ -173,17 +171,26 @@ void keepRoomForItems(QComboBox *combo)
     combo->setMinimumWidth(std::max(combo->minimumWidth(), width));
 }
 
-QLabel *makeTitle(QWidget *window, const QString &labelName, const QString &text, qreal growPoints)
+QFont titleFont(TitleSize size)
+{
+    return titleFont(size, programFont());
+}
+
+QFont titleFont(TitleSize size, const QFont &base)
+{
+    QFont f = boldFont(base);
+    if (size != TitleSize::Plain)
+        f.setPointSizeF(f.pointSizeF() + (size == TitleSize::Larger ? 1 : 2));
+    return f;
+}
+
+QLabel *makeTitle(QWidget *window, const QString &labelName, const QString &text, TitleSize size)
 {
     QFrame *frame = makeFrame(window, QStringLiteral("frameTitle"));
     auto *layout = new QVBoxLayout(frame);
     QLabel *label = makeLabel(frame, labelName, text);
     label->setAlignment(Qt::AlignCenter);
-    QFont f = label->font();
-    f.setBold(true);
-    if (growPoints != 0)
-        f.setPointSizeF(f.pointSizeF() + growPoints);
-    label->setFont(f);
+    label->setFont(titleFont(size, label->font()));
     layout->addWidget(label);
     return label;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 class QComboBox;
@@ -43,11 +44,17 @@ QLineEdit *makeAmountBox(QWidget *parent, const QString &name, int maxLength,
 void keepRoomFor(QLineEdit *box, const QString &text);
 // Keeps a drop-down list at least as wide as it needs to show its widest item whole.
 void keepRoomForItems(QComboBox *combo);
+// The sizes a window title comes in: the program's size, one point larger, two
+// points larger.
+enum class TitleSize { Plain, Larger, Largest };
+// A title's font: base (the program's font unless given), bold, at that size.
+QFont titleFont(TitleSize size, const QFont &base);
+QFont titleFont(TitleSize size);
 // The title strip of a window: frame "frameTitle" holding one centred, bold
-// caption label, its font grown by growPoints. Returns the label; its parent
-// widget is the frame, which the caller places.
+// caption label in titleFont(size). Returns the label; its parent widget is the
+// frame, which the caller places.
 QLabel *makeTitle(QWidget *window, const QString &labelName, const QString &text,
-                  qreal growPoints = 0);
+                  TitleSize size = TitleSize::Plain);
 
 // A read-only box of Persian lines (a check report, a log, a help text). Each
 // line reads right to left from the box's right edge and wraps at the box's

@@ -2,6 +2,7 @@
 
 #include "CoreWindows.h"
 #include "FocusRing.h"
+#include "FormBuilder.h"
 #include "QtTranslations.h"
 #include "Ui.h"
 #include "frmEnterance_Door.h"
@@ -40,7 +41,7 @@ void setProgramStyle()
         QApplication::setStyle(new ProgramStyle(current));
 }
 
-void setProgramFont()
+QFont programFont()
 {
     QFont font(QStringLiteral("Noto Sans Arabic UI"));
     font.setPointSize(10);
@@ -48,8 +49,35 @@ void setProgramFont()
     // the light hinting Qt defaults to, letters land at fractions of a pixel and
     // the three dots of پ چ ژ blur into one grey dot where a letter falls between
     // pixels; full hinting puts every letter, and each of its dots, on whole pixels.
+    // Even so some forms, and most at bold weight, still run their dots together
+    // at this size: the bold face packs its dots closer than a pixel apart.
     font.setHintingPreference(QFont::PreferFullHinting);
-    QApplication::setFont(font);
+    return font;
+}
+
+QFont boldFont(const QFont &font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    return bold;
+}
+
+QList<QFont> windowFonts()
+{
+    QList<QFont> fonts{programFont()};
+    for (const TitleSize size : {TitleSize::Plain, TitleSize::Larger, TitleSize::Largest})
+        fonts << titleFont(size);
+    fonts << boldFont(programFont());
+    QList<QFont> distinct;
+    for (const QFont &f : fonts)
+        if (!distinct.contains(f))
+            distinct << f;
+    return distinct;
+}
+
+void setProgramFont()
+{
+    QApplication::setFont(programFont());
 }
 
 int runVelmar(QApplication &app)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QFont>
+#include <QList>
+
 class QApplication;
 
 namespace core {
@@ -10,6 +13,13 @@ int runVelmar(QApplication &app);
 
 // The windows' Persian font (tests lay windows out with it too).
 void setProgramFont();
+// The font setProgramFont installs.
+QFont programFont();
+// The same face at bold weight: bold buttons, grid headers, group titles.
+QFont boldFont(const QFont &font);
+// Every face, size and weight the windows draw text in: the program's font,
+// its bold, and the bold window titles (see makeTitle).
+QList<QFont> windowFonts();
 
 // The application's style: Qt's own dialog buttons without icons.
 void setProgramStyle();

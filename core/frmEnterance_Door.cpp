@@ -42,7 +42,8 @@ void frmEnterance_Door::buildControls()
 {
     auto *outer = new QVBoxLayout(this);
 
-    LabelFormHeader = makeTitle(this, QStringLiteral("LabelFormHeader"), QString(), 1);
+    LabelFormHeader =
+        makeTitle(this, QStringLiteral("LabelFormHeader"), QString(), core::TitleSize::Larger);
     frameTitle = static_cast<QFrame *>(LabelFormHeader->parentWidget());
     outer->addWidget(frameTitle);
 

@@ -6,6 +6,7 @@
 #include "FormKeys.h"
 #include "MainState.h"
 #include "Messages.h"
+#include "Startup.h"
 #include "State.h"
 #include "Ui.h"
 #include "Windows.h"
@@ -139,9 +140,7 @@ QPushButton *frmMain::addButton(const QString &name, const QString &caption, con
     QPalette pal = b->palette();
     pal.setColor(QPalette::Button, bgrColor(0xB3DAE3));
     b->setPalette(pal);
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
+    b->setFont(boldFont(b->font()));
     framButtons->layout()->addWidget(b);
     if (!window.isEmpty())
         connect(b, &QPushButton::clicked, this, [this, window] { openWindow(window); });

@@ -154,7 +154,8 @@ void frmKarkonan::buildControls()
     outer->setSpacing(4);
 
     QWidget *frameTitle =
-        makeTitle(this, QStringLiteral("Label3"), kTitleEmployees, 2)->parentWidget();
+        makeTitle(this, QStringLiteral("Label3"), kTitleEmployees, core::TitleSize::Largest)
+            ->parentWidget();
     auto *check = new platform::CheckDigit(frameTitle);
     check->setObjectName(QStringLiteral("CheckDigit1"));
     check->hide();

@@ -58,7 +58,9 @@ frmSrcKarkonan::~frmSrcKarkonan() = default;
 void frmSrcKarkonan::buildControls()
 {
     auto *outer = new QVBoxLayout(this);
-    outer->addWidget(makeTitle(this, QStringLiteral("lblTitle"), kSrcTitle, 2)->parentWidget());
+    outer->addWidget(
+        makeTitle(this, QStringLiteral("lblTitle"), kSrcTitle, core::TitleSize::Largest)
+            ->parentWidget());
 
     framData = makeFrame(this, QStringLiteral("framData"));
     auto *dl = new QGridLayout(framData);

@@ -49,7 +49,8 @@ frmUpgradeDatabaseStructureAndUpdateUserRecords::
 void frmUpgradeDatabaseStructureAndUpdateUserRecords::buildControls()
 {
     auto *outer = new QVBoxLayout(this);
-    lblForm = core::makeTitle(this, QStringLiteral("lblForm"), kLblFormDesign, 1);
+    lblForm =
+        core::makeTitle(this, QStringLiteral("lblForm"), kLblFormDesign, core::TitleSize::Larger);
     auto *frameTitle = static_cast<QFrame *>(lblForm->parentWidget());
     // Always ticked and never shown: the run always ends with the delete step.
     chkDelete = new QCheckBox(kChkDelete, frameTitle);

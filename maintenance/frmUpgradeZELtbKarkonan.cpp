@@ -80,7 +80,8 @@ frmUpgradeZELtbKarkonan::frmUpgradeZELtbKarkonan(UpgradeRun &run, QWidget *paren
     setLayoutDirection(Qt::RightToLeft);
 
     auto *outer = new QVBoxLayout(this);
-    lblForm = core::makeTitle(this, QStringLiteral("lblForm"), repair_texts::kLblFormDesign, 2);
+    lblForm = core::makeTitle(this, QStringLiteral("lblForm"), repair_texts::kLblFormDesign,
+                              core::TitleSize::Largest);
     outer->addWidget(lblForm->parentWidget());
 
     lstJobs = new QListWidget(this);

@@ -114,7 +114,9 @@ void frmKarfarma::buildControls()
 {
     auto *outer = new QVBoxLayout(this);
 
-    QWidget *frameTitle = makeTitle(this, QStringLiteral("Label3"), kFormTitle, 2)->parentWidget();
+    QWidget *frameTitle =
+        makeTitle(this, QStringLiteral("Label3"), kFormTitle, core::TitleSize::Largest)
+            ->parentWidget();
     auto *check = new platform::CheckDigit(frameTitle);
     check->setObjectName(QStringLiteral("CheckDigit1"));
     check->hide();

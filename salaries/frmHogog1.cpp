@@ -231,7 +231,9 @@ void frmHogog1::buildControls()
     auto *outer = new QVBoxLayout(this);
     outer->setSpacing(3);
     outer->setContentsMargins(6, 4, 6, 4);
-    QWidget *title = makeTitle(this, QStringLiteral("lblForm"), kTitleHogog, 1)->parentWidget();
+    QWidget *title =
+        makeTitle(this, QStringLiteral("lblForm"), kTitleHogog, core::TitleSize::Larger)
+            ->parentWidget();
     title->layout()->setContentsMargins(4, 2, 4, 2);
     outer->addWidget(title);
 

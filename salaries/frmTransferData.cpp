@@ -125,7 +125,9 @@ frmTransferData::~frmTransferData() = default;
 void frmTransferData::buildControls()
 {
     auto *outer = new QVBoxLayout(this);
-    outer->addWidget(makeTitle(this, QStringLiteral("lblForm"), kTransferTitle, 1)->parentWidget());
+    outer->addWidget(
+        makeTitle(this, QStringLiteral("lblForm"), kTransferTitle, core::TitleSize::Larger)
+            ->parentWidget());
 
     // Source and destination.
     QFrame *framKey = makeFrame(this, QStringLiteral("framKey"));

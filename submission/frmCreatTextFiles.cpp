@@ -108,7 +108,9 @@ frmCreatTextFiles::~frmCreatTextFiles() = default;
 void frmCreatTextFiles::buildControls()
 {
     auto *outer = new QVBoxLayout(this);
-    outer->addWidget(makeTitle(this, QStringLiteral("lblForm"), kCreatTitle, 1)->parentWidget());
+    outer->addWidget(
+        makeTitle(this, QStringLiteral("lblForm"), kCreatTitle, core::TitleSize::Larger)
+            ->parentWidget());
 
     QFrame *framAll = makeFrame(this, QStringLiteral("framAll"));
     auto *al = new QVBoxLayout(framAll);

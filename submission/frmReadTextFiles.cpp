@@ -257,7 +257,7 @@ frmReadTextFiles::~frmReadTextFiles() = default;
 void frmReadTextFiles::buildControls()
 {
     auto *outer = new QVBoxLayout(this);
-    lblForm = makeTitle(this, QStringLiteral("lblForm"), kReadTitle, 1);
+    lblForm = makeTitle(this, QStringLiteral("lblForm"), kReadTitle, core::TitleSize::Larger);
     lblForm->setWordWrap(true);
     outer->addWidget(lblForm->parentWidget());
 

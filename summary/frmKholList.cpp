@@ -112,7 +112,8 @@ void frmKholList::buildControls()
 {
     auto *outer = new QVBoxLayout(this);
     outer->setSpacing(4);
-    outer->addWidget(makeTitle(this, QStringLiteral("lblMain"), kLblMain, 2)->parentWidget());
+    outer->addWidget(makeTitle(this, QStringLiteral("lblMain"), kLblMain, core::TitleSize::Largest)
+                         ->parentWidget());
 
     // Key stage beside the button strip.
     auto *top = new QHBoxLayout;

@@ -1061,6 +1061,7 @@ class tst_allwindows : public QObject
     QMap<QString, QRect> m_placed;      // window -> its frame where it opened, this time
     QMap<QString, QPoint> m_openedAt;   // window -> its position as it opened, this time
     QMap<QString, BoxFit> m_boxes;      // "window box" -> its tightest state
+    QMap<QString, QString> m_fonts;     // "family size weight" -> a control drawn in it
 
     enum class Stage {
         Opening, // as the window opens
@@ -1099,12 +1100,25 @@ class tst_allwindows : public QObject
                             QStringLiteral(" at its first stage, first opened at ") +
                             sizeText(m_firstSize.value(window));
         m_unfit.insert(state, problems);
+        QList<QWidget *> drawn{w};
+        drawn << w->findChildren<QWidget *>();
+        for (QWidget *c : std::as_const(drawn))
+            if (c->isVisible())
+                m_fonts.insert(fontKey(c->font()), state + '/' + c->objectName());
         const QMap<QString, BoxFit> fits = boxFits(w, state);
         for (auto f = fits.cbegin(); f != fits.cend(); ++f) {
             const QString key = window + ' ' + f.key();
             if (!m_boxes.contains(key) || f->need - f->room > m_boxes[key].need - m_boxes[key].room)
                 m_boxes.insert(key, *f);
         }
+    }
+
+    static QString fontKey(const QFont &f)
+    {
+        return QStringLiteral("%1 %2pt weight %3")
+            .arg(f.family())
+            .arg(f.pointSizeF())
+            .arg(f.weight());
     }
 
     // A grid's search bar, opened from the first column's title as the user
@@ -1442,6 +1456,20 @@ private slots:
                                                   .arg(f.state, f.text)
                                                   .arg(f.need)
                                                   .arg(f.room)));
+    }
+
+    // Every control of every window draws in one of the fonts the program lists
+    // as the windows' fonts (the fonts whose letters the font test checks).
+    void everyFontIsListed()
+    {
+        QSet<QString> listed;
+        for (const QFont &f : core::windowFonts())
+            listed.insert(fontKey(f));
+        QStringList unlisted;
+        for (auto f = m_fonts.cbegin(); f != m_fonts.cend(); ++f)
+            if (!listed.contains(f.key()))
+                unlisted << f.key() + " (" + f.value() + ')';
+        QVERIFY2(unlisted.isEmpty(), qPrintable(unlisted.join('\n')));
     }
 
     // The invalid code repair dialog, which a structure upgrade opens over its
