@@ -29,6 +29,66 @@ bool isLtr(QChar c)
     return c.direction() == QChar::DirL;
 }
 
+// Embeddings, overrides, their pop and the direction marks: a value from outside
+// that holds one would reorder what it is set in, or its own letters.
+bool isForeignControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x202A && u <= 0x202E) || u == 0x200E || u == 0x200F || u == 0x061C;
+}
+
+// Appends a line without foreign controls and without the isolates that are
+// not closed on it (or closes that open nothing): what stays balances.
+void appendBalanced(QString &out, QStringView line)
+{
+    QList<qsizetype> open; // places in `out` of the openers not yet closed
+    QList<qsizetype> unmatched;
+    for (QChar c : line) {
+        if (isForeignControl(c))
+            continue;
+        if (isInitiator(c)) {
+            open.append(out.size());
+        } else if (c.unicode() == kPdi) {
+            if (open.isEmpty())
+                continue;
+            open.removeLast();
+        }
+        out += c;
+    }
+    for (qsizetype k = open.size() - 1; k >= 0; --k)
+        out.remove(open.at(k), 1);
+}
+
+// Applies `wrap` to each line of the text between its line ends.
+template <typename Wrap> QString eachLine(const QString &text, Wrap wrap)
+{
+    QString out;
+    out.reserve(text.size() + 16);
+    qsizetype line = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !isLineEnd(text.at(i)))
+            continue;
+        wrap(out, line, i);
+        if (i < text.size())
+            out += text.at(i);
+        line = i + 1;
+    }
+    return out;
+}
+
+// The value between an isolate of `opener` and its pop, a line at a time.
+QString isolated(const QString &value, char16_t opener)
+{
+    const QString clean = withoutStrayBidiControls(value);
+    return eachLine(clean, [&](QString &out, qsizetype from, qsizetype to) {
+        if (to > from) {
+            out += QChar(opener);
+            out += QStringView(clean).sliced(from, to - from);
+            out += QChar(kPdi);
+        }
+    });
+}
+
 // The end of the isolate opened at `at`: one past its PDI, or the line's end.
 qsizetype isolateEnd(const QString &text, qsizetype at, qsizetype end)
 {
@@ -69,6 +129,22 @@ struct Token
     qsizetype end;
     TokenKind kind;
 };
+
+// A word without the isolates in it: what it is made of besides them.
+QString outsideIsolates(QStringView token)
+{
+    QString out;
+    int depth = 0;
+    for (QChar c : token) {
+        if (isInitiator(c))
+            ++depth;
+        else if (c.unicode() == kPdi)
+            depth = qMax(0, depth - 1);
+        else if (depth == 0)
+            out += c;
+    }
+    return out;
+}
 
 TokenKind kindOf(QStringView token)
 {
@@ -147,7 +223,7 @@ bool movesInRtl(QStringView stretch)
 }
 
 // Appends text[from, to) with its left-to-right stretches isolated; the range
-// holds no isolate and no «» value.
+// holds no «» value, and its isolates are balanced.
 void appendFree(QString &out, const QString &text, qsizetype from, qsizetype to)
 {
     QList<Token> tokens;
@@ -156,10 +232,11 @@ void appendFree(QString &out, const QString &text, qsizetype from, qsizetype to)
             ++i;
             continue;
         }
+        // An isolate already in the text is part of the word it stands in.
         qsizetype j = i;
         while (j < to && !text.at(j).isSpace())
-            ++j;
-        tokens.append({i, j, kindOf(QStringView(text).sliced(i, j - i))});
+            j = isInitiator(text.at(j)) ? isolateEnd(text, j, to) : j + 1;
+        tokens.append({i, j, kindOf(outsideIsolates(QStringView(text).sliced(i, j - i)))});
         i = j;
     }
     qsizetype copied = from;
@@ -221,10 +298,7 @@ void appendLine(QString &out, const QString &text, qsizetype from, qsizetype to)
     for (qsizetype i = from; i < to;) {
         const QChar c = text.at(i);
         if (isInitiator(c)) {
-            const qsizetype end = isolateEnd(text, i, to);
-            appendFree(out, text, free, i);
-            out += QStringView(text).sliced(i, end - i);
-            i = free = end;
+            i = isolateEnd(text, i, to);
         } else if (c == u'\u00AB') {
             qsizetype close = i + 1;
             while (close < to && text.at(close) != u'\u00BB' && !isInitiator(text.at(close)))
@@ -250,11 +324,21 @@ void appendLine(QString &out, const QString &text, qsizetype from, qsizetype to)
 
 } // namespace
 
+QString withoutStrayBidiControls(const QString &text)
+{
+    bool any = false;
+    for (QChar c : text)
+        any = any || isForeignControl(c) || isInitiator(c) || c.unicode() == kPdi;
+    if (!any)
+        return text;
+    return eachLine(text, [&](QString &out, qsizetype from, qsizetype to) {
+        appendBalanced(out, QStringView(text).sliced(from, to - from));
+    });
+}
+
 QString isolateLtr(const QString &value)
 {
-    if (value.isEmpty())
-        return value;
-    return QChar(kLri) + value + QChar(kPdi);
+    return isolated(value, kLri);
 }
 
 QString isolatePath(const QString &path)
@@ -269,9 +353,7 @@ QString isolateNumber(qint64 number)
 
 QString isolateValue(const QString &value)
 {
-    if (value.isEmpty())
-        return value;
-    return QChar(kFsi) + value + QChar(kPdi);
+    return isolated(value, kFsi);
 }
 
 QString withoutIsolates(QString text)
@@ -282,18 +364,10 @@ QString withoutIsolates(QString text)
 
 QString isolateLtrRuns(const QString &text)
 {
-    QString out;
-    out.reserve(text.size() + 16);
-    qsizetype line = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i < text.size() && !isLineEnd(text.at(i)))
-            continue;
-        appendLine(out, text, line, i);
-        if (i < text.size())
-            out += text.at(i);
-        line = i + 1;
-    }
-    return out;
+    const QString clean = withoutStrayBidiControls(text);
+    return eachLine(clean, [&](QString &out, qsizetype from, qsizetype to) {
+        appendLine(out, clean, from, to);
+    });
 }
 
 } // namespace platform

@@ -5,213 +5,79 @@
 #include <algorithm>
 #include <optional>
 
+#include <memory>
+#include <unicode/ubidi.h>
+
 namespace platform {
 
 namespace {
 
-// The bidirectional algorithm (UAX #9) for one line without explicit
-// embeddings or isolates: the level of each character, rules W1 to L1.
-std::optional<QList<int>> bidiLevels(const QString &text, int paragraph)
+struct BidiClose
 {
-    const qsizetype n = text.size();
-    QList<QChar::Direction> t(n);
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c.isSurrogate())
-            return std::nullopt;
-        t[i] = c.direction();
-        switch (t[i]) {
-        case QChar::DirLRE:
-        case QChar::DirRLE:
-        case QChar::DirLRO:
-        case QChar::DirRLO:
-        case QChar::DirPDF:
-        case QChar::DirLRI:
-        case QChar::DirRLI:
-        case QChar::DirFSI:
-        case QChar::DirPDI:
-        case QChar::DirB:
-            return std::nullopt;
-        default:
-            break;
-        }
-    }
-    const QChar::Direction embedding = paragraph % 2 ? QChar::DirR : QChar::DirL;
-    const QChar::Direction sos = embedding;
-    // X9: a boundary neutral takes the type before it and is passed over.
-    for (qsizetype i = 0; i < n; ++i)
-        if (t[i] == QChar::DirBN || t[i] == QChar::DirNSM) // W1
-            t[i] = i > 0 ? t[i - 1] : sos;
-    // W2, W3.
-    QChar::Direction strong = sos;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (t[i] == QChar::DirL || t[i] == QChar::DirR || t[i] == QChar::DirAL)
-            strong = t[i];
-        else if (t[i] == QChar::DirEN && strong == QChar::DirAL)
-            t[i] = QChar::DirAN;
-    }
-    for (QChar::Direction &d : t)
-        if (d == QChar::DirAL)
-            d = QChar::DirR;
-    // W4: one separator between two numbers of a kind.
-    for (qsizetype i = 1; i + 1 < n; ++i) {
-        const QChar::Direction before = t[i - 1], after = t[i + 1];
-        if (before != after)
-            continue;
-        if (before == QChar::DirEN && (t[i] == QChar::DirES || t[i] == QChar::DirCS))
-            t[i] = QChar::DirEN;
-        else if (before == QChar::DirAN && t[i] == QChar::DirCS)
-            t[i] = QChar::DirAN;
-    }
-    // W5: terminators beside a European number.
-    for (qsizetype i = 0; i < n; ++i) {
-        if (t[i] != QChar::DirET)
-            continue;
-        qsizetype end = i;
-        while (end < n && t[end] == QChar::DirET)
-            ++end;
-        if ((i > 0 && t[i - 1] == QChar::DirEN) || (end < n && t[end] == QChar::DirEN))
-            std::fill(t.begin() + i, t.begin() + end, QChar::DirEN);
-        i = end - 1;
-    }
-    // W6, W7.
-    strong = sos;
-    for (qsizetype i = 0; i < n; ++i) {
-        QChar::Direction &d = t[i];
-        if (d == QChar::DirES || d == QChar::DirET || d == QChar::DirCS)
-            d = QChar::DirON;
-        if (d == QChar::DirL || d == QChar::DirR)
-            strong = d;
-        else if (d == QChar::DirEN && strong == QChar::DirL)
-            d = QChar::DirL;
-    }
-    // Numbers count as right to left among neutrals.
-    const auto strongOf = [](QChar::Direction d) -> std::optional<QChar::Direction> {
-        if (d == QChar::DirL)
-            return QChar::DirL;
-        if (d == QChar::DirR || d == QChar::DirEN || d == QChar::DirAN)
-            return QChar::DirR;
+    void operator()(UBiDi *b) const { ubidi_close(b); }
+};
+
+// The glyphs a line shows, from left to right, mirrored where drawn right to
+// left: the Unicode bidirectional algorithm (ICU) for a paragraph of the given
+// level. Nothing for a text of several paragraphs.
+std::optional<QString> glyphs(const QString &text, UBiDiLevel paragraph)
+{
+    UErrorCode error = U_ZERO_ERROR;
+    const std::unique_ptr<UBiDi, BidiClose> bidi(ubidi_openSized(int32_t(text.size()), 0, &error));
+    const auto *chars = reinterpret_cast<const UChar *>(text.constData());
+    ubidi_setPara(bidi.get(), chars, int32_t(text.size()), paragraph, nullptr, &error);
+    if (U_FAILURE(error) || ubidi_countParagraphs(bidi.get()) != 1)
         return std::nullopt;
+    QString out(text.size(), Qt::Uninitialized);
+    const int32_t n = ubidi_writeReordered(bidi.get(), reinterpret_cast<UChar *>(out.data()),
+                                           int32_t(out.size()), UBIDI_DO_MIRRORING, &error);
+    if (U_FAILURE(error) || n != text.size())
+        return std::nullopt;
+    return out;
+}
+
+// Whether two lines show the same glyphs: the marks that are not drawn (ZWNJ,
+// ZWJ, direction marks) have no place of their own in a line's order.
+bool drawnAlike(const std::optional<QString> &a, const std::optional<QString> &b)
+{
+    const auto visible = [](QString s) {
+        s.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+        return s;
     };
-    // N0: paired brackets take the direction of what they enclose and of what precedes them.
-    QList<std::pair<qsizetype, qsizetype>> pairs;
-    QList<qsizetype> open;
-    for (qsizetype i = 0; i < n && open.size() <= 63; ++i) {
-        const QChar c = text.at(i);
-        if (t[i] != QChar::DirON || !c.hasMirrored())
-            continue;
-        if (c.category() == QChar::Punctuation_Open) {
-            open.append(i);
-        } else if (c.category() == QChar::Punctuation_Close) {
-            for (qsizetype k = open.size() - 1; k >= 0; --k) {
-                if (text.at(open.at(k)).mirroredChar() == c) {
-                    pairs.append({open.at(k), i});
-                    open.resize(k);
-                    break;
-                }
-            }
-        }
-    }
-    std::sort(pairs.begin(), pairs.end());
-    for (const auto &[first, last] : pairs) {
-        bool same = false, opposite = false;
-        for (qsizetype i = first + 1; i < last; ++i) {
-            if (const auto s = strongOf(t[i]))
-                (*s == embedding ? same : opposite) = true;
-        }
-        if (!same && !opposite)
-            continue;
-        QChar::Direction set = embedding;
-        if (!same) {
-            QChar::Direction before = sos;
-            for (qsizetype i = first - 1; i >= 0; --i)
-                if (const auto s = strongOf(t[i])) {
-                    before = *s;
-                    break;
-                }
-            if (before != embedding)
-                set = before;
-        }
-        t[first] = t[last] = set;
-    }
-    // N1, N2: a run of neutrals between two of one direction takes it, else the embedding's.
-    for (qsizetype i = 0; i < n; ++i) {
-        if (strongOf(t[i]))
-            continue;
-        qsizetype end = i;
-        while (end < n && !strongOf(t[end]))
-            ++end;
-        const QChar::Direction before = i > 0 ? *strongOf(t[i - 1]) : sos;
-        const QChar::Direction after = end < n ? *strongOf(t[end]) : sos;
-        std::fill(t.begin() + i, t.begin() + end, before == after ? before : embedding);
-        i = end - 1;
-    }
-    // I1, I2.
-    QList<int> levels(n, paragraph);
-    for (qsizetype i = 0; i < n; ++i) {
-        if (paragraph % 2 == 0)
-            levels[i] += t[i] == QChar::DirR ? 1 : (t[i] == QChar::DirL ? 0 : 2);
-        else
-            levels[i] += t[i] == QChar::DirR ? 0 : 1;
-    }
-    // L1: blanks and separators at the line's end, and before a separator, print at its level.
-    for (qsizetype i = n - 1; i >= 0; --i) {
-        const QChar::Direction d = text.at(i).direction();
-        if (d == QChar::DirS) {
-            levels[i] = paragraph;
-            for (qsizetype k = i - 1; k >= 0; --k) {
-                const QChar::Direction b = text.at(k).direction();
-                if (b != QChar::DirWS && b != QChar::DirBN)
-                    break;
-                levels[k] = paragraph;
-            }
-        }
-    }
-    for (qsizetype i = n - 1; i >= 0; --i) {
-        const QChar::Direction d = text.at(i).direction();
-        if (d != QChar::DirWS && d != QChar::DirBN && d != QChar::DirS)
-            break;
-        levels[i] = paragraph;
-    }
-    return levels;
+    return a && b && visible(*a) == visible(*b);
 }
 
-// L2: the characters' positions from left to right, for the levels given.
-QList<qsizetype> visualOrder(const QList<int> &levels, int paragraph)
+// The text backwards, a character (not a UTF-16 unit) at a time.
+QString reversed(const QString &text)
 {
-    const qsizetype n = levels.size();
-    QList<qsizetype> order(n);
-    for (qsizetype i = 0; i < n; ++i)
-        order[i] = i;
-    const int highest = levels.isEmpty() ? 0 : *std::max_element(levels.begin(), levels.end());
-    const int lowestOdd = paragraph % 2 ? paragraph : paragraph + 1;
-    for (int k = highest; k >= lowestOdd; --k) {
-        for (qsizetype i = 0; i < n; ++i) {
-            if (levels.at(order.at(i)) < k)
-                continue;
-            qsizetype end = i;
-            while (end < n && levels.at(order.at(end)) >= k)
-                ++end;
-            std::reverse(order.begin() + i, order.begin() + end);
-            i = end;
-        }
-    }
-    return order;
-}
-
-// The glyphs a line shows, from left to right: L2, and L4's mirrored brackets.
-std::optional<QString> glyphs(const QString &text, int paragraph)
-{
-    const std::optional<QList<int>> levels = bidiLevels(text, paragraph);
-    if (!levels)
-        return std::nullopt;
     QString out;
     out.reserve(text.size());
-    for (qsizetype i : visualOrder(*levels, paragraph)) {
-        const QChar c = text.at(i);
-        out += levels->at(i) % 2 ? c.mirroredChar() : c;
+    for (qsizetype i = text.size(); i > 0;) {
+        const qsizetype k =
+            i >= 2 && text.at(i - 1).isLowSurrogate() && text.at(i - 2).isHighSurrogate() ? 2 : 1;
+        i -= k;
+        out += QStringView(text).sliced(i, k);
     }
     return out;
+}
+
+// The given text as drawn by a left-to-right engine, isolated left to right;
+// blanks at its end stand before the isolate, where a right-to-left line
+// draws them on the same side as the left-to-right one (at its end, the line's
+// own direction would take them to the other side).
+QString keptAsGiven(const QString &text)
+{
+    const QChar lri(0x2066), pdi(0x2069);
+    qsizetype end = text.size();
+    while (end > 0 && (text.at(end - 1).direction() == QChar::DirWS ||
+                       text.at(end - 1).direction() == QChar::DirBN))
+        --end;
+    for (QChar c : text)
+        if (c.direction() == QChar::DirB)
+            end = text.size(); // the blanks belong to the last line
+    if (end == 0)
+        return text;
+    return text.sliced(end) + lri + text.first(end) + pdi;
 }
 
 } // namespace
@@ -221,37 +87,19 @@ QString ReportReadingOrder(const QString &text)
     if (text.isEmpty())
         return text;
     const std::optional<QString> shown = glyphs(text, 0);
-    const QString isolated = QChar(0x2066) + text + QChar(0x2069);
     if (!shown)
-        return isolated;
+        return keptAsGiven(text);
     // Read from the right, the glyphs give right-to-left runs in their order;
     // left-to-right runs (Latin, numbers) are turned back, and what will print
-    // mirrored is stored as its mirror.
-    QString turned = *shown;
-    std::reverse(turned.begin(), turned.end());
-    const std::optional<QList<int>> levels = bidiLevels(turned, 1);
-    if (!levels)
-        return isolated;
-    QList<int> l = *levels;
-    const int highest = *std::max_element(l.begin(), l.end());
-    for (int k = highest; k >= 2; --k) {
-        for (qsizetype i = 0; i < turned.size(); ++i) {
-            if (l.at(i) < k)
-                continue;
-            qsizetype end = i;
-            while (end < turned.size() && l.at(end) >= k)
-                ++end;
-            std::reverse(turned.begin() + i, turned.begin() + end);
-            std::reverse(l.begin() + i, l.begin() + end);
-            i = end;
-        }
-    }
-    for (qsizetype i = 0; i < turned.size(); ++i)
-        if (l.at(i) % 2)
-            turned[i] = turned.at(i).mirroredChar();
+    // mirrored is stored as its mirror: the reverse of the backwards glyphs'
+    // own right-to-left drawing.
+    const std::optional<QString> drawn = glyphs(reversed(*shown), 1);
+    if (!drawn)
+        return keptAsGiven(text);
+    const QString turned = reversed(*drawn);
     // The levels of the turned text are its own; where they would move a glyph,
     // the given text keeps its order.
-    return glyphs(turned, 1) == shown ? turned : isolated;
+    return drawnAlike(glyphs(turned, 1), shown) ? turned : keptAsGiven(text);
 }
 
 void KeepOffPaperEdges(ReportDefinition &definition, double edge)

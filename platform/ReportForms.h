@@ -13,9 +13,10 @@ namespace platform {
 // right to left, the result shows the same glyphs in the same places as the
 // given text drawn left to right ("ماه :", "مبلغ پرداختي (ريال) :"), so the
 // search and a PDF's text read it as a Persian reader does. Resolved by the
-// Unicode bidirectional algorithm, not case by case: a text without marks
-// ("... 2% - موضوع ماده 197") comes back as it was, and a text the turn
-// cannot match keeps its order, isolated left to right, and its look.
+// Unicode bidirectional algorithm (ICU's), not case by case: a text without
+// marks ("... 2% - موضوع ماده 197") comes back as it was, and a text the turn
+// cannot match keeps its order, isolated left to right, and its look (its
+// blanks at the end stay at the right).
 QString ReportReadingOrder(const QString &text);
 
 // Most office printers print nothing in the outer 4 to 5 mm of the paper.

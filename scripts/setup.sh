@@ -5,7 +5,7 @@ pkgs=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6opengl6-dev
   qt6-l10n-tools qt6-translations-l10n libgl-dev
-  libx11-dev libsqlite3-dev sqlite3 libsodium-dev libzint-dev libbenchmark-dev
+  libx11-dev libsqlite3-dev sqlite3 libsodium-dev libzint-dev libicu-dev libbenchmark-dev
   fonts-noto-core fonts-noto-ui-core
   xvfb xauth
   poppler-utils zbar-tools

@@ -21,6 +21,27 @@ QString own(const QString &value)
     return kFsi + value + kPdi;
 }
 
+// Whether every isolate in the text closes on its own line, in order, and no
+// embedding, override or mark is left.
+QString unbalanced(const QString &text)
+{
+    int depth = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const char16_t u = i < text.size() ? text.at(i).unicode() : u'\n';
+        if (u == u'\n' || u == u'\r' || u == 0x2029) {
+            if (depth != 0)
+                return QStringLiteral("an isolate open at the line's end");
+        } else if (u >= 0x2066 && u <= 0x2068) {
+            ++depth;
+        } else if (u == 0x2069 && --depth < 0) {
+            return QStringLiteral("a close without its opener");
+        } else if ((u >= 0x202A && u <= 0x202E) || u == 0x200E || u == 0x200F || u == 0x061C) {
+            return QStringLiteral("a control left: U+%1").arg(int(u), 4, 16, QChar(u'0'));
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 class tst_biditext : public QObject
@@ -91,6 +112,111 @@ private slots:
         // Shown twice, the same: what is isolated stays as it is.
         QCOMPARE(platform::isolateLtrRuns(shown), shown);
         QCOMPARE(platform::withoutIsolates(shown), platform::withoutIsolates(text));
+    }
+
+    // A value read from a hostile file with direction controls of its own: those
+    // that close nothing, open what is never closed on their line, or embed and
+    // override, are dropped before its stretches are isolated. Every line of the
+    // result balances, and the path in it is isolated.
+    void isolateLtrRunsOfHostileText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QChar lre(0x202A), rlo(0x202E), pdf(0x202C), rlm(0x200F), alm(0x061C);
+        QTest::addRow("close without an opener before a path")
+            << QStringLiteral("خطا ") + kPdi + QStringLiteral("C:/a b.mdb رخ داد")
+            << QStringLiteral("خطا ") + ltr("C:/a b.mdb") + QStringLiteral(" رخ داد");
+        QTest::addRow("close without an opener after a path")
+            << QStringLiteral("خطا C:/a b.mdb") + kPdi + QStringLiteral(" رخ داد")
+            << QStringLiteral("خطا ") + ltr("C:/a b.mdb") + QStringLiteral(" رخ داد");
+        QTest::addRow("lone LRI") << QStringLiteral("فايل ") + kLri +
+                                         QStringLiteral("/tmp/a.mdb باز نشد")
+                                  << QStringLiteral("فايل ") + ltr("/tmp/a.mdb") +
+                                         QStringLiteral(" باز نشد");
+        QTest::addRow("lone FSI at the line's end")
+            << QStringLiteral("فايل /tmp/a.mdb باز نشد") + kFsi
+            << QStringLiteral("فايل ") + ltr("/tmp/a.mdb") + QStringLiteral(" باز نشد");
+        QTest::addRow("opener closed on the next line only")
+            << QStringLiteral("فايل ") + kLri + QStringLiteral("/tmp/a.mdb\nباز ") + kPdi +
+                   QStringLiteral("نشد")
+            << QStringLiteral("فايل ") + ltr("/tmp/a.mdb") + QStringLiteral("\nباز نشد");
+        QTest::addRow("nested, both closed")
+            << QStringLiteral("مسير ") + ltr("/tmp/" + own("x") + "/a.mdb") + QStringLiteral(" است")
+            << QStringLiteral("مسير ") + ltr("/tmp/" + own("x") + "/a.mdb") +
+                   QStringLiteral(" است");
+        QTest::addRow("nested, the outer not closed")
+            << QStringLiteral("مسير ") + kLri + QStringLiteral("/tmp/") + own("x") +
+                   QStringLiteral("/a.mdb است")
+            << QStringLiteral("مسير ") + ltr("/tmp/" + own("x") + "/a.mdb") +
+                   QStringLiteral(" است");
+        QTest::addRow("nested, one close too many")
+            << QStringLiteral("مسير ") + ltr("/tmp/" + own("x") + "/a.mdb") + kPdi +
+                   QStringLiteral(" است")
+            << QStringLiteral("مسير ") + ltr("/tmp/" + own("x") + "/a.mdb") +
+                   QStringLiteral(" است");
+        QTest::addRow("RLO in a file value")
+            << QStringLiteral("کد ") + rlo + QStringLiteral("AB-12") + pdf +
+                   QStringLiteral(" ثبت شد")
+            << QStringLiteral("کد ") + ltr("AB-12") + QStringLiteral(" ثبت شد");
+        QTest::addRow("RLO never popped, over a path")
+            << QStringLiteral("فايل ") + rlo + QStringLiteral("/tmp/a.mdb باز نشد")
+            << QStringLiteral("فايل ") + ltr("/tmp/a.mdb") + QStringLiteral(" باز نشد");
+        QTest::addRow("LRE inside an isolate")
+            << QStringLiteral("فايل ") + ltr(lre + QStringLiteral("/tmp/a.mdb")) +
+                   QStringLiteral(" باز نشد")
+            << QStringLiteral("فايل ") + ltr("/tmp/a.mdb") + QStringLiteral(" باز نشد");
+        QTest::addRow("marks inside a value")
+            << QStringLiteral("کد AB") + rlm + QStringLiteral("-") + alm +
+                   QStringLiteral("12 ثبت شد")
+            << QStringLiteral("کد ") + ltr("AB-12") + QStringLiteral(" ثبت شد");
+    }
+    void isolateLtrRunsOfHostileText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        const QString isolated = platform::isolateLtrRuns(text);
+        QCOMPARE(unbalanced(isolated), QString());
+        QCOMPARE(isolated, shown);
+    }
+
+    // The isolating helpers take values from outside too: what they give
+    // balances on every line, whatever the value holds.
+    void isolatedValuesBalance_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("asLtr");
+        QTest::addColumn<QString>("asOwn");
+        QTest::addRow("plain") << QStringLiteral("C:/a b.mdb") << ltr("C:/a b.mdb")
+                               << own("C:/a b.mdb");
+        QTest::addRow("close without an opener")
+            << QStringLiteral("12") + kPdi + QStringLiteral("-3") << ltr("12-3") << own("12-3");
+        QTest::addRow("lone LRI") << kLri + QStringLiteral("AB") << ltr("AB") << own("AB");
+        QTest::addRow("nested, both closed")
+            << QStringLiteral("a") + own("b") + QStringLiteral("c")
+            << ltr(QStringLiteral("a") + own("b") + QStringLiteral("c"))
+            << own(QStringLiteral("a") + own("b") + QStringLiteral("c"));
+        QTest::addRow("RLO in a file value")
+            << QChar(0x202E) + QStringLiteral("1402") << ltr("1402") << own("1402");
+        QTest::addRow("RLM first, which an FSI would follow")
+            << QChar(0x200F) + QStringLiteral("C:/a") << ltr("C:/a") << own("C:/a");
+        QTest::addRow("two lines")
+            << QStringLiteral("/tmp/a\nb") << ltr("/tmp/a") + QStringLiteral("\n") + ltr("b")
+            << own("/tmp/a") + QStringLiteral("\n") + own("b");
+        QTest::addRow("controls alone") << QString(kPdi) << QString() << QString();
+        QTest::addRow("empty") << QString() << QString() << QString();
+    }
+    void isolatedValuesBalance()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, asLtr);
+        QFETCH(QString, asOwn);
+        QCOMPARE(platform::isolateLtr(value), asLtr);
+        QCOMPARE(platform::isolateValue(value), asOwn);
+        QCOMPARE(platform::isolatePath(value), asLtr);
+        for (const QString &shown :
+             {platform::isolateLtr(value), platform::isolateValue(value),
+              platform::isolatePath(value), platform::withoutStrayBidiControls(value)})
+            QCOMPARE(unbalanced(shown), QString());
     }
 };
 

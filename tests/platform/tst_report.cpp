@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -17,7 +18,11 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <memory>
+#include <unicode/ubidi.h>
+
 using namespace platform;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -51,6 +56,41 @@ ReportDefinition listReport()
         {ReportItemKind::Total, "total", QRectF(0, 0, 2000, 300), {}, "Amount", "#,##0;(#,##0)"},
         {ReportItemKind::RowNumber, "count", QRectF(2000, 0, 2000, 300), {}, {}, "#,##0"}};
     return d;
+}
+
+// The glyphs ICU's bidirectional algorithm draws for a one-line text, from left
+// to right and mirrored where drawn right to left, without the marks that are
+// not drawn (ZWNJ, ZWJ, direction marks, isolates).
+QString standardGlyphs(const QString &text, UBiDiLevel paragraph)
+{
+    UErrorCode error = U_ZERO_ERROR;
+    UBiDi *bidi = ubidi_openSized(int32_t(text.size()), 0, &error);
+    ubidi_setPara(bidi, reinterpret_cast<const UChar *>(text.constData()), int32_t(text.size()),
+                  paragraph, nullptr, &error);
+    QString out(text.size(), Qt::Uninitialized);
+    out.resize(ubidi_writeReordered(bidi, reinterpret_cast<UChar *>(out.data()),
+                                    int32_t(out.size()), UBIDI_DO_MIRRORING, &error));
+    ubidi_close(bidi);
+    if (U_FAILURE(error))
+        return QStringLiteral("(ICU failed)");
+    out.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+    return out;
+}
+
+// A line as Qt's painter draws it in the reports' face, in a paragraph of the
+// given direction, from the left edge.
+QImage drawnLine(const QString &text, Qt::LayoutDirection direction)
+{
+    QImage image(1600, 120, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font(QStringLiteral("Noto Sans Arabic"));
+    font.setPixelSize(60);
+    painter.setFont(font);
+    painter.setLayoutDirection(direction);
+    painter.drawText(QRectF(10, 0, 1580, 120), Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter,
+                     text);
+    return image;
 }
 
 QList<ReportRow> rowsOf(int count)
@@ -254,6 +294,10 @@ private slots:
         QTest::addRow("blank at the end")
             << QStringLiteral("ليست حقوق ") << QStringLiteral(" ليست حقوق");
         QTest::addRow("Latin alone") << QStringLiteral("Total:") << QStringLiteral(":Total");
+        QTest::addRow("ZWNJ after a year")
+            << QStringLiteral("1390\u200C/11 : ماه") << QStringLiteral("ماه : 1390\u200C/11");
+        QTest::addRow("ZWNJ between digit and colon")
+            << QStringLiteral("1\u200C:۱") << QStringLiteral("1\u200C:۱");
         QTest::addRow("empty") << QString() << QString();
     }
     void readingOrder()
@@ -261,6 +305,37 @@ private slots:
         QFETCH(QString, given);
         QFETCH(QString, read);
         QCOMPARE(ReportReadingOrder(given), read);
+    }
+
+    // Drawn right to left, the text in reading order shows the glyphs the given
+    // text shows drawn left to right, as the Unicode bidirectional algorithm
+    // (ICU) and Qt's own drawing place them: marks not drawn (ZWNJ, ZWJ) beside
+    // digits and separators, Arabic-Indic digits, brackets, blanks at the end,
+    // and a text whose order cannot be turned, kept as given.
+    void readingOrderAsTheStandardDraws_data()
+    {
+        QTest::addColumn<QString>("given");
+        const QString zwnj(QChar(0x200C)), zwj(QChar(0x200D));
+        QTest::addRow("ZWNJ after a year") << u"1390"_s + zwnj + u"/11 : ماه"_s;
+        QTest::addRow("ZWNJ between digit and colon") << u"1"_s + zwnj + u":۱"_s;
+        QTest::addRow("ZWNJ after a colon") << u"1:"_s + zwnj + u"۱ : روز"_s;
+        QTest::addRow("ZWJ after a slash") << u": 1390/"_s + zwj + u"11 تاريخ"_s;
+        QTest::addRow("ZWNJ in a word") << u": مي"_s + zwnj + u"شود 12/05"_s;
+        QTest::addRow("Arabic-Indic digits") << u": ١٣٩٠/١١ ماه"_s;
+        QTest::addRow("Persian digits with ZWNJ") << u"۱۳۹۰"_s + zwnj + u"/۱۱ : ماه"_s;
+        QTest::addRow("brackets") << u": (مبلغ پرداختي (ريال"_s;
+        QTest::addRow("brackets round a number") << u": (1390"_s + zwnj + u"/11) ماه"_s;
+        QTest::addRow("blanks at the end") << u"  : جمع کل حقوق پرداختي "_s;
+        QTest::addRow("Latin and signs") << u"Total: 12%"_s;
+        QTest::addRow("kept as given, blank at the end") << u"1[:(a "_s;
+        QTest::addRow("kept as given, ZWNJ and blank at the end") << u"۱:"_s + zwnj + u"+%a "_s;
+    }
+    void readingOrderAsTheStandardDraws()
+    {
+        QFETCH(QString, given);
+        const QString read = ReportReadingOrder(given);
+        QCOMPARE(standardGlyphs(read, 1), standardGlyphs(given, 0));
+        QVERIFY(drawnLine(read, Qt::RightToLeft) == drawnLine(given, Qt::LeftToRight));
     }
 
     // A form that reaches past the paper's printable part is shifted in, or,
