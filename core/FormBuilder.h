@@ -8,7 +8,9 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTableView;
 class QWidget;
+class QFont;
 
 namespace core {
 
@@ -43,6 +45,14 @@ QLineEdit *makeAmountBox(QWidget *parent, const QString &name, int maxLength,
 void keepRoomFor(QLineEdit *box, const QString &text);
 // Keeps a drop-down list at least as wide as it needs to show its widest item whole.
 void keepRoomForItems(QComboBox *combo);
+// The widest text of a shape in a font: each '9' of shape stands for the font's
+// widest digit, each 'W' for its widest Latin letter or digit; any other
+// character stands for itself.
+QString widestOfShape(const QFont &font, const QString &shape);
+// Keeps a grid's column at least as wide as a cell needs to show any value of
+// shape (see widestOfShape) whole, as the grid draws it: its font, the style's
+// text margins and the grid line. The user can still widen it.
+void keepRoomForColumn(QTableView *grid, int column, const QString &shape);
 // The title strip of a window: frame "frameTitle" holding one centred, bold
 // caption label, its font grown by growPoints. Returns the label; its parent
 // widget is the frame, which the caller places.
