@@ -178,7 +178,7 @@ void keepRoomForItems(QComboBox *combo)
 QString widestOfShape(const QFont &font, const QString &shape)
 {
     const QFontMetricsF fm(font);
-    // Ties go to '9' and 'W', which read as the widest to anyone.
+    // A tie goes to the first candidate.
     auto widestOf = [&fm](const QString &candidates) {
         QChar widest = candidates.front();
         for (QChar c : candidates)
@@ -188,7 +188,7 @@ QString widestOfShape(const QFont &font, const QString &shape)
     };
     const QChar digit = widestOf(QStringLiteral("9876543210"));
     const QChar letter =
-        widestOf(QStringLiteral("WMmwQOGDHNUCABKRVXYZEFLPSTIJabcdefghijklnopqrstuvxyz9876543210"));
+        widestOf(QStringLiteral("WMABCDEFGHIJKLNOPQRSTUVXYZmwabcdefghijklnopqrstuvxyz9876543210"));
     QString out = shape;
     for (QChar &c : out) {
         if (c == u'9')
