@@ -36,6 +36,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
@@ -1278,9 +1279,10 @@ class tst_allwindows : public QObject
     }
 
     // The tightest cell of each grid column that shows a number, a code or a date.
-    void takeCells(QDialog *w, const QString &state)
+    void takeCells(QDialog *w, const QString &state, QString window = QString())
     {
-        const QString window = windowOf(state);
+        if (window.isEmpty())
+            window = windowOf(state);
         const QMap<QString, CellFit> cells = cellFits(w, state);
         for (auto f = cells.cbegin(); f != cells.cend(); ++f) {
             const QString key = window + ' ' + f.key();
@@ -1323,6 +1325,39 @@ class tst_allwindows : public QObject
         cancel->click();
         if (label)
             label->setText(caption);
+    }
+
+    // The grids of the invalid code repair dialog, over an employee and a
+    // summary list of the widest values whose codes are beyond their lists.
+    void takeRepairGrids()
+    {
+        platform::Connection c(core::gConnStr);
+        c.exec("UPDATE ZELtbKarkonan SET EstekhdamType = '99' WHERE MelliCode = ?",
+               {kWidestEmployee});
+        c.exec("UPDATE ZELtbKholList SET BankName = ? WHERE TaxYear = ?", {nines(4), nines(4)});
+        c.exec("INSERT INTO ZELtbCoding (MCode, SCode, SDesc) VALUES ('8', ?, 'w')", {nines(4)});
+        {
+            maintenance::UpgradeRun run{c};
+            maintenance::frmUpgradeZELtbKarkonan w(run);
+            const int lists[] = {15, 8};
+            w.setItems({maintenance::frmUpgradeZELtbKarkonan::itemText(lists[0]),
+                        maintenance::frmUpgradeZELtbKarkonan::itemText(lists[1])});
+            w.show();
+            if (!QTest::qWaitForWindowExposed(&w))
+                qWarning("the repair dialog was not shown");
+            auto *jobs = child<QListWidget>(&w, "lstJobs");
+            for (int i = 0; i < jobs->count(); ++i) {
+                jobs->setCurrentRow(i);
+                jobs->item(i)->setCheckState(Qt::Checked);
+                const QString state = QStringLiteral("frmUpgradeZELtbKarkonan[%1]").arg(lists[i]);
+                takeCells(&w, state, state);
+            }
+            w.hide();
+        }
+        c.exec("UPDATE ZELtbKarkonan SET EstekhdamType = NULL WHERE MelliCode = ?",
+               {kWidestEmployee});
+        c.exec("UPDATE ZELtbKholList SET BankName = NULL WHERE TaxYear = ?", {nines(4)});
+        c.exec("DELETE FROM ZELtbCoding WHERE MCode = '8' AND SCode = ?", {nines(4)});
     }
 
     // Every modal window of the run: shown, read, driven to the windows it opens.
@@ -1515,6 +1550,7 @@ private slots:
         submission::registerSubmissionWindows();
         maintenance::registerMaintenanceWindows();
         core::runVelmar(*qApp);
+        takeRepairGrids();
     }
 
     void cleanupTestCase()
