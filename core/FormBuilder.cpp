@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTextOption>
 #include <QVBoxLayout>
@@ -182,6 +184,54 @@ QFont titleFont(TitleSize size, const QFont &base)
     if (size != TitleSize::Plain)
         f.setPointSizeF(f.pointSizeF() + (size == TitleSize::Larger ? 1 : 2));
     return f;
+}
+
+QString widestOfShape(const QFont &font, const QString &shape)
+{
+    const QFontMetricsF fm(font);
+    // A tie goes to the first candidate.
+    auto widestOf = [&fm](const QString &candidates) {
+        QChar widest = candidates.front();
+        for (QChar c : candidates)
+            if (fm.horizontalAdvance(c) > fm.horizontalAdvance(widest))
+                widest = c;
+        return widest;
+    };
+    const QChar digit = widestOf(QStringLiteral("9876543210"));
+    const QChar letter =
+        widestOf(QStringLiteral("WMABCDEFGHIJKLNOPQRSTUVXYZmwabcdefghijklnopqrstuvxyz9876543210"));
+    QString out = shape;
+    for (QChar &c : out) {
+        if (c == u'9')
+            c = digit;
+        else if (c == u'W')
+            c = letter;
+    }
+    return out;
+}
+
+void keepRoomForColumn(QTableView *grid, int column, const QString &shape)
+{
+    // As QStyledItemDelegate sizes a cell (the style's text margins a side),
+    // unbounded so the text takes one line, plus the grid line QTableView draws
+    // inside the column.
+    grid->ensurePolished();
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.rect = QRect();
+    option.font = grid->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = widestOfShape(option.font, shape);
+    option.textElideMode = grid->textElideMode();
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.decorationPosition = QStyleOptionViewItem::Left;
+    option.widget = grid;
+    const int width =
+        grid->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), grid).width() +
+        (grid->showGrid() ? 1 : 0);
+    if (grid->columnWidth(column) < width)
+        grid->setColumnWidth(column, width);
 }
 
 QLabel *makeTitle(QWidget *window, const QString &labelName, const QString &text, TitleSize size)

@@ -9,7 +9,9 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTableView;
 class QWidget;
+class QFont;
 
 namespace core {
 
@@ -50,6 +52,14 @@ enum class TitleSize { Plain, Larger, Largest };
 // A title's font: base (the program's font unless given), bold, at that size.
 QFont titleFont(TitleSize size, const QFont &base);
 QFont titleFont(TitleSize size);
+// The widest text of a shape in a font: each '9' of shape stands for the font's
+// widest digit, each 'W' for its widest Latin letter or digit; any other
+// character stands for itself.
+QString widestOfShape(const QFont &font, const QString &shape);
+// Keeps a grid's column at least as wide as a cell needs to show any value of
+// shape (see widestOfShape) whole, as the grid draws it: its font, the style's
+// text margins and the grid line. The user can still widen it.
+void keepRoomForColumn(QTableView *grid, int column, const QString &shape);
 // The title strip of a window: frame "frameTitle" holding one centred, bold
 // caption label in titleFont(size). Returns the label; its parent widget is the
 // frame, which the caller places.

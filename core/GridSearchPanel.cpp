@@ -1,5 +1,6 @@
 #include "GridSearchPanel.h"
 
+#include "FormBuilder.h"
 #include "FormHelpers.h"
 #include "Messages.h"
 #include "State.h"
@@ -458,10 +459,12 @@ void GridSearchPanel::setRows(const QList<GridColumn> &columns, const platform::
     m_model->setRows(columns, rows);
     if (m_grid) {
         for (int i = 0; i < columns.size(); ++i) {
-            const int width = columns.at(i).width;
-            m_grid->setColumnHidden(i, width == 0);
-            if (width > 0)
-                m_grid->setColumnWidth(i, width);
+            const GridColumn &c = columns.at(i);
+            m_grid->setColumnHidden(i, c.width == 0);
+            if (c.width > 0)
+                m_grid->setColumnWidth(i, c.width);
+            if (c.width > 0 && !c.widest.isEmpty())
+                keepRoomForColumn(m_grid, i, c.format ? c.format(c.widest) : c.widest);
         }
         if (m_proxy->rowCount() > 0)
             m_grid->setCurrentIndex(m_proxy->index(0, 0));

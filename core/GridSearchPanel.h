@@ -31,6 +31,10 @@ struct GridColumn
     int width = -1; // pixels; 0 hides the column, below 0 leaves the view's default
     // Display text of a value; null shows the value as text.
     std::function<QString(const QVariant &)> format;
+    // The widest value the column holds (an amount, a code or a date at its
+    // full length, its digits as '9'): the column opens wide enough to show it
+    // whole, as format shows it. Empty for text a narrow column may cut.
+    QString widest = {};
 };
 
 // The loaded rows of a grid, held in memory (rows as Connection::select gives them).

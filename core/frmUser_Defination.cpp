@@ -544,6 +544,8 @@ void frmUser_Defination::FormatUserBrowserColumns()
     if (!grid || !grid->model() || grid->model()->columnCount() < 4)
         return;
     grid->setColumnWidth(0, 1600 / kTwipsPerPixel);
+    // A user name of ten Latin letters and digits shows whole.
+    keepRoomForColumn(grid, 0, QString(10, u'W'));
     grid->setColumnWidth(1, 1700 / kTwipsPerPixel);
     grid->setColumnWidth(2, 3900 / kTwipsPerPixel);
     // The level is shown, as wide as its title or its widest value.

@@ -148,22 +148,24 @@ QString FormatGridDate(const QVariant &value)
 
 QList<GridColumn> EmployeeGridColumns()
 {
-    // Widths in pixels from the original twips (15 twips a pixel).
-    auto col = [](const char *field, const QString &caption, int twips) {
-        return GridColumn{QString::fromLatin1(field), caption, twips / 15, {}};
+    // Widths in pixels from the original twips (15 twips a pixel), never too
+    // narrow for a code or a date at the length the table keeps.
+    auto col = [](const char *field, const QString &caption, int twips, int digits = 0) {
+        return GridColumn{
+            QString::fromLatin1(field), caption, twips / 15, {}, QString(digits, u'9')};
     };
-    QList<GridColumn> columns = {col("MelliCode", kColMelliCode, 1500),
+    QList<GridColumn> columns = {col("MelliCode", kColMelliCode, 1500, 10),
                                  col("Name", kColName, 1200),
                                  col("Family", kColFamily, 2200),
                                  col("FatherName", kColFatherName, 1000),
-                                 col("BeginDate", kColBeginDate, 1100),
-                                 col("EndDate", kColEndDate, 1100),
-                                 col("PostCode", kColPostCode, 1200),
+                                 col("BeginDate", kColBeginDate, 1100, 8),
+                                 col("EndDate", kColEndDate, 1100, 8),
+                                 col("PostCode", kColPostCode, 1200, 10),
                                  col("Semat", kColSemat, 1600),
-                                 col("Sabege", kColSabege, 680),
+                                 col("Sabege", kColSabege, 680, 2),
                                  col("Madrak", kColMadrak, 1400),
                                  col("Rasteh", kColRasteh, 1500),
-                                 col("InsuNo", kColInsuNo, 1100),
+                                 col("InsuNo", kColInsuNo, 1100, 12),
                                  col("ShakhsMoafCode", kColShakhsMoafCode, 1600),
                                  col("MelliatCode", kColMelliatCode, 600),
                                  col("KeshvarCode", kColKeshvarCode, 700),

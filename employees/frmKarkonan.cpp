@@ -440,8 +440,10 @@ void frmKarkonan::showRows(const QList<GridColumn> &columns, const platform::Row
     if (keepWidths) {
         if (QTableView *grid = mPanel->grid())
             for (int i = 0; i < shown.size(); ++i)
-                if (shown[i].width > 0)
+                if (shown[i].width > 0) {
                     shown[i].width = grid->columnWidth(i);
+                    shown[i].widest.clear();
+                }
     }
     mPanel->setRows(shown, rows);
 }

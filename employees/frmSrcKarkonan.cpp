@@ -293,8 +293,10 @@ void frmSrcKarkonan::showRows(const platform::Rows &rows)
     QTableView *grid = m_panel->grid();
     if (m_fitted && grid) {
         // Widths as fitted, or as the user dragged them since, stay.
-        for (int i = 0; i < columns.size(); ++i)
+        for (int i = 0; i < columns.size(); ++i) {
             columns[i].width = grid->columnWidth(i);
+            columns[i].widest.clear();
+        }
         m_panel->setRows(columns, rows);
         return;
     }

@@ -65,10 +65,13 @@ const QString kBankQuery = QStringLiteral(
     "SELECT L.TFN, L.TaxYear, L.TaxMonth, C.SDesc FROM ZELtbKholList L, ZELtbCoding C "
     "WHERE L.BankName = C.SCode AND C.MCode = '8' AND val(L.BankName) > ? ORDER BY L.rowid");
 
-const char *const kEmployeeFields[] = {
-    "MelliCode", "Name",   "Family", "FatherName",     "Semat",         "Sabege",
-    "Madrak",    "Rasteh", "InsuNo", "ShakhsMoafCode", "EstekhdamType", "KeshvarCode"};
-const char *const kBankFields[] = {"TFN", "TaxYear", "TaxMonth", "SDesc"};
+// The grids' fields, each with the digits of its widest value (0 for a text).
+using GridField = frmUpgradeZELtbKarkonan::GridField;
+const GridField kEmployeeFields[] = {
+    {"MelliCode", 10}, {"Name", 0},           {"Family", 0},        {"FatherName", 0},
+    {"Semat", 0},      {"Sabege", 2},         {"Madrak", 0},        {"Rasteh", 0},
+    {"InsuNo", 12},    {"ShakhsMoafCode", 0}, {"EstekhdamType", 0}, {"KeshvarCode", 0}};
+const GridField kBankFields[] = {{"TFN", 12}, {"TaxYear", 4}, {"TaxMonth", 2}, {"SDesc", 0}};
 
 } // namespace
 
@@ -223,15 +226,21 @@ void frmUpgradeZELtbKarkonan::LoadJobGrid(int list)
         dbgLetter_TopicHead();
 }
 
-void frmUpgradeZELtbKarkonan::showRows(const GridCaption *c, const char *const *fields, int count)
+void frmUpgradeZELtbKarkonan::showRows(const GridCaption *c, const GridField *fields, int count)
 {
     QList<core::GridColumn> columns;
     for (int i = 0; i < count; ++i)
-        columns.append(
-            {QLatin1String(fields[i]), QString::fromUtf16(c[i].caption), twips(c[i].twips), {}});
+        columns.append({QLatin1String(fields[i].name),
+                        QString::fromUtf16(c[i].caption),
+                        twips(c[i].twips),
+                        {},
+                        QString(fields[i].digits, u'9')});
     m_model->setRows(columns, m_rows);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         dbgLetter_Topic->setColumnWidth(i, columns[i].width);
+        if (!columns[i].widest.isEmpty())
+            core::keepRoomForColumn(dbgLetter_Topic, i, columns[i].widest);
+    }
     LabelGridCount->setText(core::FormatThousands(m_rows.size()));
 }
 

@@ -31,6 +31,12 @@ class frmUpgradeZELtbKarkonan : public QDialog
 {
     Q_OBJECT
 public:
+    // A field of a grid and the digits of its widest value (0 for a text).
+    struct GridField
+    {
+        const char *name;
+        int digits;
+    };
     explicit frmUpgradeZELtbKarkonan(UpgradeRun &run, QWidget *parent = nullptr);
     ~frmUpgradeZELtbKarkonan() override;
 
@@ -62,7 +68,7 @@ private:
     void lstJobs_ItemCheck(QListWidgetItem *item);
     QListWidgetItem *tickedItem() const;
     static int itemList(const QString &text);
-    void showRows(const repair_texts::GridCaption *captions, const char *const *fields, int count);
+    void showRows(const repair_texts::GridCaption *captions, const GridField *fields, int count);
 
     UpgradeRun &m_run;
     QString mConfirmText;

@@ -265,10 +265,13 @@ void frmCoding::showEvent(QShowEvent *event)
 
 QList<GridColumn> frmCoding::FormatCodingGrid() const
 {
+    // Codes of four digits; the exemption list keeps an amount as its description,
+    // as many digits as a whole number of rials takes.
+    const QString code(4, u'9');
     if (listNumber() == QLatin1String("17"))
-        return {{QStringLiteral("SCode"), kCodingColYear, 70, {}},
-                {QStringLiteral("SDesc"), kCodingColAmount, 435, amountText}};
-    return {{QStringLiteral("SCode"), kCodingColCode, 70, {}},
+        return {{QStringLiteral("SCode"), kCodingColYear, 70, {}, code},
+                {QStringLiteral("SDesc"), kCodingColAmount, 435, amountText, QString(18, u'9')}};
+    return {{QStringLiteral("SCode"), kCodingColCode, 70, {}, code},
             {QStringLiteral("SDesc"), kCodingColDesc, 435, {}}};
 }
 

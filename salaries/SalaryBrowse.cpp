@@ -91,31 +91,37 @@ QString FormatGridCount(int rows)
 
 QList<GridColumn> SalaryGridColumns()
 {
-    // Widths in pixels from the original twips (15 twips a pixel).
+    // Widths in pixels from the original twips (15 twips a pixel), never too
+    // narrow for the widest value of a code, a year or an amount: the amounts
+    // the table keeps take ten digits.
     const bool amount = true;
-    auto col = [](const char *field, const QString &caption, int twips, bool isAmount = false) {
+    auto col = [](const char *field, const QString &caption, int twips, bool isAmount = false,
+                  int digits = 0) {
         GridColumn c{QString::fromLatin1(field), caption, twips / 15, {}};
-        if (isAmount)
+        if (isAmount) {
             c.format = &FormatGridAmount;
+            digits = digits ? digits : 10;
+        }
+        c.widest = QString(digits, u'9');
         return c;
     };
     return {
-        col("TaxYear", QStringLiteral(" ســال "), 800),
+        col("TaxYear", QStringLiteral(" ســال "), 800, false, 4),
         col("TaxMonth", QStringLiteral(" مــاه "), 1200),
-        col("MelliCode", QStringLiteral(" کــد ملي "), 1200),
+        col("MelliCode", QStringLiteral(" کــد ملي "), 1200, false, 10),
         col("CodeMelliState", QStringLiteral(" وضعيت ملي "), 0),
         col("Name", QStringLiteral(" نـــام "), 1200),
         col("Family", QStringLiteral(" نـــام خانوادگي "), 2200),
         col("FatherName", QStringLiteral(" نـــام پدر "), 1000),
-        col("PostCode", QStringLiteral("کد پستي"), 1200),
+        col("PostCode", QStringLiteral("کد پستي"), 1200, false, 10),
         col("Semat", QStringLiteral("   سمت "), 1500),
-        col("Sabege", QStringLiteral("سابقه"), 800),
+        col("Sabege", QStringLiteral("سابقه"), 800, false, 2),
         col("Madrak", QStringLiteral("مدرک تحصيلي"), 1400),
         col("Rasteh", QStringLiteral("رسته"), 1300),
         col("ShakhsMoafCode", QStringLiteral("نوع معافيت"), 1400),
         col("EstekhdamType", QStringLiteral("نوع استخدام"), 1200),
         col("BimehType", QStringLiteral("نوع بيمه"), 1800),
-        col("InsuNo", QStringLiteral("شماره بيمه"), 1500),
+        col("InsuNo", QStringLiteral("شماره بيمه"), 1500, false, 12),
         col("NJariHogog", QStringLiteral("حقوق و مزايـــاي مستمر پرداختي/تخصيصي در ماه جاري"), 2500,
             amount),
         col("JariEzafeKar",
@@ -159,7 +165,8 @@ QList<GridColumn> SalaryGridColumns()
         col("FinalDaramadeMashmol", QStringLiteral("درآمد مشمول ماليات حقوق"), 2500, amount),
         col("JariTax", QStringLiteral("ماليات ماه جاري"), 2000, amount),
         col("FinalTax", QStringLiteral("ماليات قابل پرداخت"), 2000, amount),
-        col("JariSumHogog", QStringLiteral("جمع حقوق و مزاياي دريافتي"), 2000, amount),
+        // The sum of three amounts of ten digits.
+        col("JariSumHogog", QStringLiteral("جمع حقوق و مزاياي دريافتي"), 2000, amount, 11),
     };
 }
 

@@ -19,13 +19,16 @@ namespace submission {
 // coding-list descriptions of one reading, their error numbers and a plain model.
 
 // One grid column: field name, caption, width in twips and number format
-// (" #,##0 ", " ##/##/## " or "" for none).
+// (" #,##0 ", " ##/##/## " or "" for none), and the widest value it holds as
+// the file keeps it (an amount, a code or a date at its full length, its
+// digits as '9'; empty for a text), which the column shows whole.
 struct ReaderColumn
 {
     QString field;
     QString caption;
     int width = 0;
     QString format;
+    QString widest = {};
 };
 
 inline const QString kFormatAmount = QStringLiteral(" #,##0 ");

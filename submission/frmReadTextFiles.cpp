@@ -96,6 +96,8 @@ void setColumnWidths(QTableView *grid, const QList<ReaderColumn> &columns)
     for (int i = 0; i < columns.size(); ++i) {
         const int width = twipsToPixels(columns.at(i).width);
         grid->setColumnWidth(i, width);
+        if (!columns.at(i).widest.isEmpty())
+            keepRoomForColumn(grid, i, formatCell(columns.at(i).widest, columns.at(i).format));
         const QRect need = metrics.boundingRect(QRect(0, 0, width - margin, 10000),
                                                 Qt::TextWordWrap, columns.at(i).caption);
         height = std::max(height, need.height());

@@ -105,21 +105,25 @@ QString FormatSummaryDate(const QVariant &value)
 
 QList<GridColumn> SummaryGridColumns()
 {
-    // Widths in pixels from the original twips (15 twips a pixel).
-    auto col = [](const char *field, const QString &caption, int twips) {
-        return GridColumn{QString::fromLatin1(field), caption, twips / 15, {}};
+    // Widths in pixels from the original twips (15 twips a pixel), never too
+    // narrow for the widest value the table keeps, shown as loaded.
+    auto col = [](const char *field, const QString &caption, int twips,
+                  const QString &widest = QString()) {
+        return GridColumn{QString::fromLatin1(field), caption, twips / 15, {}, widest};
     };
+    auto amount = [](int digits) { return FormatSummaryAmount(QString(digits, u'9')); };
     return {
         col("KholListType", QStringLiteral(" نــوع خلاصه ليست "), 0),
-        col("TaxYear", QStringLiteral(" سال "), 1100),
+        col("TaxYear", QStringLiteral(" سال "), 1100, QString(4, u'9')),
         col("TaxMonth", QStringLiteral(" مـــــاه "), 1300),
-        col("JariSumHogog", QStringLiteral("جمع حقوق و مزاياي پرداختي"), 1500),
-        col("JariSumMashmol", QStringLiteral("جمع حقوق و مزاياي مشمول ماليات"), 1700),
-        col("JariTax", QStringLiteral("جمع مــاليات  متعلقه"), 1500),
-        col("KarkonanNo", QStringLiteral("تعداد کل کارکنان"), 1100),
-        col("KharejiNo", QStringLiteral("تعداد کارکنان خارجي"), 1100),
-        col("MablagPardakhti", QStringLiteral(" مبلغ ماليات پرداختي "), 1700),
-        col("RoznameDate", QStringLiteral(" تاريخ روزنامه (تخصيص يا پرداخت) "), 1600),
+        col("JariSumHogog", QStringLiteral("جمع حقوق و مزاياي پرداختي"), 1500, amount(15)),
+        col("JariSumMashmol", QStringLiteral("جمع حقوق و مزاياي مشمول ماليات"), 1700, amount(15)),
+        col("JariTax", QStringLiteral("جمع مــاليات  متعلقه"), 1500, amount(15)),
+        col("KarkonanNo", QStringLiteral("تعداد کل کارکنان"), 1100, amount(6)),
+        col("KharejiNo", QStringLiteral("تعداد کارکنان خارجي"), 1100, amount(4)),
+        col("MablagPardakhti", QStringLiteral(" مبلغ ماليات پرداختي "), 1700, amount(15)),
+        col("RoznameDate", QStringLiteral(" تاريخ روزنامه (تخصيص يا پرداخت) "), 1600,
+            FormatSummaryDate(QString(8, u'9'))),
         col("NahveyePardakht", QStringLiteral("نحوه پرداخت ماليات"), 1600),
     };
 }

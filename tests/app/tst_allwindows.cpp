@@ -4,7 +4,9 @@
 // program's own texts is included here, so the program's definitions alone
 // decide what the windows show. The run goes through the windows' stages and
 // opens each window a second time: at every stage a window stays on a
-// 1024 x 768 screen, and each box and drop-down has room for its widest value.
+// 1024 x 768 screen, each box and drop-down has room for its widest value, and
+// each grid shows its amounts, codes and dates whole.
+#include "Base64.h"
 #include "Db.h"
 #include "EmployeeWindows.h"
 #include "FormHelpers.h"
@@ -27,16 +29,19 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
 #include <QTabBar>
@@ -45,6 +50,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValidator>
+#include <QtMath>
 
 #include <memory>
 
@@ -311,8 +317,8 @@ const Expected kExpected[] = {
         {"frmUpgrades", "framUpgrades/optUpgrades#2", "اصلاح مقدار فيلد \"کد پرونده (TFN)\" از "},
         {"frmUpgrades", "framUpgrades/optUpgrades#3", "اصلاح مقدار فيلد \"کد شعبه\" از "},
         {"frmUpgrades", "framUpgrades/optUpgrades#4", "اصلاح طول فيلد \"شماره سري چک\" از 6 رقم به 15 قم"},
-        {"frmUpgrades", "lblOldTFN", "123456789012"}, // the payer's current values
-        {"frmUpgrades", "lblOldCodeShobe", "1"},
+        {"frmUpgrades", "lblOldTFN", "999999999999"}, // the payer's current values
+        {"frmUpgrades", "lblOldCodeShobe", "99999"},
         {"frmUpgrades", "Label1", "به "},
         {"frmUpgrades", "Label3", "به "},
         {"frmUpgrades", "cmdUpgrades", "شروع عمليات بروزرساني و انجام اصلاحات لازم"},
@@ -835,6 +841,104 @@ void addSalaryRows(platform::Connection &c, const QString &tfn)
     }
 }
 
+// The widest values the grids hold: amounts, codes and dates at the full
+// length the tables and the files keep, every digit a 9.
+QString nines(int digits)
+{
+    return QString(digits, u'9');
+}
+const QString kWidestPayer = nines(12);
+const QString kWidestEmployee = nines(10);
+
+// An employee, a salary row, a summary list and coding entries of the widest
+// values, beside the rows the windows are driven through.
+void addWidestRows(platform::Connection &c, const QString &tfn)
+{
+    c.exec("UPDATE ZELtbKarfarma SET Tin = ?, PostCode = ?, CodeHozeh = ?, TelNo = ?",
+           {nines(12), nines(10), nines(6), nines(20)});
+    c.exec("INSERT INTO ZELtbKarkonan (TFN, MelliCode, Name, Family, PostCode, Sabege, InsuNo, "
+           "BeginDate, EndDate, ShakhsMoafCode) VALUES (?, ?, 'n', 'w', ?, ?, ?, ?, ?, '0')",
+           {tfn, kWidestEmployee, nines(10), nines(2), nines(12), nines(8), nines(8)});
+    const QStringList amounts = {"NJariHogog",
+                                 "JariEzafeKar",
+                                 "NJariSayerPardakhtiha",
+                                 "NTotalDaramad",
+                                 "NJariMoafiate91",
+                                 "NDaramadeMashmol",
+                                 "GJariHogog",
+                                 "MaskanMablagh",
+                                 "OtomobilMablagh",
+                                 "GTotalDaramad",
+                                 "GDaramadeMashmol",
+                                 "PJariHogog",
+                                 "PDaramadeMashmol",
+                                 "NGPTotalDaramadeMashmol",
+                                 "SayereMoafiatha",
+                                 "FinalDaramadeMashmol",
+                                 "JariTax",
+                                 "FinalTax"};
+    QVariantList values = {tfn, kWidestEmployee, kSalaryYear, kSalaryMonth};
+    for (int i = 0; i < amounts.size(); ++i)
+        values << nines(10);
+    c.exec("INSERT INTO ZELtbHogog (TFN, MelliCode, TaxYear, TaxMonth, MaskanStatus, "
+           "OtomobilStatus, " +
+               amounts.join(',') + ") VALUES (?, ?, ?, ?, '1', '1'" +
+               QStringLiteral(", ?").repeated(amounts.size()) + ')',
+           values);
+    c.exec(
+        "INSERT INTO ZELtbKholList (TFN, KholListType, TaxYear, TaxMonth, JariSumHogog, "
+        "JariSumMashmol, JariTax, KarkonanNo, KharejiNo, MablagPardakhti, RoznameDate, "
+        "NahveyePardakht) VALUES (?, '1', ?, '12', ?, ?, ?, ?, ?, ?, ?, '1')",
+        {tfn, nines(4), nines(15), nines(15), nines(15), nines(6), nines(4), nines(15), nines(8)});
+    c.exec("INSERT INTO ZELtbCoding (MCode, SCode, SDesc) VALUES ('2', ?, 'w')", {nines(4)});
+    c.exec("INSERT INTO ZELtbCoding (MCode, SCode, SDesc) VALUES ('17', ?, ?)",
+           {nines(4), nines(18)});
+    c.exec("INSERT INTO User_Defination VALUES (?, ?, 'w', 'w', '0')",
+           {nines(10), platform::hashPassword(QStringLiteral("PW1"))});
+}
+
+// A salary list file and a summary list file of the widest values, in a month
+// folder under folder; returns the salary list file's path.
+QString writeWidestFiles(const QString &folder, const QString &tfn)
+{
+    const QString month = folder + QStringLiteral("/ERSAL/140301");
+    QDir().mkpath(month);
+    auto write = [](const QString &path, const QStringList &lines) {
+        const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
+        f.write("\xFF\xFE", 2);
+        f.write(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    };
+    const QStringList header = {tfn,       nines(5),
+                                "1403",    "01",
+                                "1",       "1",
+                                "n",       "f",
+                                "s",       nines(12),
+                                nines(10), nines(20),
+                                "a",       nines(10),
+                                "n1",      "f1",
+                                "s1",      nines(10),
+                                "n2",      "f2",
+                                "s2",      core::Base64Encode(QStringLiteral("v"))};
+    QStringList employee = {nines(10), "n", "f", "p", "1",       nines(10), "job", nines(2),
+                            "1",       "1", "1", "1", "country", nines(4),  "ins", nines(12)};
+    for (int i = 0; i < 18; ++i)
+        employee << nines(10);
+    const QString salaryFile = month + QStringLiteral("/WH140301.TXT");
+    write(salaryFile, {header.join(','), employee.join(',')});
+    QStringList summary = {tfn, "1403", "01"};
+    for (int i = 0; i < 6; ++i)
+        summary << nines(15);
+    for (int i = 0; i < 6; ++i)
+        summary << nines(17);
+    summary << nines(8) << nines(6) << nines(4) << "1" << nines(15) << nines(8) << "1"
+            << "b" << nines(13) << nines(15);
+    write(month + QStringLiteral("/WK140301.TXT"), {summary.join(',')});
+    return salaryFile;
+}
+
 // The screen the program is made for, and the frame a window manager adds
 // around a window (title bar and borders) where the platform shows none.
 const QSize kScreen(1024, 768);
@@ -1047,6 +1151,71 @@ QMap<QString, BoxFit> boxFits(QDialog *w, const QString &state)
     return fits;
 }
 
+// A number, a code or a date as a grid shows it: digits with their thousands
+// separators, date slashes, a sign and blanks.
+bool isNumberText(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^ *-?[0-9][0-9,/]* *$"));
+    return number.match(text).hasMatch();
+}
+
+// A grid cell against the widest value of its column's shape.
+struct CellFit
+{
+    QString state;
+    QString caption;
+    QString text;
+    int need = 0;
+    int room = 0;
+};
+
+// Each cell of each grid of a window that shows a number, a code or a date:
+// the text it shows, each digit made the font's widest, against the room a
+// cell leaves its text (its column less the grid line and the style's text
+// margin on both sides, where QStyledItemDelegate cuts a text with "…").
+QMap<QString, CellFit> cellFits(QDialog *w, const QString &state)
+{
+    QMap<QString, CellFit> fits;
+    for (QTableView *grid : w->findChildren<QTableView *>()) {
+        QAbstractItemModel *model = grid->model();
+        if (!model || grid->objectName().isEmpty())
+            continue;
+        const int margin =
+            grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (grid->isColumnHidden(column))
+                continue;
+            const QString key = grid->objectName() + '#' + QString::number(column);
+            for (int row = 0; row < std::min(model->rowCount(), 200); ++row) {
+                const QModelIndex index = model->index(row, column);
+                const QString text = index.data().toString();
+                if (!isNumberText(text))
+                    continue;
+                QFont font = grid->font();
+                const QVariant cellFont = index.data(Qt::FontRole);
+                if (cellFont.canConvert<QFont>())
+                    font = cellFont.value<QFont>().resolve(font);
+                const QFontMetricsF fm(font);
+                QChar digit = u'9';
+                for (char16_t d = u'0'; d <= u'9'; ++d)
+                    if (fm.horizontalAdvance(QChar(d)) > fm.horizontalAdvance(digit))
+                        digit = QChar(d);
+                QString widest = text;
+                for (QChar &c : widest)
+                    if (c.isDigit())
+                        c = digit;
+                const CellFit fit{
+                    state, model->headerData(column, Qt::Horizontal).toString().trimmed(), widest,
+                    qCeil(fm.horizontalAdvance(widest)),
+                    grid->columnWidth(column) - (grid->showGrid() ? 1 : 0) - 2 * margin};
+                if (!fits.contains(key) || fit.need - fit.room > fits[key].need - fits[key].room)
+                    fits.insert(key, fit);
+            }
+        }
+    }
+    return fits;
+}
+
 } // namespace
 
 class tst_allwindows : public QObject
@@ -1062,6 +1231,7 @@ class tst_allwindows : public QObject
     QMap<QString, QPoint> m_openedAt;   // window -> its position as it opened, this time
     QMap<QString, BoxFit> m_boxes;      // "window box" -> its tightest state
     QMap<QString, QString> m_fonts;     // "family size weight" -> a control drawn in it
+    QMap<QString, CellFit> m_cells;     // "window grid#column" -> its tightest cell
 
     enum class Stage {
         Opening, // as the window opens
@@ -1111,6 +1281,20 @@ class tst_allwindows : public QObject
             if (!m_boxes.contains(key) || f->need - f->room > m_boxes[key].need - m_boxes[key].room)
                 m_boxes.insert(key, *f);
         }
+        takeCells(w, state);
+    }
+
+    // The tightest cell of each grid column that shows a number, a code or a date.
+    void takeCells(QDialog *w, const QString &state, QString window = QString())
+    {
+        if (window.isEmpty())
+            window = windowOf(state);
+        const QMap<QString, CellFit> cells = cellFits(w, state);
+        for (auto f = cells.cbegin(); f != cells.cend(); ++f) {
+            const QString key = window + ' ' + f.key();
+            if (!m_cells.contains(key) || f->need - f->room > m_cells[key].need - m_cells[key].room)
+                m_cells.insert(key, *f);
+        }
     }
 
     static QString fontKey(const QFont &f)
@@ -1155,6 +1339,39 @@ class tst_allwindows : public QObject
         cancel->click();
         if (label)
             label->setText(caption);
+    }
+
+    // The grids of the invalid code repair dialog, over an employee and a
+    // summary list of the widest values whose codes are beyond their lists.
+    void takeRepairGrids()
+    {
+        platform::Connection c(core::gConnStr);
+        c.exec("UPDATE ZELtbKarkonan SET EstekhdamType = '99' WHERE MelliCode = ?",
+               {kWidestEmployee});
+        c.exec("UPDATE ZELtbKholList SET BankName = ? WHERE TaxYear = ?", {nines(4), nines(4)});
+        c.exec("INSERT INTO ZELtbCoding (MCode, SCode, SDesc) VALUES ('8', ?, 'w')", {nines(4)});
+        {
+            maintenance::UpgradeRun run{c};
+            maintenance::frmUpgradeZELtbKarkonan w(run);
+            const int lists[] = {15, 8};
+            w.setItems({maintenance::frmUpgradeZELtbKarkonan::itemText(lists[0]),
+                        maintenance::frmUpgradeZELtbKarkonan::itemText(lists[1])});
+            w.show();
+            if (!QTest::qWaitForWindowExposed(&w))
+                qWarning("the repair dialog was not shown");
+            auto *jobs = child<QListWidget>(&w, "lstJobs");
+            for (int i = 0; i < jobs->count(); ++i) {
+                jobs->setCurrentRow(i);
+                jobs->item(i)->setCheckState(Qt::Checked);
+                const QString state = QStringLiteral("frmUpgradeZELtbKarkonan[%1]").arg(lists[i]);
+                takeCells(&w, state, state);
+            }
+            w.hide();
+        }
+        c.exec("UPDATE ZELtbKarkonan SET EstekhdamType = NULL WHERE MelliCode = ?",
+               {kWidestEmployee});
+        c.exec("UPDATE ZELtbKholList SET BankName = NULL WHERE TaxYear = ?", {nines(4)});
+        c.exec("DELETE FROM ZELtbCoding WHERE MCode = '8' AND SCode = ?", {nines(4)});
     }
 
     // Every modal window of the run: shown, read, driven to the windows it opens.
@@ -1276,6 +1493,13 @@ class tst_allwindows : public QObject
             }
             tabs->setCurrentIndex(0);
             take(w, name + "[tab 0 again]", Stage::First);
+            // A salary list file and a summary list file of the widest values,
+            // read into the grids.
+            m_seams->chooseFile(writeWidestFiles(m_env->folder(), kWidestPayer));
+            child<QPushButton>(w, "cmdShowHogogTextFilePath")->click();
+            child<QPushButton>(w, "cmdHogogShow")->click();
+            child<QPushButton>(w, "cmdKholShow")->click();
+            takeCells(w, name + "[read]");
         }
         // The file reader, from the main window's button.
         if (name == QLatin1String("frmMain"))
@@ -1325,10 +1549,11 @@ private slots:
                    {QStringLiteral("CAPTIONS"), platform::hashPassword(QStringLiteral("PW1")),
                     QStringLiteral("مدير"), QStringLiteral("سيستم")});
             // A legal person, so the payer window opens on its data stage.
-            addPayerRow(c, QStringLiteral("123456789012"), QStringLiteral("1"), QVariant(),
-                        QStringLiteral("شرکت نمونه"), QStringLiteral("دفتر مرکزي"));
+            addPayerRow(c, kWidestPayer, nines(5), QVariant(), QStringLiteral("شرکت نمونه"),
+                        QStringLiteral("دفتر مرکزي"));
             c.exec("UPDATE ZELtbKarfarma SET MMoadiType = '2', SMoadiType = '6'");
-            addSalaryRows(c, QStringLiteral("123456789012"));
+            addSalaryRows(c, kWidestPayer);
+            addWidestRows(c, kWidestPayer);
         }
         platform::setModalHook([this](QDialog *d) { return drive(d); });
         // As the program's entry does.
@@ -1339,6 +1564,7 @@ private slots:
         submission::registerSubmissionWindows();
         maintenance::registerMaintenanceWindows();
         core::runVelmar(*qApp);
+        takeRepairGrids();
     }
 
     void cleanupTestCase()
@@ -1470,6 +1696,35 @@ private slots:
             if (!listed.contains(f.key()))
                 unlisted << f.key() + " (" + f.value() + ')';
         QVERIFY2(unlisted.isEmpty(), qPrintable(unlisted.join('\n')));
+    }
+
+    // Every grid shows each amount, code and date whole, at the widest value
+    // its column takes, in each state the run reached.
+    void gridsShowWholeNumbers_data()
+    {
+        QTest::addColumn<QString>("cell");
+        for (const char *cell :
+             {"frmKholList dbgLetter_Topic#3", "frmKholList dbgLetter_Topic#5",
+              "frmKholList dbgLetter_Topic#9", "frmHogog1 dbgLetter_Topic#2",
+              "frmHogog1 dbgLetter_Topic#36", "frmKarkonan dbgLetter_Topic#4",
+              "frmSrcKarkonan dbgLetter_Topic#11", "frmKarfarma dbgLetter_Topic#11",
+              "frmCoding[2] dbgCoding#0", "frmCoding[17] dbgCoding#1",
+              "frmUser_Defination dbgBrowser#0", "frmReadTextFiles dbgHogog#35",
+              "frmReadTextFiles dbgKhol#6", "frmReadTextFiles dbgKarfarma#7"})
+            QVERIFY2(m_cells.contains(QLatin1String(cell)),
+                     qPrintable(QLatin1String(cell) + " never showed a number"));
+        for (auto c = m_cells.cbegin(); c != m_cells.cend(); ++c)
+            QTest::addRow("%s", qPrintable(c.key())) << c.key();
+    }
+    void gridsShowWholeNumbers()
+    {
+        QFETCH(QString, cell);
+        const CellFit &f = m_cells[cell];
+        QVERIFY2(f.need <= f.room,
+                 qPrintable(QStringLiteral("%1, \"%2\": \"%3\" needs %4 px, shows %5 px")
+                                .arg(f.state, f.caption, f.text)
+                                .arg(f.need)
+                                .arg(f.room)));
     }
 
     // The invalid code repair dialog, which a structure upgrade opens over its

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -166,7 +167,8 @@ private slots:
         frmUser_Defination w;
         showActive(&w);
         QCOMPARE(gridColumn(w, 0), QStringList{"ZED"});
-        // The list's columns: captions and widths in twips; the level is shown
+        // The list's columns: captions and widths in twips (the user name's at
+        // least, with room for ten of the widest letters); the level is shown
         // whole, as wide as its title.
         const QList<QPair<QString, int>> columns{
             {QStringLiteral(" نام کاربري "), 1600},
@@ -178,9 +180,13 @@ private slots:
         for (int c = 0; c < columns.size(); ++c) {
             QCOMPARE(grid->model()->headerData(c, Qt::Horizontal).toString(), columns[c].first);
             QVERIFY(!grid->isColumnHidden(c));
-            if (columns[c].second > 0)
+            if (c == 0)
+                QVERIFY(grid->columnWidth(c) >= columns[c].second / 15);
+            else if (columns[c].second > 0)
                 QCOMPARE(grid->columnWidth(c), columns[c].second / 15);
         }
+        QVERIFY(grid->columnWidth(0) >
+                QFontMetricsF(grid->font()).horizontalAdvance(QStringLiteral("WWWWWWWWWW")));
         QVERIFY(grid->columnWidth(3) >= grid->horizontalHeader()->sectionSizeHint(3));
         // The level is visible where it is set; the list shows no row count.
         for (const char *n : {"optSupervisor", "optOperator", "lblAppendage"})

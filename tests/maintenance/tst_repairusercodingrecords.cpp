@@ -291,8 +291,14 @@ void tst_RepairUserCodingRecords::dialogOpensOnFirstItemAndFollowsTheClickedOne(
     QCOMPARE(c.label("lblMessage"), expected::kAdvice15);
     QCOMPARE(c.dialog->confirmText(), expected::kConfirm15);
     QCOMPARE(headerCaptions(grid), expected::kEmployeeCaptions);
-    for (int i = 0; i < expected::kEmployeeTwips.size(); ++i)
-        QCOMPARE(grid->columnWidth(i), expected::kEmployeeTwips[i] / 15);
+    // Text columns at their widths; the national code, the years of service
+    // and the insurance number at least at theirs, with room for their widest value.
+    for (int i = 0; i < expected::kEmployeeTwips.size(); ++i) {
+        if (i == 0 || i == 5 || i == 8)
+            QVERIFY(grid->columnWidth(i) >= expected::kEmployeeTwips[i] / 15);
+        else
+            QCOMPARE(grid->columnWidth(i), expected::kEmployeeTwips[i] / 15);
+    }
 
     clickItem(list, 1);
     QCOMPARE(tickedRows(list), QList<int>{1});

@@ -396,7 +396,9 @@ private slots:
         QVERIFY(b.panel->grid()->isColumnHidden(kColKholListType));
         QVERIFY(!b.panel->grid()->isColumnHidden(kColTaxYear));
         QCOMPARE(b.panel->grid()->columnWidth(kColTaxMonth), 1300 / 15);
-        QCOMPARE(b.panel->grid()->columnWidth(kColJariSumMashmol), 1700 / 15);
+        // An amount's column: at least its designed width, more where its widest
+        // amount needs it.
+        QVERIFY(b.panel->grid()->columnWidth(kColJariSumMashmol) >= 1700 / 15);
         QCOMPARE(b.shown(), (QStringList{kFarvardin, kOrdibehesht, kEsfand}));
         QVERIFY(b.txtSearch()->isHidden());
     }
