@@ -25,7 +25,7 @@ run_one() { # name, working folder, program
   DISPLAY=:$disp openbox >/dev/null 2>&1 &
   local wm=$!
   for _ in $(seq 100); do
-    DISPLAY=:$disp xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+    DISPLAY=:$disp xprop -root _OB_VERSION 2>/dev/null | grep -q = && break
     sleep 0.1
   done
   rc=0
