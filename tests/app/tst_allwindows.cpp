@@ -13,6 +13,7 @@
 #include "MaintenanceWindows.h"
 #include "Password.h"
 #include "PayerWindows.h"
+#include "SalaryRecord.h"
 #include "SalaryWindows.h"
 #include "Startup.h"
 #include "State.h"
@@ -859,24 +860,7 @@ void addWidestRows(platform::Connection &c, const QString &tfn)
     c.exec("INSERT INTO ZELtbKarkonan (TFN, MelliCode, Name, Family, PostCode, Sabege, InsuNo, "
            "BeginDate, EndDate, ShakhsMoafCode) VALUES (?, ?, 'n', 'w', ?, ?, ?, ?, ?, '0')",
            {tfn, kWidestEmployee, nines(10), nines(2), nines(12), nines(8), nines(8)});
-    const QStringList amounts = {"NJariHogog",
-                                 "JariEzafeKar",
-                                 "NJariSayerPardakhtiha",
-                                 "NTotalDaramad",
-                                 "NJariMoafiate91",
-                                 "NDaramadeMashmol",
-                                 "GJariHogog",
-                                 "MaskanMablagh",
-                                 "OtomobilMablagh",
-                                 "GTotalDaramad",
-                                 "GDaramadeMashmol",
-                                 "PJariHogog",
-                                 "PDaramadeMashmol",
-                                 "NGPTotalDaramadeMashmol",
-                                 "SayereMoafiatha",
-                                 "FinalDaramadeMashmol",
-                                 "JariTax",
-                                 "FinalTax"};
+    const QStringList &amounts = salaries::SalaryAmountColumns();
     QVariantList values = {tfn, kWidestEmployee, kSalaryYear, kSalaryMonth};
     for (int i = 0; i < amounts.size(); ++i)
         values << nines(10);
