@@ -127,16 +127,6 @@ const PlacedItem *find(const ReportLayout &l, const QString &name, int page)
     return nullptr;
 }
 
-// The longest description of a coding list in the supplied database.
-QString longestDescription(const QString &list)
-{
-    platform::Connection c(gConnStr);
-    return c
-        .scalar("SELECT SDesc FROM ZELtbCoding WHERE MCode = ? ORDER BY length(SDesc) DESC LIMIT 1",
-                {list})
-        .toString();
-}
-
 // A row with each field at the longest value the program stores: the columns'
 // widths in digits (8, the widest) or the widest letter, the longest coding
 // descriptions, the reader's longest code status; the salaries a sum of two
@@ -155,41 +145,20 @@ ReportRow longestRow(const platform::ReportDefinition &d)
     r["Name"] = wide("Name", 15);
     r["FatherName"] = wide("FatherName", 15);
     r["Family"] = wide("Family", 50);
-    r["EstekhdamType"] = longestDescription(QStringLiteral("15"));
+    r["EstekhdamType"] = longestCodingEntry(QStringLiteral("15")).description;
     r["PostCode"] = QString(10, QLatin1Char('8'));
     r["Sabege"] = QStringLiteral("88");
-    r["Semat"] = longestDescription(QStringLiteral("2"));
-    r["Madrak"] = longestDescription(QStringLiteral("1"));
-    r["Rasteh"] = longestDescription(QStringLiteral("10"));
-    r["ShakhsMoafCode"] = longestDescription(QStringLiteral("13"));
-    r["BimehType"] = longestDescription(QStringLiteral("16"));
+    r["Semat"] = longestCodingEntry(QStringLiteral("2")).description;
+    r["Madrak"] = longestCodingEntry(QStringLiteral("1")).description;
+    r["Rasteh"] = longestCodingEntry(QStringLiteral("10")).description;
+    r["ShakhsMoafCode"] = longestCodingEntry(QStringLiteral("13")).description;
+    r["BimehType"] = longestCodingEntry(QStringLiteral("16")).description;
     r["InsuNo"] = QString(12, QLatin1Char('8'));
     r["JariSumHogog"] = QStringLiteral("19999999998");
     r["FinalDaramadeMashmol"] = QString(10, QLatin1Char('8'));
     r["FinalTax"] = QString(10, QLatin1Char('8'));
     r["TaxMonth"] = kMonthName;
     return r;
-}
-
-// An item of the list's layout, by name.
-platform::ReportItem layoutItem(const QString &name)
-{
-    const platform::ReportDefinition d = rptHogogTextFile(HogogReportHeader());
-    for (const platform::ReportSection &s : d.sections)
-        for (const platform::ReportItem &i : s.items)
-            if (i.name == name)
-                return i;
-    qFatal("no item %s", qPrintable(name));
-}
-
-// The code of a coding list's longest description.
-QString longestCode(const QString &list)
-{
-    platform::Connection c(gConnStr);
-    return c
-        .scalar("SELECT SCode FROM ZELtbCoding WHERE MCode = ? ORDER BY length(SDesc) DESC LIMIT 1",
-                {list})
-        .toString();
 }
 
 } // namespace
@@ -656,9 +625,10 @@ private slots:
         QTest::addColumn<QString>("payer");
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("name");
-        const platform::ReportItem payer = layoutItem(QStringLiteral("txtName"));
-        const platform::ReportItem family = layoutItem(QStringLiteral("Field5"));
-        const platform::ReportItem name = layoutItem(QStringLiteral("Field3"));
+        const platform::ReportDefinition form = rptHogogTextFile(HogogReportHeader());
+        const platform::ReportItem payer = reportink::item(form, QStringLiteral("txtName"));
+        const platform::ReportItem family = reportink::item(form, QStringLiteral("Field5"));
+        const platform::ReportItem name = reportink::item(form, QStringLiteral("Field3"));
         const QString branch = QStringLiteral(" - شعبه ");
         QTest::addRow("names seen")
             << QStringLiteral("شرکت توليدي و صنعتي پارس الکتريک و ماشين سازي نوين - شعبه دفتر "
@@ -702,10 +672,10 @@ private slots:
                    "Sabege = ?, InsuNo = ?",
                    {name, family, name, stored["PostCode"], stored["Sabege"], stored["InsuNo"]});
             for (const auto &[field, list] : coded) {
-                const QString code = longestCode(QLatin1String(list));
+                const CodingEntry entry = longestCodingEntry(QLatin1String(list));
                 c.exec(QStringLiteral("UPDATE ZELtbKarkonan SET %1 = ?").arg(QLatin1String(field)),
-                       {code});
-                stored[QLatin1String(field)] = longestDescription(QLatin1String(list));
+                       {entry.code});
+                stored[QLatin1String(field)] = entry.description;
             }
             c.exec("UPDATE ZELtbHogog SET NTotalDaramad = '9999999999', GTotalDaramad = "
                    "'9999999999', PJariHogog = '9999999999', FinalDaramadeMashmol = ?, "

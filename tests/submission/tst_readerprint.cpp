@@ -422,26 +422,6 @@ QString parenthesesUnpaired(const QString &text)
     }
     return depth == 0 ? QString() : QStringLiteral("a parenthesis is left open");
 }
-// An item of a form's definition, by name.
-platform::ReportItem formItem(const platform::ReportDefinition &form, const QString &name)
-{
-    for (const platform::ReportSection &s : form.sections)
-        for (const platform::ReportItem &i : s.items)
-            if (i.name == name)
-                return i;
-    qFatal("no item %s", qPrintable(name));
-}
-
-// The code of a coding list's longest description.
-QString longestCode(const QString &list)
-{
-    platform::Connection c(core::gConnStr);
-    return c
-        .scalar("SELECT SCode FROM ZELtbCoding WHERE MCode = ? ORDER BY length(SDesc) DESC LIMIT 1",
-                {list})
-        .toString();
-}
-
 } // namespace
 
 class tst_readerprint : public QObject
@@ -892,7 +872,7 @@ private slots:
         const platform::ReportDefinition hogog =
             salaries::rptHogogTextFile(salaries::HogogReportHeader());
         auto text = [&](const platform::ReportDefinition &form, const char *item, int length) {
-            return reportink::wideWords(formItem(form, QLatin1String(item)), length, word);
+            return reportink::wideWords(reportink::item(form, QLatin1String(item)), length, word);
         };
         const QString name = text(khol, "Field3", 15), family = text(khol, "Field3", 50),
                       branch = text(khol, "Field3", 30), address = text(khol, "Field4", 150);
@@ -920,7 +900,7 @@ private slots:
             {"NahveyePardakht", "2"},
             {"ChequeSeriNo", QString(15, QLatin1Char('8'))},
             {"ChequeDate", QString(8, QLatin1Char('8'))},
-            {"BankName", longestCode(QStringLiteral("8"))},
+            {"BankName", longestCodingEntry(QStringLiteral("8")).code},
             {"ShobeName", text(khol, "Field26", 25)},
             {"HesabNo", QString(13, QLatin1Char('8'))},
             {"MablagPardakhti", QString(15, QLatin1Char('8'))}};
@@ -959,13 +939,13 @@ private slots:
             {employeeField("Name"), employeeName},
             {employeeField("Family"), employeeFamily},
             {employeeField("FatherName"), employeeName},
-            {employeeField("EstekhdamType"), longestCode(QStringLiteral("15"))},
+            {employeeField("EstekhdamType"), longestCodingEntry(QStringLiteral("15")).code},
             {employeeField("PostCode"), postCode},
             {employeeField("Semat"), text(hogog, "Field9", 30)},
             {employeeField("Sabege"), QStringLiteral("88")},
-            {employeeField("Madrak"), longestCode(QStringLiteral("1"))},
-            {employeeField("Rasteh"), longestCode(QStringLiteral("10"))},
-            {employeeField("ShakhsMoafCode"), longestCode(QStringLiteral("13"))},
+            {employeeField("Madrak"), longestCodingEntry(QStringLiteral("1")).code},
+            {employeeField("Rasteh"), longestCodingEntry(QStringLiteral("10")).code},
+            {employeeField("ShakhsMoafCode"), longestCodingEntry(QStringLiteral("13")).code},
             {employeeField("MelliatCode"), QStringLiteral("1")},
             {employeeField("InsuNo"), QString(12, QLatin1Char('8'))}};
         for (int a = 17; a <= 34; ++a)

@@ -80,20 +80,10 @@ QString bankName(const QString &code)
         .toString();
 }
 
-// A control of the form's definition.
-platform::ReportItem formItem(const QString &name)
-{
-    const platform::ReportDefinition form = rptKhol();
-    for (const platform::ReportItem &item : form.section(platform::ReportSectionKind::Detail).items)
-        if (item.name == name)
-            return item;
-    qFatal("no control %s", qPrintable(name));
-}
-
 // The widest Persian letter of a control's font, repeated: a text of a column's full width.
 QString wideText(const QString &control, int length)
 {
-    return reportink::wideText(formItem(control), length);
+    return reportink::wideText(reportink::item(rptKhol(), control), length);
 }
 
 QString digits(int length)
@@ -549,7 +539,8 @@ private slots:
     {
         QFETCH(int, word);
         auto text = [&](const char *control, int length) {
-            return reportink::wideWords(formItem(QLatin1String(control)), length, word);
+            return reportink::wideWords(reportink::item(rptKhol(), QLatin1String(control)), length,
+                                        word);
         };
         QMap<QString, QString> stored; // by the report's field
         for (const auto &v : longestValues())

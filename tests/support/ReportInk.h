@@ -18,6 +18,16 @@ namespace reportink {
 
 constexpr int kDpi = 150;
 
+// An item of a form's definition, by name.
+inline platform::ReportItem item(const platform::ReportDefinition &form, const QString &name)
+{
+    for (const platform::ReportSection &s : form.sections)
+        for (const platform::ReportItem &i : s.items)
+            if (i.name == name)
+                return i;
+    qFatal("no item %s", qPrintable(name));
+}
+
 inline bool isText(const platform::PlacedItem &p)
 {
     using platform::ReportItemKind;

@@ -266,3 +266,14 @@ bool waitUntilIdle(int timeoutMs)
     QCoreApplication::instance()->removeEventFilter(&count);
     return idle;
 }
+
+CodingEntry longestCodingEntry(const QString &list)
+{
+    platform::Connection c(core::gConnStr);
+    const platform::Rows rows = c.select(
+        "SELECT SCode, SDesc FROM ZELtbCoding WHERE MCode = ? ORDER BY length(SDesc) DESC LIMIT 1",
+        {list});
+    if (rows.isEmpty())
+        return {};
+    return {rows.first().value("SCode").toString(), rows.first().value("SDesc").toString()};
+}

@@ -169,6 +169,14 @@ int comboTextRoom(QComboBox *combo);
 // painted its first and last characters are both within the box.
 bool showsWholeText(QLineEdit *box);
 
+// The entry of a coding list with the longest description, in the test's database.
+struct CodingEntry
+{
+    QString code;
+    QString description;
+};
+CodingEntry longestCodingEntry(const QString &list);
+
 // A value as a message shows it inside a Persian sentence: between LEFT-TO-RIGHT
 // ISOLATE and POP DIRECTIONAL ISOLATE.
 inline QString isolated(const QString &value)
