@@ -181,8 +181,10 @@ QFont titleFont(TitleSize size)
 QFont titleFont(TitleSize size, const QFont &base)
 {
     QFont f = boldFont(base);
-    if (size != TitleSize::Plain)
+    if (size != TitleSize::Plain) {
         f.setPointSizeF(f.pointSizeF() + (size == TitleSize::Larger ? 1 : 2));
+        f.setFamily(programFontFamily(qRound(f.pointSizeF())));
+    }
     return f;
 }
 

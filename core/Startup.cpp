@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QMap>
 #include <QProxyStyle>
 
 namespace core {
@@ -41,16 +43,38 @@ void setProgramStyle()
         QApplication::setStyle(new ProgramStyle(current));
 }
 
+QString programFontFamily(int pointSize)
+{
+    // The screen faces are built into the program, one for each size the
+    // windows use (their dots sit on whole pixels at that size, at 96 dpi);
+    // registered once, on first use.
+    static const QMap<int, QString> families = [] {
+        QMap<int, QString> found;
+        const QList<QPair<int, const char *>> files{
+            {10, ":/velmar/fonts/VelmarScreenArabic-Regular.ttf"},
+            {10, ":/velmar/fonts/VelmarScreenArabic-Bold.ttf"},
+            {11, ":/velmar/fonts/VelmarScreenArabic11-Bold.ttf"},
+            {12, ":/velmar/fonts/VelmarScreenArabic12-Bold.ttf"}};
+        for (const auto &[size, file] : files) {
+            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+            const QStringList names = QFontDatabase::applicationFontFamilies(id);
+            if (id >= 0 && !names.isEmpty())
+                found.insert(size, names.first());
+        }
+        return found;
+    }();
+    return families.value(pointSize, families.value(10, QStringLiteral("Noto Sans Arabic UI")));
+}
+
 QFont programFont()
 {
-    QFont font(QStringLiteral("Noto Sans Arabic UI"));
+    // Noto Sans Arabic UI with its clusters of dots set apart: at 10 pt (13 px)
+    // the face's own dots lie a fifth of a pixel apart and the three dots of
+    // پ چ ژ run into one blob, in bold most of all.
+    QFont font(programFontFamily(10));
     font.setPointSize(10);
-    // At 10 pt the dots are under a pixel across and less than one apart. With
-    // the light hinting Qt defaults to, letters land at fractions of a pixel and
-    // the three dots of پ چ ژ blur into one grey dot where a letter falls between
-    // pixels; full hinting puts every letter, and each of its dots, on whole pixels.
-    // Even so some forms, and most at bold weight, still run their dots together
-    // at this size: the bold face packs its dots closer than a pixel apart.
+    // Full hinting puts every letter on whole pixels; the light hinting Qt
+    // defaults to lets a letter fall between pixels and blurs its dots.
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }

@@ -13,6 +13,9 @@ int runVelmar(QApplication &app);
 
 // The windows' Persian font (tests lay windows out with it too).
 void setProgramFont();
+// The family of the windows' screen face at a size in points (10, 11 or 12;
+// another size gets the 10 pt face).
+QString programFontFamily(int pointSize);
 // The font setProgramFont installs.
 QFont programFont();
 // The same face at bold weight: bold buttons, grid headers, group titles.

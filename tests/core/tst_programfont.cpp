@@ -139,8 +139,9 @@ DrawnLetter drawLetter(const QFont &font, const QString &word, int at, double x,
 
 // Marks a reader tells apart among the dots: groups of dark pixels (darker than
 // half) joined by an edge that lie wholly where the dots are (a pixel of slack
-// for hinting). A dot run into the letter's body, or into another dot, is no
-// mark of its own.
+// for hinting) and cover part of a dot. A dot run into the letter's body, or
+// into another dot, is no mark of its own; a stroke of the body that runs
+// beside a dot is no dot.
 int dotMarks(const DrawnLetter &d)
 {
     const QImage &image = d.image;
@@ -149,6 +150,12 @@ int dotMarks(const DrawnLetter &d)
     auto atDots = [&](QPoint p) {
         return std::any_of(d.dots.begin(), d.dots.end(), [&](const QRectF &r) {
             return r.adjusted(-1, -1, 1, 1).intersects(QRectF(p, QSizeF(1, 1)));
+        });
+    };
+    auto onDot = [&](QPoint p) {
+        return std::any_of(d.dots.begin(), d.dots.end(), [&](const QRectF &r) {
+            const QRectF common = r.intersected(QRectF(p, QSizeF(1, 1)));
+            return common.width() > 0 && common.height() > 0;
         });
     };
     auto dark = [&](QPoint p) {
@@ -161,12 +168,14 @@ int dotMarks(const DrawnLetter &d)
             if (seen[y * w + x] || !dark({x, y}))
                 continue;
             bool whollyAtDots = true;
+            bool onADot = false;
             std::vector<QPoint> stack{{x, y}};
             seen[y * w + x] = 1;
             while (!stack.empty()) {
                 const QPoint p = stack.back();
                 stack.pop_back();
                 whollyAtDots = whollyAtDots && atDots(p);
+                onADot = onADot || onDot(p);
                 for (const QPoint step :
                      {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
                     const QPoint n = p + step;
@@ -176,37 +185,10 @@ int dotMarks(const DrawnLetter &d)
                     }
                 }
             }
-            if (whollyAtDots)
+            if (whollyAtDots && onADot)
                 ++marks;
         }
     return marks;
-}
-
-// Letters whose dots still run together as drawn today (font without its
-// family, letter, form and, where not every quarter fails, the offset). Each is
-// an expected failure, so the test goes red the day one shows its dots apart:
-// take its line out then.
-const char *const kMergedToday[] = {
-    "10pt bold ت middle",        "10pt bold ي alone",     "10pt bold ي first",
-    "10pt bold ي last",          "10pt bold پ alone",     "10pt bold پ first",
-    "10pt bold پ last",          "10pt bold چ alone",     "10pt bold چ first",
-    "10pt bold ژ alone",         "10pt bold ژ last",      "10pt regular ت first",
-    "10pt regular ث first",      "10pt regular ق first",  "10pt regular پ first",
-    "10pt regular پ last",       "10pt regular پ middle", "10pt regular چ last +0.50",
-    "10pt regular چ last +0.75", "10pt regular ژ last",   "11pt bold ث first",
-    "11pt bold ث last",          "11pt bold ش first",     "11pt bold پ alone",
-    "11pt bold پ first",         "11pt bold پ last",      "11pt bold پ middle",
-    "12pt bold ت alone",         "12pt bold ث alone",     "12pt bold ث first",
-    "12pt bold ث middle",        "12pt bold پ alone",     "12pt bold پ first",
-    "12pt bold پ last",          "12pt bold پ middle",    "12pt bold چ first",
-};
-
-bool mergedToday(const QFont &font)
-{
-    const QByteArray tag =
-        QByteArray(QTest::currentDataTag()).mid(QFontInfo(font).family().toUtf8().size() + 1);
-    return std::any_of(std::begin(kMergedToday), std::end(kMergedToday),
-                       [&](const char *row) { return tag.startsWith(row); });
 }
 
 QString fontName(const QFont &font)
@@ -309,8 +291,6 @@ private slots:
         QFETCH(double, x);
         const DrawnLetter d = drawLetter(font, word, at, x, dots);
         QCOMPARE(d.dots.size(), dots);
-        if (mergedToday(font))
-            QEXPECT_FAIL("", "its dots run together at this size and weight", Continue);
         QCOMPARE(dotMarks(d), dots);
     }
 
