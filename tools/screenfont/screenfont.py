@@ -5,8 +5,9 @@ At the windows' 13 pixels to the em the face's dots are about a pixel and a
 quarter across and a fifth of a pixel apart, and they fall between pixels, so
 the two and three dots of ت ث پ چ ژ ش ق ي blur into one grey blob. This keeps
 every outline and metric of the face and moves only its dots: each dot becomes
-DOT pixels square, set on whole pixels at PPEM, with at least a pixel between
-two dots and as much room as it can get from the letter's body. The result is
+DOT pixels square, set on whole pixels at PPEM, a pixel from the next dot (or,
+where the letter has no room for that, touching it at a corner only) and with
+as much room as it can get from the letter's strokes. The result is
 hinted again with the options the face was hinted with, except that it keeps
 the x-height, so the dots stay on their pixels.
 
@@ -22,6 +23,7 @@ import tempfile
 from fontTools.pens.recordingPen import DecomposingRecordingPen
 from fontTools.pens.ttGlyphPen import TTGlyphPen
 from fontTools.ttLib import TTFont
+from fontTools.ttLib.tables import ttProgram
 
 DOT_RANGE = (60, 190)    # what a dot measures across, in units of a 1000 unit em
 CLUSTER_REACH = 110      # dots closer than this belong to one cluster
@@ -82,7 +84,7 @@ def clusters(dots):
     return groups
 
 
-def spread(glyph, unit, dot, line):
+def place_dots(glyph, unit, dot, line):
     """Sets the glyph's dots on whole pixels; True when it changed. `unit` is
     a pixel in font units, `dot` a dot's side in pixels, `line` the face's
     ascent and descent."""
@@ -168,11 +170,10 @@ def outline_points(glyph, parts):
     return out
 
 
-def clearance(dots, points, enough=float("inf"), floor=-1.0):
+def clearance(dots, points, enough):
     """The least distance from any of the boxes to any of the points, counted
-    up to `enough`; stops early once it is at or under `floor`."""
+    up to `enough`."""
     best = enough * enough
-    stop = floor * floor if floor > 0 else -1.0  # under the floor: no need to go on
     for b in dots:
         x0, y0, x1, y1 = b
         for x, y in points:
@@ -181,8 +182,6 @@ def clearance(dots, points, enough=float("inf"), floor=-1.0):
             d = dx * dx + dy * dy
             if d < best:
                 best = d
-                if d < stop:
-                    return d ** 0.5
     return best ** 0.5
 
 
@@ -227,17 +226,18 @@ def placement(ids, boxes, obstacles, unit, dot, ascent, descent, span):
             factor += 0.05
     if not shapes:
         return None
-    # Where it keeps the most room from the body, moved as little as it can be.
-    # Inside the line (a dot below the descent is cut off by a box's edge)
-    # and over the letter (past it, a dot lands on the next letter).
-    # Near its own place too: a cluster spread far would reach into the bowl
-    # of its letter (پ) or across a stroke.
+    # The cluster stays inside the line (a dot below the descent is cut off by
+    # a box's edge), over its letter (past it, a dot lands on the next letter)
+    # and near its own place (spread far, it would reach into the bowl of its
+    # letter, پ, or across a stroke).
     lowest = max(min(-descent, min(b[1] for b in old)) - unit / 2,
                  min(b[1] for b in old) - 2 * unit)
     left = min(span[0], min(b[0] for b in old)) - unit / 2
     right = max(span[1], max(b[2] for b in old)) + unit / 2
     highest = min(max(ascent, max(b[3] for b in old)) + unit / 2,
                   max(b[3] for b in old) + 2 * unit)
+
+    # Where it keeps the most room from the body, moved as little as it can be.
     def better(best, reach_x, reach_y):
         for rank, (rel, (x0, y0), strict) in enumerate(shapes):
             for tx in range(-reach_x, reach_x + 1):
@@ -276,7 +276,6 @@ def strip_hints(font):
     for name in font.getGlyphOrder():
         g = glyf[name]
         if hasattr(g, "program"):
-            from fontTools.ttLib.tables import ttProgram
             g.program = ttProgram.Program()
             g.program.fromBytecode(b"")
 
@@ -324,7 +323,7 @@ def main():
         g = glyf[name]
         if g.numberOfContours <= 0:
             continue
-        if spread(g, unit, int(dot), line):
+        if place_dots(g, unit, int(dot), line):
             g.recalcBounds(glyf)
             hmtx[name] = (hmtx[name][0], g.xMin)
     strip_hints(font)
