@@ -2,6 +2,7 @@
 
 #include "BidiText.h"
 #include "FormHelpers.h"
+#include "FormKeys.h"
 #include "Startup.h"
 
 #include <QComboBox>
@@ -93,13 +94,9 @@ QLineEdit *plainBox(QWidget *parent, const QString &name, int maxLength, const Q
     return e;
 }
 
-// The widest amount with thousands separators of at most length characters.
-QString widestAmount(const QFont &font, int length)
+// The widest amount of digits digits, with its thousands separators.
+QString widestAmount(const QFont &font, int digits)
 {
-    // d digits take d + (d - 1) / 3 characters with their separators.
-    int digits = 0;
-    while (digits + 1 + digits / 3 <= length)
-        ++digits;
     const QChar digit = widestDigit(font);
     QString out;
     for (int i = 0; i < digits; ++i) {
@@ -120,11 +117,13 @@ QLineEdit *makeBox(QWidget *parent, const QString &name, int maxLength, const QS
     return e;
 }
 
-QLineEdit *makeAmountBox(QWidget *parent, const QString &name, int maxLength, const QString &tag)
+QLineEdit *makeAmountBox(QWidget *parent, const QString &name, int digits, const QString &tag)
 {
-    QLineEdit *e = plainBox(parent, name, maxLength, tag);
+    QLineEdit *e = plainBox(parent, name, 0, tag);
     e->setProperty("Format", QStringLiteral("#,##0"));
-    keepRoomFor(e, widestAmount(e->font(), maxLength));
+    e->setProperty("MaxDigits", digits);
+    installTagTextFilter(e);
+    keepRoomFor(e, widestAmount(e->font(), digits));
     return e;
 }
 

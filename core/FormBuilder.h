@@ -37,10 +37,13 @@ QFrame *makeFrame(QWidget *parent, const QString &name);
 // of them, so a code or number always shows whole.
 QLineEdit *makeBox(QWidget *parent, const QString &name, int maxLength = 0,
                    const QString &tag = QString());
-// A box of whole rials shown with thousands separators (its "Format" property
-// is "#,##0"), which maxLength counts: never narrower than the widest amount of
-// that length.
-QLineEdit *makeAmountBox(QWidget *parent, const QString &name, int maxLength,
+// A box of whole rials or a count shown with thousands separators (its "Format"
+// property is "#,##0") that takes as many digits as its column: digits, its
+// "MaxDigits" property. The separators cost no digit: the user can put in no
+// more than digits of them (see installTagTextFilter), and text the window
+// writes is never cut, so the box sets no length of its own. Never narrower than
+// the widest value of that many digits.
+QLineEdit *makeAmountBox(QWidget *parent, const QString &name, int digits,
                          const QString &tag = QString());
 // Keeps a box at least as wide as it needs to show text whole, unscrolled.
 void keepRoomFor(QLineEdit *box, const QString &text);

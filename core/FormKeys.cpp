@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
@@ -25,10 +27,18 @@ bool isControlName(const QString &name)
     return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
 }
 
+qsizetype digitCount(const QString &text)
+{
+    return std::count_if(text.cbegin(), text.cend(),
+                         [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 // Filters the text that the user puts into a line edit (typed, pasted, dropped,
 // input method) by the Tag of its control; only the inserted part is filtered.
-// Text the program sets (setText, reformatting in a change handler) is left
-// alone: the filter is armed by a user event and used by the first change.
+// A box with a MaxDigits property refuses a change that brings it more digits
+// than that, and keeps what it had. Text the program sets (setText, reformatting
+// in a change handler) is left alone: the filter is armed by a user event and
+// used by the first change.
 class TagValidator : public QValidator
 {
 public:
@@ -57,9 +67,13 @@ public:
         if (inserted.isEmpty())
             return Acceptable;
         const QString filtered = FilterTextByTag(tag, inserted);
+        const QString result = input.left(p) + filtered + input.right(s);
+        const int maxDigits = m_edit->property("MaxDigits").toInt();
+        if (maxDigits > 0 && digitCount(result) > maxDigits && digitCount(result) > digitCount(old))
+            return Invalid;
         if (filtered == inserted)
             return Acceptable;
-        input = input.left(p) + filtered + input.right(s);
+        input = result;
         const int removed = int(inserted.size() - filtered.size());
         if (pos >= p + inserted.size())
             pos -= removed;

@@ -122,9 +122,10 @@ private:
 // named ancestor, e.g. the combo box of its line edit).
 QWidget *tagControl(QWidget *focus);
 // Puts a filter on a line edit so that any text entering it (typing, paste,
-// drop, input method) passes the Tag filter of its control. Text the program
-// sets with setText() is left alone. Does nothing to a line edit that already
-// has a validator.
+// drop, input method) passes the Tag filter of its control, and so that the
+// user can bring it no more digits than its MaxDigits property, when it has one.
+// Text the program sets with setText() is left alone. Does nothing to a line
+// edit that already has a validator.
 void installTagTextFilter(QLineEdit *edit);
 
 } // namespace core

@@ -45,6 +45,13 @@ const QString kFramData = QStringLiteral("framData");
 const QString kFramChequeName = QStringLiteral("framCheque");
 const QString kPicChequeDate = QStringLiteral("picChequeDate");
 
+// The digits each box takes: as many as its column and its field of the summary
+// list file hold, whatever its separators.
+constexpr int kJariDigits = 15;
+constexpr int kGablDigits = 17;
+constexpr int kKarkonanDigits = 6;
+constexpr int kKharejiDigits = 4;
+
 void warn(const QString &text, const QString &title)
 {
     platform::MsgBox(text, kStyleWarning, title);
@@ -207,12 +214,12 @@ void frmKholList::buildControls()
         QLabel *l = makeLabel(framData, QLatin1String(row.label), row.caption);
         l->setWordWrap(true);
         table->addWidget(l, r, 0);
-        row.jariBox = makeAmountBox(framData, QLatin1String(row.jari), 19,
+        row.jariBox = makeAmountBox(framData, QLatin1String(row.jari), kJariDigits,
                                     row.readOnly ? QStringLiteral("+DigitOnly+N")
                                                  : QStringLiteral("+DigitOnly"));
         row.jariBox->setReadOnly(row.readOnly);
-        row.gablBox =
-            makeAmountBox(framData, QLatin1String(row.gabl), 22, QStringLiteral("+DigitOnly"));
+        row.gablBox = makeAmountBox(framData, QLatin1String(row.gabl), kGablDigits,
+                                    QStringLiteral("+DigitOnly"));
         table->addWidget(row.jariBox, r, 1);
         table->addWidget(row.gablBox, r, 2);
         ++r;
@@ -228,14 +235,14 @@ void frmKholList::buildControls()
     dl->addLayout(side, 2);
     mRozname = DateEntryBoxes::create(framData, QStringLiteral("picRoznameDate"),
                                       QStringLiteral("txtRozname"), &mSkipSelectAll);
-    txtKarkonanNo =
-        makeAmountBox(framData, QStringLiteral("txtKarkonanNo"), 6, QStringLiteral("+DigitOnly+N"));
+    txtKarkonanNo = makeAmountBox(framData, QStringLiteral("txtKarkonanNo"), kKarkonanDigits,
+                                  QStringLiteral("+DigitOnly+N"));
     txtKarkonanNo->setReadOnly(true);
-    txtKharejiNo =
-        makeAmountBox(framData, QStringLiteral("txtKharejiNo"), 4, QStringLiteral("+DigitOnly"));
+    txtKharejiNo = makeAmountBox(framData, QStringLiteral("txtKharejiNo"), kKharejiDigits,
+                                 QStringLiteral("+DigitOnly"));
     dcbNahveyePardakht = combo(framData, "dcbNahveyePardakht", "+N+FA");
     dcbNahveyePardakht->setToolTip(kTipNahveyePardakht);
-    txtMablagPardakhti = makeAmountBox(framData, QStringLiteral("txtMablagPardakhti"), 19,
+    txtMablagPardakhti = makeAmountBox(framData, QStringLiteral("txtMablagPardakhti"), kJariDigits,
                                        QStringLiteral("+DigitOnly+N"));
     QLabel *roznameLabel = makeLabel(framData, QStringLiteral("lblRoznameDate"), kLblRoznameDate);
     roznameLabel->setWordWrap(true);

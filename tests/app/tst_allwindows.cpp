@@ -1027,15 +1027,18 @@ bool accepts(QLineEdit *box, QString &typed)
 
 // The widest text a box takes, as the box shows it: as many of the widest
 // character it takes as its length allows (a password as its mask, an amount
-// with its separators). Empty for free Persian text, which a line box scrolls,
-// and for a box of no set length.
+// as many digits as it takes, with its separators). Empty for free Persian text, which a line box
+// scrolls, and for a box of no set length.
 QString widestAccepted(QLineEdit *box)
 {
     QString persian(QChar(0x0628));
     if (accepts(box, persian))
         return QString();
     int length = box->maxLength();
-    if (length >= 32767) {
+    // An amount box takes a number of digits, whatever its separators.
+    if (const int digits = box->property("MaxDigits").toInt(); digits > 0)
+        length = digits + (digits - 1) / 3;
+    else if (length >= 32767) {
         length = 0;
         for (int n = 1; box->validator() && n <= 64 && !length; ++n) {
             QString probe(n, QLatin1Char('0'));
