@@ -4,6 +4,7 @@
 // the summary list file carries them. The month has 100,000 salary rows.
 #include "CoreWindows.h"
 #include "Db.h"
+#include "FormHelpers.h"
 #include "KholListFile.h"
 #include "PayerWindows.h"
 #include "State.h"
@@ -43,13 +44,7 @@ const QString kWidest15 = QStringLiteral("999999999999999");
 // "#,##0" of a digit text.
 QString grouped(const QString &digits)
 {
-    QString out;
-    for (int i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += u',';
-        out += digits.at(i);
-    }
-    return out;
+    return core::FormatThousands(digits.toLongLong());
 }
 
 void makeFixture()
