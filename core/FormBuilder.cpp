@@ -187,6 +187,20 @@ QFont titleFont(TitleSize size, const QFont &base)
     return f;
 }
 
+namespace {
+
+// What a character of a shape stands for (see widestOfShape).
+QString shapeCandidates(QChar c)
+{
+    if (c == u'9')
+        return QStringLiteral("9876543210");
+    if (c == u'W')
+        return QStringLiteral("WMABCDEFGHIJKLNOPQRSTUVXYZmwabcdefghijklnopqrstuvxyz9876543210");
+    return QString(c);
+}
+
+} // namespace
+
 QString widestOfShape(const QFont &font, const QString &shape)
 {
     const QFontMetricsF fm(font);
@@ -198,9 +212,8 @@ QString widestOfShape(const QFont &font, const QString &shape)
                 widest = c;
         return widest;
     };
-    const QChar digit = widestOf(QStringLiteral("9876543210"));
-    const QChar letter =
-        widestOf(QStringLiteral("WMABCDEFGHIJKLNOPQRSTUVXYZmwabcdefghijklnopqrstuvxyz9876543210"));
+    const QChar digit = widestOf(shapeCandidates(u'9'));
+    const QChar letter = widestOf(shapeCandidates(u'W'));
     QString out = shape;
     for (QChar &c : out) {
         if (c == u'9')
@@ -228,9 +241,17 @@ void keepRoomForColumn(QTableView *grid, int column, const QString &shape)
     option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     option.decorationPosition = QStyleOptionViewItem::Left;
     option.widget = grid;
+    // The style measures the text by its advance, but the grid wraps a line
+    // whose last glyph's ink reaches past the room (an amount shows as "9,…"):
+    // room too for the ink any last character of the shape draws past its advance.
+    const QFontMetricsF fm(option.font);
+    qreal overhang = 0;
+    if (!shape.isEmpty())
+        for (QChar c : shapeCandidates(shape.back()))
+            overhang = std::max(overhang, -fm.rightBearing(c));
     const int width =
         grid->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), grid).width() +
-        (grid->showGrid() ? 1 : 0);
+        qCeil(overhang) + (grid->showGrid() ? 1 : 0);
     if (grid->columnWidth(column) < width)
         grid->setColumnWidth(column, width);
 }

@@ -61,7 +61,8 @@ QFont titleFont(TitleSize size);
 QString widestOfShape(const QFont &font, const QString &shape);
 // Keeps a grid's column at least as wide as a cell needs to show any value of
 // shape (see widestOfShape) whole, as the grid draws it: its font, the style's
-// text margins and the grid line. The user can still widen it.
+// text margins, the ink a last character may draw past its advance and the grid
+// line. The user can still widen it.
 void keepRoomForColumn(QTableView *grid, int column, const QString &shape);
 // The title strip of a window: frame "frameTitle" holding one centred, bold
 // caption label in titleFont(size). Returns the label; its parent widget is the

@@ -1156,10 +1156,48 @@ struct CellFit
     int room = 0;
 };
 
+// The room a text takes as drawn in a font: its advance, and past it the ink
+// of a glyph that reaches beyond (a grid wraps a text whose last glyph's ink
+// does not fit, and cuts it with "…").
+int drawnWidth(const QFontMetricsF &fm, const QString &text)
+{
+    const QRectF ink = fm.boundingRect(text);
+    const qreal left = ink.isEmpty() ? 0 : std::min<qreal>(0, ink.left());
+    const qreal right = ink.isEmpty() ? 0 : ink.right();
+    return qCeil(std::max(fm.horizontalAdvance(text), right) - left);
+}
+
+// The values of a shape (a cell's text, each digit standing for any digit):
+// for each digit d, every digit made d, and every digit made the font's widest
+// but the last, made d.
+QStringList valuesOfShape(const QString &shape, const QFontMetricsF &fm)
+{
+    QChar widest = u'9';
+    for (char16_t d = u'0'; d <= u'9'; ++d)
+        if (fm.horizontalAdvance(QChar(d)) > fm.horizontalAdvance(widest))
+            widest = QChar(d);
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < shape.size(); ++i)
+        if (shape.at(i).isDigit())
+            last = i;
+    QStringList values;
+    for (char16_t d = u'0'; d <= u'9'; ++d) {
+        QString every = shape, ending = shape;
+        for (qsizetype i = 0; i < shape.size(); ++i)
+            if (shape.at(i).isDigit()) {
+                every[i] = QChar(d);
+                ending[i] = i == last ? QChar(d) : widest;
+            }
+        values << every << ending;
+    }
+    return values;
+}
+
 // Each cell of each grid of a window that shows a number, a code or a date:
-// the text it shows, each digit made the font's widest, against the room a
-// cell leaves its text (its column less the grid line and the style's text
-// margin on both sides, where QStyledItemDelegate cuts a text with "…").
+// the text it shows, with every digit in every place, drawn (its ink too)
+// against the room a cell leaves its text (its column less the grid line and
+// the style's text margin on both sides, where QStyledItemDelegate cuts a text
+// with "…").
 QMap<QString, CellFit> cellFits(QDialog *w, const QString &state)
 {
     QMap<QString, CellFit> fits;
@@ -1183,20 +1221,15 @@ QMap<QString, CellFit> cellFits(QDialog *w, const QString &state)
                 if (cellFont.canConvert<QFont>())
                     font = cellFont.value<QFont>().resolve(font);
                 const QFontMetricsF fm(font);
-                QChar digit = u'9';
-                for (char16_t d = u'0'; d <= u'9'; ++d)
-                    if (fm.horizontalAdvance(QChar(d)) > fm.horizontalAdvance(digit))
-                        digit = QChar(d);
-                QString widest = text;
-                for (QChar &c : widest)
-                    if (c.isDigit())
-                        c = digit;
-                const CellFit fit{
-                    state, model->headerData(column, Qt::Horizontal).toString().trimmed(), widest,
-                    qCeil(fm.horizontalAdvance(widest)),
-                    grid->columnWidth(column) - (grid->showGrid() ? 1 : 0) - 2 * margin};
-                if (!fits.contains(key) || fit.need - fit.room > fits[key].need - fits[key].room)
-                    fits.insert(key, fit);
+                for (const QString &value : valuesOfShape(text, fm)) {
+                    const CellFit fit{
+                        state, model->headerData(column, Qt::Horizontal).toString().trimmed(),
+                        value, drawnWidth(fm, value),
+                        grid->columnWidth(column) - (grid->showGrid() ? 1 : 0) - 2 * margin};
+                    if (!fits.contains(key) ||
+                        fit.need - fit.room > fits[key].need - fits[key].room)
+                        fits.insert(key, fit);
+                }
             }
         }
     }
