@@ -11,6 +11,11 @@ as much room as it can get from the letter's strokes. The result is
 hinted again with the options the face was hinted with, except that it keeps
 the x-height, so the dots stay on their pixels.
 
+The face's name table says it is modified from Noto Sans Arabic UI and keeps
+its copyright notice and licence (SIL Open Font License 1.1, OFL.txt beside
+this script). Its time stamps are the source face's, or SOURCE_DATE_EPOCH when
+that is set, so the same sources make the same bytes.
+
 usage: screenfont.py SOURCE.ttf FAMILY PPEM DOT OUTPUT.ttf
 """
 
@@ -22,6 +27,7 @@ import tempfile
 
 from fontTools.pens.recordingPen import DecomposingRecordingPen
 from fontTools.pens.ttGlyphPen import TTGlyphPen
+from fontTools.misc.timeTools import epoch_diff
 from fontTools.ttLib import TTFont
 from fontTools.ttLib.tables import ttProgram
 
@@ -280,10 +286,23 @@ def strip_hints(font):
             g.program.fromBytecode(b"")
 
 
-def rename(font, family):
-    style = font["name"].getDebugName(2)
+OFL_DESCRIPTION = ("This Font Software is licensed under the SIL Open Font License, Version 1.1. "
+                   "This Font Software is distributed on an \"AS IS\" BASIS, WITHOUT WARRANTIES OR "
+                   "CONDITIONS OF ANY KIND, either express or implied. See the SIL Open Font "
+                   "License for the specific language, permissions and limitations governing your "
+                   "use of this Font Software.")
+OFL_URL = "http://scripts.sil.org/OFL"
+
+
+def rename(font, family, ppem):
+    """A family name of its own (the licence lets a modified face keep no
+    reserved name), the copyright notice kept, what was changed and the
+    licence said."""
+    name = font["name"]
+    style = name.getDebugName(2)
+    source = name.getDebugName(4)
     plain = family.replace(" ", "")
-    for rec in font["name"].names:
+    for rec in name.names:
         if rec.nameID in (1, 16):
             rec.string = family
         elif rec.nameID == 4:
@@ -291,7 +310,22 @@ def rename(font, family):
         elif rec.nameID in (3, 6):
             rec.string = f"{plain}-{style}"
         elif rec.nameID == 5:
-            rec.string = "Version 2.005"
+            rec.string = "Version 2.005; modified from " + source
+    if not name.getDebugName(0):
+        raise SystemExit(f"{source}: no copyright notice to keep")
+    described = name.getDebugName(10) or ""
+    name.setName(f"Modified from {source} by Velmar: each dot set on whole pixels at {ppem} "
+                 f"pixels to the em, every outline and metric kept. {described}".strip(),
+                 10, 3, 1, 0x409)
+    name.setName(name.getDebugName(13) or OFL_DESCRIPTION, 13, 3, 1, 0x409)
+    name.setName(name.getDebugName(14) or OFL_URL, 14, 3, 1, 0x409)
+
+
+def modified_time(source):
+    """SOURCE_DATE_EPOCH when set, else the source face's own time (ttfautohint
+    would stamp the time it ran)."""
+    epoch = os.environ.get("SOURCE_DATE_EPOCH")
+    return int(epoch) - epoch_diff if epoch else source["head"].modified
 
 
 def decompose(font):
@@ -313,7 +347,7 @@ def decompose(font):
 
 def main():
     source, family, ppem, dot, output = sys.argv[1:6]
-    font = TTFont(source)
+    font = TTFont(source, recalcTimestamp=False)
     unit = font["head"].unitsPerEm / int(ppem)
     decompose(font)
     line = (font["hhea"].ascent, -font["hhea"].descent)
@@ -327,12 +361,16 @@ def main():
             g.recalcBounds(glyf)
             hmtx[name] = (hmtx[name][0], g.xMin)
     strip_hints(font)
-    rename(font, family)
+    rename(font, family, ppem)
     with tempfile.TemporaryDirectory() as tmp:
         plain = os.path.join(tmp, "plain.ttf")
         font.save(plain)
         hinted = output + ".part"
         subprocess.run(["ttfautohint", *AUTOHINT, plain, hinted], check=True)
+    final = TTFont(hinted, recalcTimestamp=False)
+    final["head"].modified = modified_time(font)
+    final.save(hinted)
+    final.close()
     os.replace(hinted, output)
 
 
