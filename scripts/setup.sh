@@ -6,7 +6,7 @@ pkgs=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6opengl6-dev
   qt6-l10n-tools qt6-translations-l10n libgl-dev
   libx11-dev libsqlite3-dev sqlite3 libsodium-dev libzint-dev libicu-dev libbenchmark-dev
-  fonts-noto-core fonts-noto-ui-core python3-fonttools ttfautohint
+  fonts-noto-core fonts-noto-ui-core python3-fonttools python3-freetype ttfautohint
   xvfb xauth
   poppler-utils zbar-tools
 )

@@ -11,6 +11,18 @@ as much room as it can get from the letter's strokes. The result is
 hinted again with the options the face was hinted with, except that it keeps
 the x-height, so the dots stay on their pixels.
 
+Hinting moves a stroke by up to half a pixel, so each letter is then drawn as
+the windows draw it (FreeType, python3-freetype, full hinting at PPEM), and a
+cluster of dots that a grey pixel joins to a stroke, side by side or corner to
+corner, is placed again on the hinted letter (the bowl of چ): squeezed to dots
+touching at a corner, moved into the letter's opening, or, only where nothing
+else keeps it clear, turned upside down.
+
+The face's name table says it is modified from Noto Sans Arabic UI and keeps
+its copyright notice and licence (SIL Open Font License 1.1, OFL.txt beside
+this script). Its time stamps are the source face's, or SOURCE_DATE_EPOCH when
+that is set, so the same sources make the same bytes.
+
 usage: screenfont.py SOURCE.ttf FAMILY PPEM DOT OUTPUT.ttf
 """
 
@@ -20,8 +32,10 @@ import subprocess
 import sys
 import tempfile
 
+import freetype
 from fontTools.pens.recordingPen import DecomposingRecordingPen
 from fontTools.pens.ttGlyphPen import TTGlyphPen
+from fontTools.misc.timeTools import epoch_diff
 from fontTools.ttLib import TTFont
 from fontTools.ttLib.tables import ttProgram
 
@@ -84,10 +98,62 @@ def clusters(dots):
     return groups
 
 
+class Cluster:
+    """A cluster of dots set on whole pixels: its dots' contours, the pixel
+    (left, bottom) each is on, and what a move of it must keep to."""
+
+    def __init__(self, ids, cells, centre, bounds):
+        self.ids = ids
+        self.cells = cells
+        self.centre = centre  # each dot's centre in Noto, in pixels
+        self.bounds = bounds  # lowest, highest, left, right, in font units
+        self.drawn = []  # (grey beside the dots, cells) as hinted and drawn
+
+    def tried(self, cells):
+        return any(cells == before for _, before in self.drawn)
+
+
+class Placed:
+    """A glyph whose dots were set on pixels, with what it takes to move them
+    again: its contours as Noto drew them."""
+
+    def __init__(self, glyph, parts, boxes, clusters):
+        self.glyph = glyph
+        self.parts = parts
+        self.boxes = boxes
+        self.source = [tuple(c) for c in glyph.coordinates]
+        self.clusters = clusters
+
+    def set_dots(self, unit, dot):
+        coords = self.glyph.coordinates
+        for cluster in self.clusters:
+            for i, (x, y) in cluster.cells.items():
+                b = self.boxes[i]
+                ox = (b[0] + b[2]) / 2
+                oy = (b[1] + b[3]) / 2
+                nx = (x + dot / 2) * unit
+                ny = (y + dot / 2) * unit
+                half = dot * unit / 2
+                # A round dot covers three quarters of its pixel and shows
+                # grey: the dot becomes a square, its points on the edges and
+                # its curves' control points in the corners.
+                for p in self.parts[i]:
+                    px, py = self.source[p]
+                    dx = (px - ox) / max(1, b[2] - b[0])
+                    dy = (py - oy) / max(1, b[3] - b[1])
+                    if self.glyph.flags[p] & 1:
+                        reach = max(abs(dx), abs(dy)) or 1
+                        dx, dy = dx / reach, dy / reach
+                    else:
+                        dx = (dx > 0.05) - (dx < -0.05)
+                        dy = (dy > 0.05) - (dy < -0.05)
+                    coords[p] = (round(nx + dx * half), round(ny + dy * half))
+
+
 def place_dots(glyph, unit, dot, line):
-    """Sets the glyph's dots on whole pixels; True when it changed. `unit` is
-    a pixel in font units, `dot` a dot's side in pixels, `line` the face's
-    ascent and descent."""
+    """Sets the glyph's dots on whole pixels; the Placed record, or None when
+    nothing changed. `unit` is a pixel in font units, `dot` a dot's side in
+    pixels, `line` the face's ascent and descent."""
     coords = glyph.coordinates
     parts = contours(glyph)
     boxes = [box(coords, c) for c in parts]
@@ -97,40 +163,24 @@ def place_dots(glyph, unit, dot, line):
     holes = {i for i in range(len(parts)) if (areas[i] > 0) != outer_sign}
     dot_ids = [i for i in range(len(parts)) if i not in holes and is_dot(boxes[i], areas[i])]
     if not dot_ids:
-        return False
+        return None
     body = [i for i in range(len(parts)) if i not in dot_ids]
     if not body:
-        return False  # a mark on its own (a dots glyph): placed with its letter
+        return None  # a mark on its own (a dots glyph): placed with its letter
     body_points = outline_points(glyph, [parts[i] for i in body])
     span = (min(boxes[i][0] for i in body), max(boxes[i][2] for i in body))
-    placed = {}
+    placed = []
     for group in clusters([boxes[i] for i in dot_ids]):
         ids = [dot_ids[k] for k in group]
         others = outline_points(glyph, [parts[i] for i in dot_ids if i not in ids])
-        cells = placement(ids, boxes, body_points + others, unit, dot, *line, span)
-        if cells is not None:
-            placed.update(cells)
-    for i, (x, y) in placed.items():
-        ox = (boxes[i][0] + boxes[i][2]) / 2
-        oy = (boxes[i][1] + boxes[i][3]) / 2
-        nx = (x + dot / 2) * unit
-        ny = (y + dot / 2) * unit
-        half = dot * unit / 2
-        # A round dot covers three quarters of its pixel and shows grey: the
-        # dot becomes a square, its points on the edges and its curves' control
-        # points in the corners.
-        for p in parts[i]:
-            px, py = coords[p]
-            dx = (px - ox) / max(1, boxes[i][2] - boxes[i][0])
-            dy = (py - oy) / max(1, boxes[i][3] - boxes[i][1])
-            if glyph.flags[p] & 1:
-                reach = max(abs(dx), abs(dy)) or 1
-                dx, dy = dx / reach, dy / reach
-            else:
-                dx = (dx > 0.05) - (dx < -0.05)
-                dy = (dy > 0.05) - (dy < -0.05)
-            coords[p] = (round(nx + dx * half), round(ny + dy * half))
-    return bool(placed)
+        cluster = placement(ids, boxes, body_points + others, unit, dot, *line, span)
+        if cluster is not None:
+            placed.append(cluster)
+    if not placed:
+        return None
+    record = Placed(glyph, parts, boxes, placed)
+    record.set_dots(unit, dot)
+    return record
 
 
 def outline_points(glyph, parts):
@@ -265,7 +315,175 @@ def placement(ids, boxes, obstacles, unit, dot, ascent, descent, span):
         best = better(best, reach_x, reach_y)
     if best is None:
         return None
-    return best[1]
+    return Cluster(ids, best[1], centre, (lowest, highest, left, right))
+
+
+# A pixel beside a dot that the hinted letter covers more than this (out of
+# 255) shows grey and joins the dot to the stroke; a quarter (64) is the most
+# the windows' font test lets a reader see as white.
+CLEAR = 56
+
+
+def shapes_of(cluster, dot):
+    """The arrangements a cluster of dots can take on whole pixels: its own
+    shape squeezed or spread, across and down apart, the dots a pixel apart
+    (strict) or touching at a corner; each with the pixel it would start at
+    where Noto's dots are, and whether it is turned upside down."""
+    ids = cluster.ids
+    centre = cluster.centre
+    cx = sum(centre[i][0] for i in ids) / len(ids)
+    cy = sum(centre[i][1] for i in ids) / len(ids)
+    found = {}
+    # Scaled about the middle, across and down apart, rounded from each
+    # quarter of a pixel: the rounding alone can make two rows one pixel or
+    # two apart.
+    axes = []
+    for axis, mid in ((0, cx), (1, cy)):
+        spans = set()
+        for f, phase in itertools.product(range(3, 31), range(4)):
+            at = [round(mid + (centre[i][axis] - mid) * f / 10 - dot / 2 + phase / 4) for i in ids]
+            spans.add(tuple(a - min(at) for a in at))
+        axes.append(spans)
+    def kept(at, axis):
+        # Dots side by side stay side by side, one over the other stays over.
+        for a, b in itertools.combinations(range(len(ids)), 2):
+            apart = centre[ids[a]][axis] - centre[ids[b]][axis]
+            if (abs(apart) <= 0.3) != (at[a] == at[b]) or (abs(apart) > 0.3 and
+                                                          (apart > 0) != (at[a] > at[b])):
+                return False
+        return True
+
+    for across, down in itertools.product(*(sorted(spans) for spans in axes)):
+        if not (kept(across, 0) and kept(down, 1)):
+            continue
+        cells = {i: (across[k], down[k]) for k, i in enumerate(ids)}
+        spots = list(cells.values())
+        strict = True
+        ok = True
+        for (ax, ay), (bx, by) in itertools.combinations(spots, 2):
+            gx = max(bx - ax - dot, ax - bx - dot)
+            gy = max(by - ay - dot, ay - by - dot)
+            if max(gx, gy) < 1:
+                strict = False
+                ok = ok and gx >= 0 and gy >= 0
+        if not ok:
+            continue
+        x0 = min(x for x, _ in spots)
+        y0 = min(y for _, y in spots)
+        rel = tuple(sorted((i, (x - x0, y - y0)) for i, (x, y) in cells.items()))
+        spread = max(x for x, _ in spots) - x0 + max(y for _, y in spots) - y0
+        found[rel] = (strict, spread)
+    shapes = []
+    for rel, (strict, spread) in found.items():
+        rel = dict(rel)
+        top = max(y for _, y in rel.values())
+        turns = (False, True) if len(ids) > 2 else (False,)
+        for turned in turns:
+            shape = {i: (x, top - y if turned else y) for i, (x, y) in rel.items()}
+            # Where the shape is centred on Noto's dots.
+            origin = (round(cx - sum(x for x, _ in shape.values()) / len(ids) - dot / 2),
+                      round(cy - sum(y for _, y in shape.values()) / len(ids) - dot / 2))
+            shapes.append((shape, origin, strict, spread, turned))
+    return shapes
+
+
+def ring(cells, covered):
+    """The most a pixel next to the cells (corners too) is covered."""
+    taken = set(cells)
+    return max(covered(x + dx, y + dy) for x, y in taken
+               for dx in (-1, 0, 1) for dy in (-1, 0, 1) if (x + dx, y + dy) not in taken)
+
+
+def crowded(cluster, covered, unit, dot, lift):
+    """New pixels for a cluster whose hinted letter greys a pixel beside a dot
+    (the bowl of چ at small sizes), or None. The dots go on pixels the letter
+    leaves empty, with every pixel around them clear where any place allows,
+    keeping their arrangement where they can (turned upside down, one over
+    two for two over one, only where that alone keeps them clear), a pixel
+    apart before touching at a corner, and moved as little as they can be.
+    Where no place keeps them clear, they keep their arrangement as far from
+    the strokes as it goes. `lift` is how far hinting moved each dot."""
+    lowest, highest, left, right = cluster.bounds
+    best = None
+    for rel, (x0, y0), strict, spread, turned in shapes_of(cluster, dot):
+        for tx in range(-5, 6):
+            for ty in range(-4, 5):
+                cells = {i: (x + x0 + tx, y + y0 + ty) for i, (x, y) in rel.items()}
+                if any(y * unit < lowest or (y + dot) * unit > highest or
+                       x * unit < left or (x + dot) * unit > right for x, y in cells.values()):
+                    continue
+                if cluster.tried(cells):
+                    continue
+                spots = shown(cells, lift)
+                if any(covered(x, y) for x, y in spots):
+                    continue
+                grey = ring(spots, covered)
+                clear = grey <= CLEAR
+                key = (clear, clear or not turned, 0 if clear else -grey, not turned, strict,
+                       -2 * abs(tx) - abs(ty), -spread, -grey)
+                if best is None or key > best[0]:
+                    best = (key, cells)
+    return best[1] if best else None
+
+
+def shown(cells, lift):
+    """The pixels the dots are drawn on, hinting's moves added."""
+    return [(x + lift[i][0], y + lift[i][1]) for i, (x, y) in cells.items()]
+
+
+def refine(font, hinted, ppem, unit, dot, placed):
+    """Draws each glyph whose dots were placed as the windows draw it (the
+    hinted face at PPEM) and moves the clusters a grey pixel joins to a
+    stroke; the names of the glyphs it changed."""
+    face = freetype.Face(hinted)
+    face.set_pixel_sizes(0, ppem)
+    changed = []
+    for name, record in placed.items():
+        face.load_glyph(font.getGlyphID(name), freetype.FT_LOAD_DEFAULT | freetype.FT_LOAD_RENDER)
+        bitmap = face.glyph.bitmap
+        left, top = face.glyph.bitmap_left, face.glyph.bitmap_top
+        pixels = bitmap.buffer
+
+        def drawn(x, y):
+            col, row = x - left, top - 1 - y
+            if 0 <= col < bitmap.width and 0 <= row < bitmap.rows:
+                return pixels[row * bitmap.pitch + col]
+            return 0
+
+        # Hinting may move a dot to the pixel above or below, where its edge
+        # meets one of the face's zones.
+        lift = {}
+        for cluster in record.clusters:
+            for i, (x, y) in cluster.cells.items():
+                lift[i] = max(((0, 0), (0, 1), (0, -1)), key=lambda d: drawn(x, y + d[1]))
+        dots = {i: spot for cluster in record.clusters
+                for i, spot in zip(cluster.cells, shown(cluster.cells, lift))}
+        letter = set(dots.values())
+
+        moved = False
+        for cluster in record.clusters:
+            others = {spot for i, spot in dots.items() if i not in cluster.cells}
+
+            def covered(x, y):
+                if (x, y) in others:
+                    return 255
+                return 0 if (x, y) in letter else drawn(x, y)
+
+            spots = shown(cluster.cells, lift)
+            grey = ring(spots, covered) if not any(covered(x, y) for x, y in spots) else 256
+            cluster.drawn.append((grey, dict(cluster.cells)))
+            if grey <= CLEAR:
+                continue
+            # Hinting the moved dots can move the letter's strokes again: a
+            # place once drawn is not tried again.
+            cells = crowded(cluster, covered, unit, dot, lift)
+            if cells and ring(shown(cells, lift), covered) < grey:
+                cluster.cells = cells
+                moved = True
+        if moved:
+            record.set_dots(unit, dot)
+            changed.append(name)
+    return changed
 
 
 def strip_hints(font):
@@ -280,10 +498,23 @@ def strip_hints(font):
             g.program.fromBytecode(b"")
 
 
-def rename(font, family):
-    style = font["name"].getDebugName(2)
+OFL_DESCRIPTION = ("This Font Software is licensed under the SIL Open Font License, Version 1.1. "
+                   "This Font Software is distributed on an \"AS IS\" BASIS, WITHOUT WARRANTIES OR "
+                   "CONDITIONS OF ANY KIND, either express or implied. See the SIL Open Font "
+                   "License for the specific language, permissions and limitations governing your "
+                   "use of this Font Software.")
+OFL_URL = "http://scripts.sil.org/OFL"
+
+
+def rename(font, family, ppem):
+    """A family name of its own (the licence lets a modified face keep no
+    reserved name), the copyright notice kept, what was changed and the
+    licence said."""
+    name = font["name"]
+    style = name.getDebugName(2)
+    source = name.getDebugName(4)
     plain = family.replace(" ", "")
-    for rec in font["name"].names:
+    for rec in name.names:
         if rec.nameID in (1, 16):
             rec.string = family
         elif rec.nameID == 4:
@@ -291,7 +522,22 @@ def rename(font, family):
         elif rec.nameID in (3, 6):
             rec.string = f"{plain}-{style}"
         elif rec.nameID == 5:
-            rec.string = "Version 2.005"
+            rec.string = "Version 2.005; modified from " + source
+    if not name.getDebugName(0):
+        raise SystemExit(f"{source}: no copyright notice to keep")
+    described = name.getDebugName(10) or ""
+    name.setName(f"Modified from {source} by Velmar: each dot set on whole pixels at {ppem} "
+                 f"pixels to the em, every outline and metric kept. {described}".strip(),
+                 10, 3, 1, 0x409)
+    name.setName(name.getDebugName(13) or OFL_DESCRIPTION, 13, 3, 1, 0x409)
+    name.setName(name.getDebugName(14) or OFL_URL, 14, 3, 1, 0x409)
+
+
+def modified_time(source):
+    """SOURCE_DATE_EPOCH when set, else the source face's own time (ttfautohint
+    would stamp the time it ran)."""
+    epoch = os.environ.get("SOURCE_DATE_EPOCH")
+    return int(epoch) - epoch_diff if epoch else source["head"].modified
 
 
 def decompose(font):
@@ -311,29 +557,73 @@ def decompose(font):
         glyf[name] = g
 
 
+def hint(font, folder, placed):
+    """The face hinted, in FOLDER; the glyphs whose dots moved measured again."""
+    glyf = font["glyf"]
+    hmtx = font["hmtx"]
+    for name in placed:
+        g = glyf[name]
+        g.recalcBounds(glyf)
+        hmtx[name] = (hmtx[name][0], g.xMin)
+    plain = os.path.join(folder, "plain.ttf")
+    font.save(plain)
+    hinted = os.path.join(folder, "hinted.ttf")
+    subprocess.run(["ttfautohint", *AUTOHINT, plain, hinted], check=True)
+    return hinted
+
+
+def settle(placed, unit, dot):
+    """Each cluster at the place, of those drawn, with the least grey beside
+    its dots (the earliest of equals); True when one moved."""
+    moved = False
+    for record in placed.values():
+        changed = False
+        for cluster in record.clusters:
+            best = min(cluster.drawn, key=lambda d: d[0])[1]
+            if best != cluster.cells:
+                cluster.cells = best
+                changed = True
+        if changed:
+            record.set_dots(unit, dot)
+            moved = True
+    return moved
+
+
 def main():
     source, family, ppem, dot, output = sys.argv[1:6]
-    font = TTFont(source)
-    unit = font["head"].unitsPerEm / int(ppem)
+    ppem, dot = int(ppem), int(dot)
+    font = TTFont(source, recalcTimestamp=False)
+    unit = font["head"].unitsPerEm / ppem
     decompose(font)
     line = (font["hhea"].ascent, -font["hhea"].descent)
     glyf = font["glyf"]
-    hmtx = font["hmtx"]
+    placed = {}
     for name in font.getGlyphOrder():
         g = glyf[name]
         if g.numberOfContours <= 0:
             continue
-        if place_dots(g, unit, int(dot), line):
-            g.recalcBounds(glyf)
-            hmtx[name] = (hmtx[name][0], g.xMin)
+        record = place_dots(g, unit, dot, line)
+        if record:
+            placed[name] = record
     strip_hints(font)
-    rename(font, family)
+    rename(font, family, ppem)
     with tempfile.TemporaryDirectory() as tmp:
-        plain = os.path.join(tmp, "plain.ttf")
-        font.save(plain)
-        hinted = output + ".part"
-        subprocess.run(["ttfautohint", *AUTOHINT, plain, hinted], check=True)
-    os.replace(hinted, output)
+        # Hinting moves strokes by up to half a pixel: the dots a hinted
+        # stroke comes too near are placed again on the hinted letter.
+        for _ in range(4):
+            hinted = hint(font, tmp, placed)
+            if not refine(font, hinted, ppem, unit, dot, placed):
+                break
+        else:
+            # The last places are not drawn yet: each cluster goes back to the
+            # clearest place it was drawn at.
+            if settle(placed, unit, dot):
+                hinted = hint(font, tmp, placed)
+        final = TTFont(hinted, recalcTimestamp=False)
+        final["head"].modified = modified_time(font)
+        final.save(output + ".part")
+        final.close()
+    os.replace(output + ".part", output)
 
 
 if __name__ == "__main__":
