@@ -1027,8 +1027,8 @@ bool accepts(QLineEdit *box, QString &typed)
 
 // The widest text a box takes, as the box shows it: as many of the widest
 // character it takes as its length allows (a password as its mask, an amount
-// as many digits as it takes, with its separators). Empty for free Persian text, which a line box
-// scrolls, and for a box of no set length.
+// as many digits as it takes, with its separators). Empty for free Persian
+// text, which a line box scrolls, and for a box of no set length.
 QString widestAccepted(QLineEdit *box)
 {
     QString persian(QChar(0x0628));

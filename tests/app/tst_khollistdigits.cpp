@@ -77,35 +77,29 @@ QString stored(const QString &column)
         .toString();
 }
 
-// A box of the summary window, what it holds, its column and its field of the
-// summary list file (1 to 25).
+// A box of the summary window, its column, its field of the summary list file
+// (1 to 25) and the digits both take.
 struct Box
 {
     const char *name;
     const char *column;
     int field;
+    int digits;
 };
 
 const Box kEditable[] = {
-    {"txtJariJarimeDo", "JariJarimeDo", 7},        {"txtJariJarimeBist", "JariJarimeBist", 8},
-    {"txtJariBedehiTax", "JariBedehiTax", 9},      {"txtGablSumHogog", "GablSumHogog", 10},
-    {"txtGablSumMashmol", "GablSumMashmol", 11},   {"txtGablTax", "GablTax", 12},
-    {"txtGablJarimeDo", "GablJarimeDo", 13},       {"txtGablJarimeBist", "GablJarimeBist", 14},
-    {"txtGablBedehiTax", "GablBedehiTax", 15},     {"txtKharejiNo", "KharejiNo", 18},
-    {"txtMablagPardakhti", "MablagPardakhti", 25},
+    {"txtJariJarimeDo", "JariJarimeDo", 7, 15},
+    {"txtJariJarimeBist", "JariJarimeBist", 8, 15},
+    {"txtJariBedehiTax", "JariBedehiTax", 9, 15},
+    {"txtGablSumHogog", "GablSumHogog", 10, 17},
+    {"txtGablSumMashmol", "GablSumMashmol", 11, 17},
+    {"txtGablTax", "GablTax", 12, 17},
+    {"txtGablJarimeDo", "GablJarimeDo", 13, 17},
+    {"txtGablJarimeBist", "GablJarimeBist", 14, 17},
+    {"txtGablBedehiTax", "GablBedehiTax", 15, 17},
+    {"txtKharejiNo", "KharejiNo", 18, 4},
+    {"txtMablagPardakhti", "MablagPardakhti", 25, 15},
 };
-
-// The digits a column takes.
-int digitsOf(const QString &column)
-{
-    if (column.startsWith(QLatin1String("Gabl")))
-        return 17;
-    if (column == QLatin1String("KharejiNo"))
-        return 4;
-    if (column == QLatin1String("KarkonanNo"))
-        return 6;
-    return 15;
-}
 
 // Every digit once, as many as the column takes: 1234567890123...
 QString mixedDigits(int n)
@@ -238,7 +232,7 @@ private slots:
     {
         QFETCH(int, box);
         const Box &b = kEditable[box];
-        const QString digits = mixedDigits(digitsOf(QLatin1String(b.column)));
+        const QString digits = mixedDigits(b.digits);
         QDialog *w = open();
         confirm(w);
         auto *edit = child<QLineEdit>(w, b.name);
@@ -320,17 +314,16 @@ private slots:
     {
         QFETCH(int, box);
         const Box &b = kEditable[box];
-        const QString digits = QString(digitsOf(QLatin1String(b.column)), u'9');
+        const QString digits = QString(b.digits, u'9');
         {
             Connection c(core::gConnStr);
             addSummaryRow(c, kTfn, kYear, kMonth);
-            c.exec(QStringLiteral("UPDATE ZELtbKholList SET %1 = ?, RoznameDate = '14021220', "
-                                  "NahveyePardakht = '1', MablagPardakhti = COALESCE(?, '1') "
-                                  "WHERE TaxMonth = ?")
+            c.exec("UPDATE ZELtbKholList SET RoznameDate = '14021220', NahveyePardakht = '1', "
+                   "MablagPardakhti = '1' WHERE TaxMonth = ?",
+                   {kMonth});
+            c.exec(QStringLiteral("UPDATE ZELtbKholList SET %1 = ? WHERE TaxMonth = ?")
                        .arg(QLatin1String(b.column)),
-                   {digits,
-                    qstrcmp(b.column, "MablagPardakhti") == 0 ? QVariant(digits) : QVariant(),
-                    kMonth});
+                   {digits, kMonth});
         }
         QDialog *w = open();
         confirm(w);
@@ -373,7 +366,8 @@ private slots:
         const QByteArray col = column.toLatin1();
         QDialog *w = open();
         confirm(w);
-        keepsEveryDigit(w, Box{name.constData(), col.constData(), field}, digits);
+        keepsEveryDigit(w, Box{name.constData(), col.constData(), field, int(digits.size())},
+                        digits);
     }
 };
 

@@ -514,6 +514,7 @@ def rename(font, family, ppem):
     style = name.getDebugName(2)
     source = name.getDebugName(4)
     plain = family.replace(" ", "")
+    version = name.getDebugName(5).split(";")[0]
     for rec in name.names:
         if rec.nameID in (1, 16):
             rec.string = family
@@ -522,7 +523,7 @@ def rename(font, family, ppem):
         elif rec.nameID in (3, 6):
             rec.string = f"{plain}-{style}"
         elif rec.nameID == 5:
-            rec.string = "Version 2.005; modified from " + source
+            rec.string = version + "; modified from " + source
     if not name.getDebugName(0):
         raise SystemExit(f"{source}: no copyright notice to keep")
     described = name.getDebugName(10) or ""
